@@ -1,0 +1,149 @@
+#include "cli.hpp"
+
+#include <QCommandLineParser>
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "reader.hpp"
+#include "spell.hpp"
+#include "text.hpp"
+
+namespace velkaro {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage:\n"
+    "  velkaro-cli spell [--base 10|12] [--ar] [--short] [--toldo] [--quaine] [--yunque] [--hi-first] [--tsv] "
+    "[NUMBER ...]\n"
+    "  velkaro-cli read [TEXT ...]\n"
+    "  velkaro-cli --help | --version\n"
+    "\n"
+    "spell  prints the Quenya words of each NUMBER, or of each line of standard input.\n"
+    "       Numbers are read as the window's number field reads them: decimal, or\n"
+    "       hexadecimal after $, x or 0x; the sign is dropped; anything else is 0.\n"
+    "       Put -- before a negative number so that it is not taken for an option.\n"
+    "  --base 10|12   output base (default 12)\n"
+    "  --ar           'ar' after the units word\n"
+    "  --short        short stems for three and four\n"
+    "  --toldo        'toldo' for eight\n"
+    "  --quaine       'quainë' for ten\n"
+    "  --yunque       'yunquë' for twelve\n"
+    "  --hi-first     highest position first\n"
+    "  --tsv          print number, digits and words separated by tabs\n"
+    "\n"
+    "read   prints the number that each TEXT, or each line of standard input, spells.\n";
+
+struct UsageError {
+  QString message;
+};
+
+struct Command {
+  QString name;
+  QStringList options;  // option names that belong to it
+  std::function<int(const QCommandLineParser&, const QStringList& inputs, std::istream&, std::ostream&)> run;
+};
+
+// Feeds each argument, or each line of `in` when there are none, to `each`.
+void ForEachInput(const QStringList& inputs, std::istream& in, const std::function<void(std::string_view)>& each) {
+  if (!inputs.isEmpty()) {
+    for (const QString& input : inputs) each(input.toStdString());
+    return;
+  }
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    each(line);
+  }
+}
+
+OutputBase BaseOption(const QCommandLineParser& parser) {
+  if (!parser.isSet("base")) return OutputBase::Duodecimal;
+  const QString base = parser.value("base");
+  if (base == "12") return OutputBase::Duodecimal;
+  if (base == "10") return OutputBase::Decimal;
+  throw UsageError{QStringLiteral("--base must be 10 or 12, not '%1'").arg(base)};
+}
+
+int Spell(const QCommandLineParser& parser, const QStringList& inputs, std::istream& in, std::ostream& out) {
+  const OutputBase base = BaseOption(parser);
+  SpellOptions options;
+  options.Ar = parser.isSet("ar");
+  options.Short34 = parser.isSet("short");
+  options.Toldo = parser.isSet("toldo");
+  options.Quaine = parser.isSet("quaine");
+  options.Yunque = parser.isSet("yunque");
+  options.HiFirst = parser.isSet("hi-first");
+  const bool tsv = parser.isSet("tsv");
+  ForEachInput(inputs, in, [&](std::string_view text) {
+    const std::uint32_t n = NumberFieldValue(text);
+    const Spelling spelling = SpellNumber(n, base, options);
+    if (tsv) out << n << '\t' << spelling.digits << '\t';
+    out << spelling.words << '\n';
+  });
+  return 0;
+}
+
+int Read(const QCommandLineParser&, const QStringList& inputs, std::istream& in, std::ostream& out) {
+  const Vocabulary vocabulary = Vocabulary::BuiltIn();
+  ForEachInput(inputs, in, [&](std::string_view text) { out << FormatReadResult(ReadQuenya(text, vocabulary)) << '\n'; });
+  return 0;
+}
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"spell", {"base", "ar", "short", "toldo", "quaine", "yunque", "hi-first", "tsv"}, Spell},
+      {"read", {}, Read},
+  };
+  return commands;
+}
+
+void AddOptions(QCommandLineParser& parser) {
+  parser.addOption({{"h", "help"}, "Show the usage."});
+  parser.addOption({"version", "Show the version."});
+  parser.addOption({"base", "Output base.", "10|12"});
+  for (const char* flag : {"ar", "short", "toldo", "quaine", "yunque", "hi-first", "tsv"}) {
+    parser.addOption({flag, flag});
+  }
+}
+
+const Command& ChooseCommand(const QCommandLineParser& parser) {
+  const QStringList positional = parser.positionalArguments();
+  if (positional.isEmpty()) throw UsageError{"missing command: spell or read"};
+  for (const Command& command : Commands()) {
+    if (command.name != positional.front()) continue;
+    for (const QString& option : parser.optionNames()) {
+      if (!command.options.contains(option)) {
+        throw UsageError{QStringLiteral("option '--%1' does not apply to '%2'").arg(option, command.name)};
+      }
+    }
+    return command;
+  }
+  throw UsageError{QStringLiteral("unknown command '%1'").arg(positional.front())};
+}
+
+}  // namespace
+
+int RunCli(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
+  QCommandLineParser parser;
+  AddOptions(parser);
+  try {
+    if (!parser.parse(arguments)) throw UsageError{parser.errorText()};
+    if (parser.isSet("help")) {
+      out << kUsage;
+      return 0;
+    }
+    if (parser.isSet("version")) {
+      out << "velkaro-cli " << VELKARO_VERSION << '\n';
+      return 0;
+    }
+    const Command& command = ChooseCommand(parser);
+    return command.run(parser, parser.positionalArguments().mid(1), in, out);
+  } catch (const UsageError& error) {
+    err << "velkaro-cli: " << error.message.toStdString() << "\nTry 'velkaro-cli --help'.\n";
+    return 2;
+  }
+}
+
+}  // namespace velkaro

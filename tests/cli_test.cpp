@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli.hpp"
+
+namespace velkaro {
+namespace {
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun Cli(QStringList arguments, const std::string& input = {}) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  arguments.prepend("velkaro-cli");
+  const int status = RunCli(arguments, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(CliSpell, ReadsNumbersAsTheNumberFieldDoes) {
+  const CliRun run = Cli({"spell", "2023", "$1F", "007", "--", "-5", "abc", "99999999999"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "otso attatuxa mencë\notso attarasta\notso\nlempë\núqua\núqua\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(CliSpell, SwitchesAndBaseAndTsv) {
+  EXPECT_EQ(Cli({"spell", "--base", "10", "2023"}).out, "neldë attacainen atta-10^3\n");
+  EXPECT_EQ(Cli({"spell", "--ar", "--hi-first", "25"}).out, "attarasta ar minë\n");
+  EXPECT_EQ(Cli({"spell", "--short", "40"}).out, "canta nellasta\n");
+  EXPECT_EQ(Cli({"spell", "--toldo", "140"}).out, "toldo minquerasta\n");
+  EXPECT_EQ(Cli({"spell", "--quaine", "--yunque", "120"}).out, "quaineyunquë\n");
+  EXPECT_EQ(Cli({"spell", "--tsv", "2023", "x"}).out, "2023\t1207\totso attatuxa mencë\n0\t0\túqua\n");
+  EXPECT_EQ(Cli({"spell", "--tsv", "--base=10", "--", "-12"}).out, "12\t12\trasta\n");
+}
+
+TEST(CliSpell, ReadsLinesFromStandardInput) {
+  EXPECT_EQ(Cli({"spell"}, "12\r\n25\n\n144").out, "rasta\nminë attarasta\núqua\ntuxa\n");
+}
+
+TEST(CliRead, PrintsTheResultOfEachText) {
+  EXPECT_EQ(Cli({"read", "attamencë tuxa nertë", "foo"}).out, "3609\nnot a number\n");
+  EXPECT_EQ(Cli({"read"}, "MINË\r\nnertë cainen foo bar\n").out, "1\n19 - 2 error(s)\n");
+}
+
+TEST(CliUsage, BadUsageSaysSoOnStandardErrorOnly) {
+  const QStringList cases[] = {
+      {}, {"frobnicate"}, {"spell", "--base", "16", "5"}, {"spell", "--base"}, {"spell", "--nope"},
+      {"read", "--tsv", "minë"}, {"spell", "-5"}};
+  for (const QStringList& arguments : cases) {
+    const CliRun run = Cli(arguments);
+    EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("velkaro-cli: "), std::string::npos);
+    EXPECT_NE(run.err.find("--help"), std::string::npos);
+  }
+}
+
+TEST(CliUsage, HelpAndVersion) {
+  EXPECT_EQ(Cli({"--help"}).status, 0);
+  EXPECT_NE(Cli({"--help"}).out.find("velkaro-cli spell"), std::string::npos);
+  EXPECT_EQ(Cli({"--version"}).out, "velkaro-cli 2.3\n");
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "base10.hpp"
+#include "base12.hpp"
+#include "spell.hpp"
+
+namespace velkaro {
+namespace {
+
+// Switches by letter: a=Ar s=Short34 d=Toldo q=Quaine y=Yunque f=HiFirst.
+SpellOptions With(std::string_view switches) {
+  SpellOptions options;
+  for (char c : switches) {
+    switch (c) {
+      case 'a': options.Ar = true; break;
+      case 's': options.Short34 = true; break;
+      case 'd': options.Toldo = true; break;
+      case 'q': options.Quaine = true; break;
+      case 'y': options.Yunque = true; break;
+      case 'f': options.HiFirst = true; break;
+      default: ADD_FAILURE() << "unknown switch " << c;
+    }
+  }
+  return options;
+}
+
+TEST(AssemblePhrase, JoinsInEitherOrderAndNamesZero) {
+  EXPECT_EQ(AssemblePhrase({}, false), "úqua");
+  EXPECT_EQ(AssemblePhrase({}, true), "úqua");
+  EXPECT_EQ(AssemblePhrase({"minë"}, true), "minë");
+  EXPECT_EQ(AssemblePhrase({"minë", "ar", "attarasta"}, false), "minë ar attarasta");
+  EXPECT_EQ(AssemblePhrase({"minë", "ar", "attarasta"}, true), "attarasta ar minë");
+  EXPECT_EQ(AssemblePhrase({" ", ""}, false), "úqua");  // only what trims away
+}
+
+TEST(DivMod12, TruncatesTowardZero) {
+  EXPECT_EQ(DivMod12(25).q, 2);
+  EXPECT_EQ(DivMod12(25).r, 1);
+  EXPECT_EQ(DivMod12(-25).q, -2);
+  EXPECT_EQ(DivMod12(-25).r, -1);
+}
+
+TEST(Base12Digits, WritesTwelvesWithAAndB) {
+  const std::pair<std::uint32_t, const char*> cases[] = {
+      {0, "0"}, {11, "b"}, {12, "10"}, {25, "21"}, {144, "100"}, {2023, "1207"}, {20736, "10000"},
+      {2147483647, "4bb2308a7"}, {2147483648u, "4bb2308a8"}, {4294967295u, "9ba461593"}};
+  for (const auto& [n, digits] : cases) EXPECT_EQ(Base12Digits(n), digits) << n;
+}
+
+TEST(Base12Digits, AgreesWithAnOrdinaryBaseConversion) {
+  std::uint32_t n = 12345;
+  for (int i = 0; i < 2000; ++i) {
+    n = n * 1664525u + 1013904223u;
+    EXPECT_EQ(std::stoul(Base12Digits(n), nullptr, 12), n);
+  }
+}
+
+struct SpellCase {
+  std::uint32_t n;
+  const char* switches;
+  const char* digits;
+  const char* words;
+};
+
+void PrintTo(const SpellCase& c, std::ostream* os) { *os << c.n << " [" << c.switches << "]"; }
+
+class Duodecimal : public testing::TestWithParam<SpellCase> {};
+
+TEST_P(Duodecimal, SpellsTheNumber) {
+  const auto& c = GetParam();
+  const Spelling spelling = SpellNumber(c.n, OutputBase::Duodecimal, With(c.switches));
+  EXPECT_EQ(spelling.digits, c.digits);
+  EXPECT_EQ(spelling.words, c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Duodecimal,
+    testing::Values(SpellCase{0, "", "0", "úqua"}, SpellCase{0, "af", "0", "úqua"}, SpellCase{1, "a", "1", "minë"},
+                    SpellCase{12, "", "10", "rasta"}, SpellCase{12, "y", "10", "yunquë"},
+                    SpellCase{24, "a", "20", "attarasta"},  // a zero units digit takes no "ar"
+                    SpellCase{25, "", "21", "minë attarasta"}, SpellCase{25, "a", "21", "minë ar attarasta"},
+                    SpellCase{25, "af", "21", "attarasta ar minë"}, SpellCase{145, "a", "101", "minë ar tuxa"},
+                    SpellCase{40, "", "34", "canta nelderasta"}, SpellCase{40, "s", "34", "canta nellasta"},
+                    SpellCase{48, "s", "40", "carrasta"}, SpellCase{52, "sy", "44", "canta canyunquë"},
+                    SpellCase{36, "sy", "30", "nelyunquë"}, SpellCase{432, "s", "300", "neltuxa"},
+                    SpellCase{576, "s", "400", "cantuxa"},
+                    SpellCase{5184, "s", "3000", "neldemencë"},  // no short stems among the 1728s
+                    SpellCase{62208, "s", "30000", "nelde-12^4"}, SpellCase{140, "", "b8", "tolto minquerasta"},
+                    SpellCase{140, "d", "b8", "toldo minquerasta"}, SpellCase{104, "d", "88", "toldo toldorasta"},
+                    SpellCase{10, "", "a", "cainen"}, SpellCase{10, "q", "a", "quainë"},
+                    SpellCase{120, "", "a0", "cainerrasta"}, SpellCase{120, "q", "a0", "quainerasta"},
+                    SpellCase{120, "y", "a0", "cainenyunquë"}, SpellCase{120, "qy", "a0", "quaineyunquë"},
+                    SpellCase{1440, "q", "a00", "quainetuxa"}, SpellCase{17280, "", "a000", "cainenmencë"},
+                    SpellCase{2023, "", "1207", "otso attatuxa mencë"},
+                    SpellCase{2023, "af", "1207", "mencë attatuxa ar otso"},
+                    SpellCase{20736, "", "10000", "12^4"}, SpellCase{41472, "", "20000", "atta-12^4"},
+                    SpellCase{248832, "", "100000", "12^5"}, SpellCase{207360, "d", "a0000", "cainen-12^4"},
+                    SpellCase{165888, "d", "80000", "toldo-12^4"}, SpellCase{207360, "q", "a0000", "quaine-12^4"},
+                    SpellCase{2147483647, "", "4bb2308a7",
+                               "otso cainerrasta toltotuxa nelde-12^4 atta-12^5 minque-12^6 minque-12^7 canta-12^8"}));
+
+class Decimal : public testing::TestWithParam<SpellCase> {};
+
+TEST_P(Decimal, SpellsTheNumber) {
+  const auto& c = GetParam();
+  const Spelling spelling = SpellNumber(c.n, OutputBase::Decimal, With(c.switches));
+  EXPECT_EQ(spelling.digits, c.digits);
+  EXPECT_EQ(spelling.words, c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Decimal,
+    testing::Values(SpellCase{0, "", "0", "úqua"}, SpellCase{10, "", "10", "cainen"},
+                    SpellCase{10, "q", "10", "quainë"}, SpellCase{11, "a", "11", "minquë"},  // one position, no "ar"
+                    SpellCase{12, "", "12", "rasta"}, SpellCase{12, "y", "12", "yunquë"},
+                    SpellCase{13, "", "13", "neldë cainen"}, SpellCase{13, "f", "13", "cainen neldë"},
+                    SpellCase{13, "a", "13", "neldë ar cainen"}, SpellCase{30, "s", "30", "nelcainen"},
+                    SpellCase{30, "sq", "30", "nelquainë"}, SpellCase{40, "s", "40", "carcainen"},
+                    SpellCase{40, "sq", "40", "canquainë"}, SpellCase{88, "d", "88", "toldo toldocainen"},
+                    SpellCase{100, "", "100", "cainencainen"}, SpellCase{100, "q", "100", "quainequainë"},
+                    SpellCase{105, "", "105", "lempë cainencainen"}, SpellCase{111, "", "111", "minquë cainencainen"},
+                    SpellCase{112, "y", "112", "yunquë cainencainen"},
+                    SpellCase{120, "y", "120", "yunquecainen"}, SpellCase{120, "q", "120", "rastaquainë"},
+                    SpellCase{120, "qy", "120", "yunquequainë"}, SpellCase{211, "", "211", "minquë atta-10^2"},
+                    SpellCase{1100, "", "1100", "cainencainen 10^3"},
+                    SpellCase{2112, "", "2112", "rasta cainencainen atta-10^3"},
+                    SpellCase{2023, "", "2023", "neldë attacainen atta-10^3"},
+                    SpellCase{8000, "d", "8000", "toldo-10^3"}, SpellCase{9000, "", "9000", "nerte-10^3"},
+                    SpellCase{1000000, "", "1000000", "10^6"},
+                    SpellCase{4294967295u, "", "4294967295",
+                               "lempë nertecainen atta-10^2 otso-10^3 enque-10^4 nerte-10^5 canta-10^6 nerte-10^7 "
+                               "atta-10^8 canta-10^9"}));
+
+TEST(FoldDecimalDigits, GivesElevenTwelveAndTheirTensOnePosition) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""},       {"1", "1"},       {"11", "B"},      {"12", "C"},      {"13", "13"},     {"100", "0A0"},
+      {"105", "0A5"}, {"110", "0B0"},   {"111", "0AB"},   {"112", "0AC"},   {"120", "0C0"},   {"211", "20B"},
+      {"1100", "10A0"}, {"2112", "20AC"}, {"1111", "10AB"}, {"1210", "1210"}};
+  for (const auto& [digits, folded] : cases) EXPECT_EQ(FoldDecimalDigits(digits), folded) << digits;
+}
+
+TEST(WordsOfArbitraryText, AddsNothingForCharactersWithoutAWord) {
+  EXPECT_EQ(WordsBase12("c", {}), "úqua");
+  EXPECT_EQ(WordsBase12("1c", {}), "rasta");
+  EXPECT_EQ(WordsBase12("B0", {}), "minquerasta");  // upper-case digits read like lower-case ones
+  EXPECT_EQ(WordsBase12("", With("a")), "úqua");
+  EXPECT_EQ(WordsBase12("?ë", With("a")), "úqua");
+  EXPECT_EQ(WordsBase10("a", {}), "úqua");
+  EXPECT_EQ(WordsBase10("x1", With("a")), "minë ar");  // "ar" looks only at the length above the units
+  EXPECT_EQ(WordsBase10("15", With("a")), "lempë ar cainen");
+}
+
+TEST(WordsBase12, NeverGivesAnEmptyTextOrADoubleSpace) {
+  std::uint32_t n = 99;
+  for (int i = 0; i < 3000; ++i) {
+    n = n * 1664525u + 1013904223u;
+    SpellOptions options = With("");
+    options.Ar = n & 1u;
+    options.HiFirst = n & 2u;
+    options.Short34 = n & 4u;
+    const std::string words = WordsBase12(Base12Digits(n >> (i % 32)), options);
+    ASSERT_FALSE(words.empty());
+    ASSERT_EQ(words.find("  "), std::string::npos) << words;
+  }
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "text.hpp"
+
+namespace velkaro {
+namespace {
+
+TEST(Trim, RemovesSpacesAndControlCharactersAtBothEnds) {
+  EXPECT_EQ(Trim(std::string_view("\t\r\n  minë \x01\x1f", 12)), "minë");
+  EXPECT_EQ(Trim(std::string_view("\0a b\0", 5)), "a b");
+  EXPECT_EQ(Trim(" \t "), "");
+  EXPECT_EQ(Trim("ë"), "ë");  // bytes above 127 are text, not space
+}
+
+struct IntegerCase {
+  const char* text;
+  std::optional<std::int32_t> value;
+};
+
+class IntegerOfTextTest : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(IntegerOfTextTest, ReadsOrRefuses) {
+  EXPECT_EQ(IntegerOfText(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntegerOfTextTest,
+    testing::Values(IntegerCase{"0", 0}, IntegerCase{"007", 7}, IntegerCase{"  42", 42}, IntegerCase{"+5", 5},
+                    IntegerCase{"-25", -25}, IntegerCase{"2147483647", 2147483647},
+                    IntegerCase{"-2147483648", INT32_MIN}, IntegerCase{"2147483648", std::nullopt},
+                    IntegerCase{"-2147483649", std::nullopt}, IntegerCase{"99999999999", std::nullopt},
+                    IntegerCase{"$1F", 31}, IntegerCase{"x1f", 31}, IntegerCase{"X10", 16}, IntegerCase{"0x0", 0},
+                    IntegerCase{"0XfF", 255}, IntegerCase{"$7FFFFFFF", 2147483647},
+                    IntegerCase{"$80000000", INT32_MIN}, IntegerCase{"$FFFFFFFF", -1},
+                    IntegerCase{"$000000001", 1},  // leading zeros are not significant
+                    IntegerCase{"$100000000", std::nullopt}, IntegerCase{"$", std::nullopt},
+                    IntegerCase{"0x", std::nullopt}, IntegerCase{"", std::nullopt}, IntegerCase{"   ", std::nullopt},
+                    IntegerCase{"-", std::nullopt}, IntegerCase{"5 ", std::nullopt}, IntegerCase{"\t5", std::nullopt},
+                    IntegerCase{"abc", std::nullopt}, IntegerCase{"yes", std::nullopt},
+                    IntegerCase{"1.5", std::nullopt}, IntegerCase{"-$10", std::nullopt},
+                    IntegerCase{"$1G", std::nullopt}));
+
+TEST(IntegerOfText, FallsBackToTheDefault) {
+  EXPECT_EQ(IntegerOfText("yes", 1), 1);
+  EXPECT_EQ(IntegerOfText("0", 1), 0);
+}
+
+TEST(NumberFieldValue, NormalisesTheWayTheFieldShowsIt) {
+  EXPECT_EQ(NumberFieldValue(" 007 "), 7u);
+  EXPECT_EQ(NumberFieldValue("abc"), 0u);
+  EXPECT_EQ(NumberFieldValue("-5"), 5u);
+  EXPECT_EQ(NumberFieldValue("$1F"), 31u);
+  EXPECT_EQ(NumberFieldValue("99999999999"), 0u);
+  EXPECT_EQ(NumberFieldValue("-2147483648"), 2147483648u);  // no overflow: the true magnitude
+}
+
+TEST(AsciiCase, ChangesOnlyAsciiLetters) {
+  EXPECT_EQ(ToLowerAscii("MINË Ab"), "minË ab");
+  EXPECT_EQ(ToUpperAscii("1207ab ë"), "1207AB ë");
+}
+
+}  // namespace
+}  // namespace velkaro

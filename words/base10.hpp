@@ -1,0 +1,17 @@
+// Decimal number words.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "spelling.hpp"
+
+namespace velkaro {
+
+// Rewrites the last three digits so that eleven, twelve and ten to twelve
+// tens each take a single position ("11" -> "B", "111" -> "0AB").
+std::string FoldDecimalDigits(std::string_view digits);
+
+std::string WordsBase10(std::string_view digits, const SpellOptions& options);
+
+}  // namespace velkaro

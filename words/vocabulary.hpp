@@ -1,0 +1,39 @@
+// The reader's vocabulary: word=value lines, and an index from each word,
+// case folded, to its value.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace velkaro {
+
+// Case folding for matching typed words: NFC, then Unicode case folding.
+// Returns nothing for text that is not valid UTF-8.
+std::optional<std::string> FoldForMatching(std::string_view word);
+
+class Vocabulary {
+ public:
+  explicit Vocabulary(std::vector<std::string> lines);
+
+  // The built-in lines.
+  static Vocabulary BuiltIn();
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+  // The value of the first line whose word matches `token` ignoring case;
+  // -1 when none does or its value is not an integer.
+  std::int32_t ValueOf(std::string_view token) const;
+
+ private:
+  std::vector<std::string> lines_;
+  std::unordered_map<std::string, std::int32_t> index_;
+};
+
+extern const std::array<std::string_view, 158> kVocabularyLines;
+
+}  // namespace velkaro
