@@ -1,0 +1,114 @@
+// The words engine next to ICU's English spellout, in one run.
+#include <benchmark/benchmark.h>
+#include <unicode/rbnf.h>
+
+#include <random>
+#include <vector>
+
+#include "base10.hpp"
+#include "base12.hpp"
+#include "reader.hpp"
+
+namespace {
+
+using velkaro::SpellOptions;
+
+constexpr std::size_t kSampleMask = 1023;  // a power of two less one: no division in the loop
+
+struct Sample {
+  std::int32_t n;
+  std::string digits12;
+  std::string digits10;
+  SpellOptions options;
+};
+
+const std::vector<Sample>& Samples() {
+  static const std::vector<Sample> samples = [] {
+    std::mt19937 random(2023);
+    std::uniform_int_distribution<std::int32_t> number(0, INT32_MAX);
+    std::vector<Sample> result;
+    for (std::size_t i = 0; i <= kSampleMask; ++i) {
+      const std::int32_t n = number(random);
+      const auto bits = random();
+      result.push_back({n, velkaro::Base12Digits(static_cast<std::uint32_t>(n)), std::to_string(n),
+                        SpellOptions{(bits & 1u) != 0, (bits & 2u) != 0, (bits & 4u) != 0, (bits & 8u) != 0,
+                                     (bits & 16u) != 0, (bits & 32u) != 0}});
+    }
+    return result;
+  }();
+  return samples;
+}
+
+void WordsBase12(benchmark::State& state) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Sample& sample = Samples()[i++ & kSampleMask];
+    benchmark::DoNotOptimize(velkaro::WordsBase12(sample.digits12, sample.options));
+  }
+}
+BENCHMARK(WordsBase12);
+
+void WordsBase10(benchmark::State& state) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Sample& sample = Samples()[i++ & kSampleMask];
+    benchmark::DoNotOptimize(velkaro::WordsBase10(sample.digits10, sample.options));
+  }
+}
+BENCHMARK(WordsBase10);
+
+icu::RuleBasedNumberFormat& EnglishSpellout() {
+  static UErrorCode status = U_ZERO_ERROR;
+  static icu::RuleBasedNumberFormat format(icu::URBNF_SPELLOUT, icu::Locale::getUS(), status);
+  return format;
+}
+
+void IcuSpelloutFormat(benchmark::State& state) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    icu::UnicodeString text;
+    EnglishSpellout().format(Samples()[i++ & kSampleMask].n, text);
+    std::string utf8;
+    benchmark::DoNotOptimize(text.toUTF8String(utf8));
+  }
+}
+BENCHMARK(IcuSpelloutFormat);
+
+void ReadQuenyaShort(benchmark::State& state) {
+  const velkaro::Vocabulary vocabulary = velkaro::Vocabulary::BuiltIn();
+  for (auto _ : state) benchmark::DoNotOptimize(velkaro::ReadQuenya("attamencë tuxa nertë", vocabulary));
+}
+BENCHMARK(ReadQuenyaShort);
+
+void ReadQuenyaLongMixedText(benchmark::State& state) {
+  const velkaro::Vocabulary vocabulary = velkaro::Vocabulary::BuiltIn();
+  std::string text;
+  for (const Sample& sample : Samples()) text += velkaro::WordsBase12(sample.digits12, sample.options) + ", Kwainë foo *tuxa* ";
+  for (auto _ : state) benchmark::DoNotOptimize(velkaro::ReadQuenya(text, vocabulary));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(ReadQuenyaLongMixedText);
+
+void ReadQuenyaMegabyte(benchmark::State& state) {
+  const velkaro::Vocabulary vocabulary = velkaro::Vocabulary::BuiltIn();
+  std::string text;
+  while (text.size() < 1 << 20) text += "nertë cainen foo ";
+  text.resize(1 << 20);
+  for (auto _ : state) benchmark::DoNotOptimize(velkaro::ReadQuenya(text, vocabulary));
+}
+BENCHMARK(ReadQuenyaMegabyte)->Unit(benchmark::kMillisecond);
+
+void IcuSpelloutParse(benchmark::State& state) {
+  const icu::UnicodeString text("three thousand six hundred nine");
+  for (auto _ : state) {
+    icu::Formattable result;
+    UErrorCode status = U_ZERO_ERROR;
+    EnglishSpellout().parse(text, result, status);
+    benchmark::DoNotOptimize(result.getLong(status));
+  }
+}
+BENCHMARK(IcuSpelloutParse);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -24,13 +24,18 @@ SpellOptions With(std::string_view switches) {
   return options;
 }
 
+std::string Assemble(std::initializer_list<std::string_view> words, bool hiFirst) {
+  return AssemblePhrase(PhraseList(words.begin(), words.size()), hiFirst);
+}
+
 TEST(AssemblePhrase, JoinsInEitherOrderAndNamesZero) {
-  EXPECT_EQ(AssemblePhrase({}, false), "úqua");
-  EXPECT_EQ(AssemblePhrase({}, true), "úqua");
-  EXPECT_EQ(AssemblePhrase({"minë"}, true), "minë");
-  EXPECT_EQ(AssemblePhrase({"minë", "ar", "attarasta"}, false), "minë ar attarasta");
-  EXPECT_EQ(AssemblePhrase({"minë", "ar", "attarasta"}, true), "attarasta ar minë");
-  EXPECT_EQ(AssemblePhrase({" ", ""}, false), "úqua");  // only what trims away
+  EXPECT_EQ(Assemble({}, false), "úqua");
+  EXPECT_EQ(Assemble({}, true), "úqua");
+  EXPECT_EQ(Assemble({"minë"}, true), "minë");
+  EXPECT_EQ(Assemble({"minë", "ar", "attarasta"}, false), "minë ar attarasta");
+  EXPECT_EQ(Assemble({"minë", "ar", "attarasta"}, true), "attarasta ar minë");
+  EXPECT_EQ(Assemble({"a", "abcdefghijklmnopqrstuvwxyz", "abc"}, false), "a abcdefghijklmnopqrstuvwxyz abc");
+  EXPECT_EQ(Assemble({" ", ""}, false), "úqua");  // only what trims away
 }
 
 TEST(DivMod12, TruncatesTowardZero) {
@@ -137,6 +142,14 @@ TEST(FoldDecimalDigits, GivesElevenTwelveAndTheirTensOnePosition) {
       {"105", "0A5"}, {"110", "0B0"},   {"111", "0AB"},   {"112", "0AC"},   {"120", "0C0"},   {"211", "20B"},
       {"1100", "10A0"}, {"2112", "20AC"}, {"1111", "10AB"}, {"1210", "1210"}};
   for (const auto& [digits, folded] : cases) EXPECT_EQ(FoldDecimalDigits(digits), folded) << digits;
+}
+
+TEST(WordsOfArbitraryText, SpellsExponentsPastAnyNumberInTheSameWay) {
+  EXPECT_EQ(WordsBase12("2" + std::string(15, '0'), {}), "atta-12^15");
+  EXPECT_EQ(WordsBase12("2" + std::string(16, '0'), {}), "atta-12^16");
+  EXPECT_EQ(WordsBase12("8a" + std::string(99, '0'), With("dq")), "quaine-12^99 toldo-12^100");
+  EXPECT_EQ(WordsBase10("31" + std::string(20, '0'), With("af")), "nelde-10^21 10^20");
+  EXPECT_EQ(WordsBase10(std::string(20, '1'), With("a")).substr(0, 31), "minquë ar cainencainen 10^3 10");
 }
 
 TEST(WordsOfArbitraryText, AddsNothingForCharactersWithoutAWord) {

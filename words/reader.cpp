@@ -1,34 +1,59 @@
 #include "reader.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "text.hpp"
 
 namespace velkaro {
 namespace {
 
-constexpr bool IsSeparator(char c) {
-  const auto code = static_cast<unsigned char>(c);
-  return c == ',' || (code >= 1 && code <= 32);
-}
+constexpr std::array<bool, 256> kSeparator = [] {
+  std::array<bool, 256> separator{};
+  for (std::size_t code = 1; code <= 32; ++code) separator[code] = true;
+  separator[','] = true;
+  return separator;
+}();
+
+constexpr bool IsSeparator(char c) { return kSeparator[static_cast<unsigned char>(c)]; }
+
+// What the normaliser does with a lower-cased character.
+enum class Role : std::uint8_t { Plain, HardC, Quote };
+
+constexpr std::array<Role, 256> kRole = [] {
+  std::array<Role, 256> role{};
+  role['k'] = role['c'] = Role::HardC;
+  role['"'] = role['*'] = Role::Quote;
+  return role;
+}();
 
 }  // namespace
 
 std::string NormaliseQuenya(std::string_view text) {
-  std::string result = ToLowerAscii(text);
-  result += ' ';
-  for (std::size_t i = 0; i < result.size(); ++i) {
-    char& c = result[i];
-    if (c == 'k' || c == 'c') {
-      if (result[i + 1] == 'w') {  // the appended space keeps i + 1 in range
-        c = 'q';
-        result[i + 1] = 'u';
-      } else {
-        c = 'c';
-      }
-    } else if (c == '"' || c == '*') {
-      c = ' ';
+  // One pass over the lower-cased text; the appended space is already in place.
+  std::string result(text.size() + 1, ' ');
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = ToLowerAscii(text[i]);
+    switch (kRole[static_cast<unsigned char>(c)]) {
+      case Role::Plain:
+        result[i] = c;
+        break;
+      case Role::HardC:
+        if (i + 1 < text.size() && ToLowerAscii(text[i + 1]) == 'w') {
+          result[i] = 'q';
+          result[++i] = 'u';
+        } else {
+          result[i] = 'c';
+        }
+        break;
+      case Role::Quote:
+        break;  // already a space
     }
   }
-  return std::string(Trim(result));
+  const std::string_view trimmed = Trim(result);
+  result.erase(static_cast<std::size_t>(trimmed.data() - result.data()) + trimmed.size());
+  result.erase(0, static_cast<std::size_t>(trimmed.data() - result.data()));
+  return result;
 }
 
 ReadResult ReadQuenya(std::string_view text, const Vocabulary& vocabulary) {

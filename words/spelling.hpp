@@ -62,18 +62,94 @@ struct Place {
   Column whenSet = {};
 };
 
-// A counting system: places[e] spells exponent e; the last place holds
-// prefixes that serve every higher exponent, followed by the exponent.
-using Places = std::span<const Place>;
+// A word of up to 16 bytes held in place, so that resolved tables can hold
+// words made at compile time ("atta-12^" and 4 make "atta-12^4").
+struct FixedWord {
+  std::array<char, 16> chars{};
+  std::uint8_t size = 0;
 
-using PhraseList = std::vector<std::string>;
+  constexpr std::string_view View() const { return {chars.data(), size}; }
+  constexpr void Append(std::string_view text) {
+    if (size + text.size() > chars.size()) throw "a table word is longer than 16 bytes";
+    for (char c : text) chars[size++] = c;
+  }
+};
+
+// Exponents below this are resolved into whole words at compile time; a
+// 32-bit number has at most ten digits in either base.
+inline constexpr std::size_t kResolvedExponents = 16;
+
+// Every word of a counting system for one combination of the switches:
+// words[exponent][value - 1], empty where the digit has no word.
+struct ResolvedPlaces {
+  std::array<std::array<FixedWord, kDigitValues>, kResolvedExponents> words{};
+  std::size_t prefixPlace = 0;  // the place whose words are prefixes of the exponent
+};
+
+constexpr std::size_t CombinationOf(const SpellOptions& options) {
+  return (options.Short34 ? 1u : 0u) | (options.Toldo ? 2u : 0u) | (options.Quaine ? 4u : 0u) |
+         (options.Yunque ? 8u : 0u);
+}
+
+inline constexpr std::size_t kCombinations = 16;
+
+// A counting system: its places (the last one holds prefixes for every
+// higher exponent) and the words resolved from them for each combination.
+struct CountingSystem {
+  std::span<const Place> places;
+  std::array<ResolvedPlaces, kCombinations> resolved;
+};
+
+constexpr SpellOptions OptionsOf(std::size_t combination) {
+  return {false, (combination & 1u) != 0, (combination & 2u) != 0, (combination & 4u) != 0, (combination & 8u) != 0,
+          false};
+}
+
+constexpr std::string_view StemAt(std::span<const Place> places, std::size_t exponent, std::size_t value,
+                                  const SpellOptions& options) {
+  const Place& place = places[exponent < places.size() ? exponent : places.size() - 1];
+  const Column& column = IsSet(place.chooser, options) ? place.whenSet : place.whenClear;
+  return column[value].Pick(options);
+}
+
+constexpr FixedWord ExponentText(std::size_t exponent) {
+  FixedWord text;
+  std::array<char, 20> reversed{};
+  std::size_t length = 0;
+  do {
+    reversed[length++] = static_cast<char>('0' + exponent % 10);
+    exponent /= 10;
+  } while (exponent != 0);
+  while (length != 0) text.Append(std::string_view(&reversed[--length], 1));
+  return text;
+}
+
+constexpr CountingSystem Resolve(std::span<const Place> places) {
+  CountingSystem system{places, {}};
+  for (std::size_t combination = 0; combination < kCombinations; ++combination) {
+    ResolvedPlaces& resolved = system.resolved[combination];
+    resolved.prefixPlace = places.size() - 1;
+    for (std::size_t exponent = 0; exponent < kResolvedExponents; ++exponent) {
+      for (std::size_t value = 0; value < kDigitValues; ++value) {
+        const std::string_view stem = StemAt(places, exponent, value, OptionsOf(combination));
+        FixedWord& word = resolved.words[exponent][value];
+        word.Append(stem);
+        if (!stem.empty() && exponent >= resolved.prefixPlace) word.Append(ExponentText(exponent).View());
+      }
+    }
+  }
+  return system;
+}
+
+// The words in production order: units first, then "ar", then upward.
+using PhraseList = std::span<const std::string_view>;
 
 inline constexpr std::string_view ZeroWord = "úqua";
 
 // Joins the words with single spaces, highest position first when asked.
-std::string AssemblePhrase(const PhraseList& list, bool hiFirst);
+std::string AssemblePhrase(PhraseList list, bool hiFirst);
 
 // Spells a digit string (already rewritten by its base) from the units up.
-std::string SpellDigits(std::string_view digits, Places places, const SpellOptions& options);
+std::string SpellDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options);
 
 }  // namespace velkaro

@@ -30,6 +30,8 @@ constexpr std::uint32_t Magnitude(std::int32_t n) {
 std::uint32_t NumberFieldValue(std::string_view typed);
 
 // Only A-Z and a-z change; accented letters are left alone.
+constexpr char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 std::string ToLowerAscii(std::string_view text);
 std::string ToUpperAscii(std::string_view text);
 

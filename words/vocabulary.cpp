@@ -1,5 +1,7 @@
 #include "vocabulary.hpp"
 
+#include <algorithm>
+
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
@@ -62,6 +64,18 @@ Vocabulary Vocabulary::BuiltIn() {
 }
 
 std::int32_t Vocabulary::ValueOf(std::string_view token) const {
+  // Most typed words differ from their key at most in A-Z; try that first
+  // without ICU. A token that matches a key this way also folds to it.
+  if (const auto found = index_.find(token); found != index_.end()) return found->second;
+  std::array<char, 64> lowered{};
+  if (token.size() <= lowered.size()) {
+    std::transform(token.begin(), token.end(), lowered.begin(), [](char c) { return ToLowerAscii(c); });
+    const std::string_view lowerToken(lowered.data(), token.size());
+    if (lowerToken != token) {
+      if (const auto found = index_.find(lowerToken); found != index_.end()) return found->second;
+    }
+    if (IsAscii(token)) return -1;
+  }
   const auto key = FoldForMatching(token);
   if (!key) return -1;
   const auto found = index_.find(*key);

@@ -12,7 +12,7 @@ namespace velkaro::tables {
 using enum Switch;
 
 // Base 12: units, twelves, 144s, 1728s, then prefixes for 12^4 and up.
-inline constexpr std::array<Place, 5> kDuodecimal = {{
+inline constexpr std::array<Place, 5> kDuodecimalPlaces = {{
     {Column{{"minë", "atta", "neldë", "canta", "lempë", "enquë", "otso", {"tolto", Toldo, "toldo"}, "nertë",
              {"cainen", Quaine, "quainë"}, "minquë", {}}}},
     {Column{{"rasta", "attarasta", {"nelderasta", Short34, "nellasta"}, {"cantarasta", Short34, "carrasta"},
@@ -35,7 +35,7 @@ inline constexpr std::array<Place, 5> kDuodecimal = {{
 
 // Base 10: units (with eleven and twelve), tens (with ten, eleven and
 // twelve tens), then prefixes for 10^2 and up.
-inline constexpr std::array<Place, 3> kDecimal = {{
+inline constexpr std::array<Place, 3> kDecimalPlaces = {{
     {Column{{"minë", "atta", "neldë", "canta", "lempë", "enquë", "otso", {"tolto", Toldo, "toldo"}, "nertë", {},
              "minquë", {"rasta", Yunque, "yunquë"}}}},
     {Column{{"cainen", "attacainen", {"neldecainen", Short34, "nelcainen"}, {"cantacainen", Short34, "carcainen"},
@@ -49,7 +49,12 @@ inline constexpr std::array<Place, 3> kDecimal = {{
              {"tolto-10^", Toldo, "toldo-10^"}, "nerte-10^", {}, {}, {}}}},
 }};
 
-static_assert(kDuodecimal.size() == 5, "units, twelves, 144s, 1728s and the prefix place");
-static_assert(kDecimal.size() == 3, "units, tens and the prefix place");
+static_assert(kDuodecimalPlaces.size() == 5, "units, twelves, 144s, 1728s and the prefix place");
+static_assert(kDecimalPlaces.size() == 3, "units, tens and the prefix place");
+
+inline constexpr CountingSystem kDuodecimal = Resolve(kDuodecimalPlaces);
+inline constexpr CountingSystem kDecimal = Resolve(kDecimalPlaces);
+static_assert(kDuodecimal.resolved[0].words[5][1].View() == "atta-12^5");
+static_assert(kDecimal.resolved[CombinationOf({.Toldo = true})].words[12][7].View() == "toldo-10^12");
 
 }  // namespace velkaro::tables
