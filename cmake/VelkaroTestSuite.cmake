@@ -3,6 +3,6 @@ function(velkaro_add_test_suite name)
   cmake_parse_arguments(PARSE_ARGV 1 SUITE "" "" "LIBS")
   add_executable(${name} ${SUITE_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${SUITE_LIBS} GTest::gtest GTest::gtest_main velkaro_build_flags)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELKARO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  target_compile_definitions(${name} PRIVATE VELKARO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

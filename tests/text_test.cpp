@@ -61,3 +61,28 @@ TEST(AsciiCase, ChangesOnlyAsciiLetters) {
 
 }  // namespace
 }  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+TEST(SplitAt, CutsAtTheFirstSeparator) {
+  const struct {
+    const char* text;
+    const char* separator;
+    bool trim;
+    const char* head;
+    const char* tail;
+  } cases[] = {
+      {"1=18,33", "=", true, "1", "18,33"}, {" 1 = 18 ", "=", true, "1", "18"}, {" 1 = 18 ", "=", false, " 1 ", " 18 "},
+      {"18,33", ",", true, "18", "33"},     {"33", ",", true, "33", ""},         {"a=", "=", true, "a", ""},
+      {"=b=c", "=", false, "", "b=c"},      {"", "=", true, "", ""},             {"a::b", "::", false, "a", "b"},
+  };
+  for (const auto& c : cases) {
+    const Split split = SplitAt(c.text, c.separator, c.trim);
+    EXPECT_EQ(split.head, c.head) << c.text;
+    EXPECT_EQ(split.tail, c.tail) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -55,6 +55,15 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
+Split SplitAt(std::string_view text, std::string_view separator, bool trim) {
+  if (trim) text = Trim(text);
+  const std::size_t at = text.find(separator);
+  Split split{text, {}};
+  if (at != std::string_view::npos) split = {text.substr(0, at), text.substr(at + separator.size())};
+  if (trim) split = {Trim(split.head), Trim(split.tail)};
+  return split;
+}
+
 std::optional<std::int32_t> IntegerOfText(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   for (std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {

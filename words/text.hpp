@@ -12,6 +12,15 @@ namespace velkaro {
 // Removes every leading and trailing character with a code from 0 to 32.
 std::string_view Trim(std::string_view text);
 
+struct Split {
+  std::string_view head;
+  std::string_view tail;
+};
+
+// Cuts `text` at the first `separator`: head before it, tail after it (all
+// of it in head when there is none); trims text, head and tail if asked.
+Split SplitAt(std::string_view text, std::string_view separator, bool trim);
+
 // Reads a 32-bit signed integer the way the settings file and the number
 // field expect: leading spaces skipped, then an optional sign and decimal
 // digits, or hexadecimal after "$", "x", "X", "0x" or "0X" (at most eight

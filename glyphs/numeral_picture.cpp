@@ -1,0 +1,94 @@
+#include "numeral_picture.hpp"
+
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace velkaro {
+namespace {
+
+constexpr QImage::Format kFormat = QImage::Format_RGB32;
+
+// "0"-"9" and "a"-"c" (either case) are glyphs 0 to 12; anything else has none.
+int GlyphOf(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'c') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'C') return c - 'A' + 10;
+  return -1;
+}
+
+void DrawDigits(std::string_view digits, int& x, int y, const QImage& strip, const GlyphRanges& ranges,
+                QImage& picture, int scale) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    CopyGlyph(GlyphOf(*it), x, y, strip, ranges, picture, scale);
+    x += 2 * scale;
+  }
+}
+
+QImage LoadStrip(const QString& name) {
+  QImage strip(name);
+  if (strip.isNull()) throw std::runtime_error("The glyph strip " + name.toStdString() + " is missing");
+  return strip.convertToFormat(kFormat);
+}
+
+GlyphStrips LoadStrips(const QString& suffix) {
+  return {LoadStrip(":/glyphs/glyphs" + suffix + ".png"), LoadStrip(":/glyphs/glyphs10" + suffix + ".png"),
+          LoadStrip(":/glyphs/glyphs12" + suffix + ".png")};
+}
+
+}  // namespace
+
+const GlyphStrips& BuiltInStrips(int scale) {
+  static const GlyphStrips single = LoadStrips("");
+  static const GlyphStrips twice = LoadStrips("@2x");
+  return scale >= 2 ? twice : single;
+}
+
+QImage BlankPicture(int scale) {
+  QImage picture(kPictureWidth * scale, kPictureHeight * scale, kFormat);
+  picture.fill(Qt::white);
+  return picture;
+}
+
+void CopyGlyph(int value, int& x, int y, const QImage& strip, const GlyphRanges& ranges, QImage& picture,
+               int scale) {
+  if (value < 0 || static_cast<std::size_t>(value) >= ranges.size()) return;
+  const GlyphRange range = ranges[static_cast<std::size_t>(value)];
+  const int left = range.left * scale;
+  const int width = std::max(range.Width(), 0) * scale;
+  // The columns k of the glyph that land inside both the strip and the picture.
+  const int firstK = std::max({0, -left, -x});
+  const int endK = std::min({width, strip.width() - left, picture.width() - x});
+  if (strip.format() != picture.format()) throw std::invalid_argument("glyph strip and picture differ in format");
+  if (firstK < endK) {
+    const int rows = std::min(strip.height(), picture.height() - y);
+    const auto bytes = static_cast<std::size_t>(endK - firstK) * 4u;
+    for (int r = std::max(0, -y); r < rows; ++r) {
+      const auto* from = reinterpret_cast<const QRgb*>(strip.constScanLine(r)) + left + firstK;
+      auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y + r)) + x + firstK;
+      std::memcpy(to, from, bytes);
+    }
+  }
+  x += width;
+}
+
+void DrawNumber(std::string_view digits, bool base12, bool marked, const GlyphStrips& strips,
+                const GlyphRanges& ranges, QImage& picture, int scale) {
+  const QImage& strip = strips.For(base12, marked);
+  picture.fill(Qt::white);
+  int x = 2 * scale;
+  const int y = 2 * scale;
+  DrawDigits(digits, x, y, strip, ranges, picture, scale);
+  if (!base12 || digits.size() < 2 || digits[digits.size() - 2] != '1') return;
+  // The same number again with the sign for twelve in place of the twelves digit.
+  const int half = picture.width() / 2;
+  x = half - 8 * scale > x ? half : x + 8 * scale;
+  std::string twelve(digits);
+  twelve[twelve.size() - 2] = 'c';
+  if (twelve.back() == '0') twelve.pop_back();
+  DrawDigits(twelve, x, y, strip, ranges, picture, scale);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "glyph_table.hpp"
+#include "numeral_picture.hpp"
+
+namespace velkaro {
+namespace {
+
+TEST(ParseGlyphTable, ReadsTheBuiltInTable) {
+  const GlyphRanges ranges = BuiltInGlyphRanges();
+  EXPECT_EQ(ranges[0], (GlyphRange{0, 14}));
+  EXPECT_EQ(ranges[9], (GlyphRange{216, 247}));
+  EXPECT_EQ(ranges[12], (GlyphRange{287, 302}));
+  const int widths[] = {14, 15, 21, 28, 18, 22, 29, 13, 23, 31, 15, 15, 15};
+  for (std::size_t i = 0; i < kGlyphCount; ++i) EXPECT_EQ(ranges[i].Width(), widths[i]) << i;
+}
+
+TEST(ParseGlyphTable, SkipsWhatItCannotReadAndKeepsWhatItHas) {
+  const std::string_view lines[] = {
+      " 1 = 5 , 9 ",  // spaces are trimmed
+      "2=7,x",        // the left value stays, the right one is skipped
+      "3=y,8",        // nothing stored
+      "x=1,2",        // no index
+      "13=1,2",       // no such glyph
+      "-1=1,2",
+      "4",
+      "",
+      "5=$10,0x20",   // integers as everywhere else
+      "6=1,2,3",      // more values than needed
+  };
+  GlyphRanges ranges{};
+  ranges[2].right = 99;
+  ParseGlyphTable(lines, ranges);
+  EXPECT_EQ(ranges[1], (GlyphRange{5, 9}));
+  EXPECT_EQ(ranges[2], (GlyphRange{7, 99}));
+  EXPECT_EQ(ranges[3], (GlyphRange{0, 0}));
+  EXPECT_EQ(ranges[4], (GlyphRange{0, 0}));
+  EXPECT_EQ(ranges[5], (GlyphRange{16, 32}));
+  EXPECT_EQ(ranges[6], (GlyphRange{1, 2}));
+}
+
+// A strip whose every pixel tells where it came from: red and green hold
+// the column, blue the row. White (blue 255) is never a strip pixel.
+QImage FixtureStrip(int scale = 1) {
+  QImage strip(kStripWidth * scale, kStripHeight * scale, QImage::Format_RGB32);
+  for (int r = 0; r < strip.height(); ++r) {
+    for (int c = 0; c < strip.width(); ++c) strip.setPixel(c, r, qRgb(c & 0xff, c >> 8, r));
+  }
+  return strip;
+}
+
+GlyphStrips FixtureStrips(int scale = 1) {
+  const QImage strip = FixtureStrip(scale);
+  return {strip, strip.mirrored(true, false), strip.mirrored(false, true)};  // told apart by their pixels
+}
+
+// The strip column each picture column shows in `row`, -1 where it is white.
+std::vector<int> ColumnsAlong(const QImage& picture, int row) {
+  std::vector<int> columns;
+  for (int x = 0; x < picture.width(); ++x) {
+    const QRgb pixel = picture.pixel(x, row);
+    columns.push_back(pixel == qRgb(255, 255, 255) ? -1 : qRed(pixel) + 256 * qGreen(pixel));
+  }
+  return columns;
+}
+
+struct Placed {
+  int glyph;
+  int x;
+};
+
+std::vector<int> Expected(std::initializer_list<Placed> glyphs, int width = kPictureWidth, int scale = 1) {
+  const GlyphRanges ranges = BuiltInGlyphRanges();
+  std::vector<int> columns(static_cast<std::size_t>(width), -1);
+  for (const Placed& placed : glyphs) {
+    const GlyphRange range = ranges[static_cast<std::size_t>(placed.glyph)];
+    for (int k = 0; k < range.Width() * scale && placed.x + k < width; ++k) {
+      columns[static_cast<std::size_t>(placed.x + k)] = range.left * scale + k;
+    }
+  }
+  return columns;
+}
+
+class DrawNumberTest : public testing::Test {
+ protected:
+  QImage Draw(std::string_view digits, bool base12, bool marked = false) {
+    QImage picture = BlankPicture();
+    picture.fill(Qt::black);  // drawing must clear it
+    DrawNumber(digits, base12, marked, strips_, ranges_, picture);
+    return picture;
+  }
+  const GlyphStrips strips_ = FixtureStrips();
+  const GlyphRanges ranges_ = BuiltInGlyphRanges();
+};
+
+TEST_F(DrawNumberTest, PlacesGlyphsLeastSignificantFirst) {
+  const struct {
+    const char* digits;
+    bool base12;
+    std::vector<int> columns;
+  } cases[] = {
+      {"5", false, Expected({{5, 2}})},
+      {"0", true, Expected({{0, 2}})},
+      {"10", false, Expected({{0, 2}, {1, 18}})},  // no second rendering in base 10
+      {"10", true, Expected({{0, 2}, {1, 18}, {12, 130}})},
+      {"15", true, Expected({{5, 2}, {1, 26}, {5, 130}, {12, 154}})},
+      {"110", true, Expected({{0, 2}, {1, 18}, {1, 35}, {12, 130}, {1, 147}})},
+      {"ab", true, Expected({{11, 2}, {10, 19}})},
+      {"AB", true, Expected({{11, 2}, {10, 19}})},
+      {"c", true, Expected({{12, 2}})},
+      {"1d5", true, Expected({{5, 2}, {1, 28}})},  // no glyph for "d": only its gap
+      {"9?", false, Expected({{9, 4}})},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ColumnsAlong(Draw(c.digits, c.base12), 10), c.columns) << c.digits;
+}
+
+TEST_F(DrawNumberTest, SecondRenderingFollowsALongFirstOne) {
+  // The first rendering ends at x = 149, past the middle less 8.
+  EXPECT_EQ(ColumnsAlong(Draw("99916", true), 10),
+            Expected({{6, 2}, {1, 33}, {9, 50}, {9, 83}, {9, 116}, {6, 157}, {12, 188}, {9, 205}, {9, 238}}));
+}
+
+TEST_F(DrawNumberTest, CutsOffAtTheRightEdge) {
+  EXPECT_EQ(ColumnsAlong(Draw("2147483647", false), 10),
+            Expected({{7, 2}, {4, 17}, {6, 37}, {3, 68}, {8, 98}, {4, 123}, {7, 143}, {4, 158}, {1, 178}, {2, 195}}));
+  EXPECT_EQ(ColumnsAlong(Draw("9999999999", false), 10),
+            Expected({{9, 2}, {9, 35}, {9, 68}, {9, 101}, {9, 134}, {9, 167}, {9, 200}, {9, 233}}));
+}
+
+TEST_F(DrawNumberTest, CopiesEveryRowOfTheStripAndChoosesItByMarks) {
+  const GlyphRange five = ranges_[5];
+  for (const bool base12 : {false, true}) {
+    for (const bool marked : {false, true}) {
+      const QImage picture = Draw("5", base12, marked);
+      const QImage& strip = strips_.For(base12, marked);
+      for (int r = 0; r < kStripHeight; ++r) {
+        for (int k = 0; k < five.Width(); ++k) ASSERT_EQ(picture.pixel(2 + k, 2 + r), strip.pixel(five.left + k, r));
+      }
+      EXPECT_EQ(picture.pixel(2, 1), qRgb(255, 255, 255));
+      EXPECT_EQ(picture.pixel(2, 48), qRgb(255, 255, 255));
+    }
+  }
+}
+
+TEST_F(DrawNumberTest, UnparsedRangesDrawNothing) {
+  QImage picture = BlankPicture();
+  DrawNumber("12", true, true, strips_, GlyphRanges{}, picture);
+  EXPECT_EQ(picture, BlankPicture());
+}
+
+TEST(CopyGlyph, ClipsAtEveryEdgeAndAdvancesByTheWidth) {
+  const QImage strip = FixtureStrip();
+  const GlyphRanges ranges = BuiltInGlyphRanges();
+  for (const int x : {-20, -5, 0, 250, 259, 260, 400}) {
+    for (const int y : {-50, -10, 0, 10, 48, 49}) {
+      QImage picture = BlankPicture();
+      int at = x;
+      CopyGlyph(3, at, y, strip, ranges, picture);
+      EXPECT_EQ(at, x + 28);
+      for (int py = 0; py < picture.height(); ++py) {
+        for (int px = 0; px < picture.width(); ++px) {
+          const bool inside = px >= x && px < x + 28 && py >= y && py < y + kStripHeight;
+          const QRgb want = inside ? strip.pixel(63 + px - x, py - y) : qRgb(255, 255, 255);
+          ASSERT_EQ(picture.pixel(px, py), want) << x << "," << y << " at " << px << "," << py;
+        }
+      }
+    }
+  }
+}
+
+TEST(CopyGlyph, RangesOutsideTheStripCopyOnlyWhatExists) {
+  const QImage strip = FixtureStrip();
+  GlyphRanges ranges{};
+  ranges[0] = {295, 310};
+  ranges[1] = {-5, 3};
+  ranges[2] = {20, 10};
+  QImage picture = BlankPicture();
+  int x = 0;
+  CopyGlyph(0, x, 0, strip, ranges, picture);
+  EXPECT_EQ(x, 15);
+  EXPECT_EQ(ColumnsAlong(picture, 0)[6], 301);
+  EXPECT_EQ(ColumnsAlong(picture, 0)[7], -1);
+  CopyGlyph(1, x, 0, strip, ranges, picture);
+  EXPECT_EQ(ColumnsAlong(picture, 0)[19], -1);
+  EXPECT_EQ(ColumnsAlong(picture, 0)[20], 0);
+  CopyGlyph(2, x, 0, strip, ranges, picture);
+  EXPECT_EQ(x, 23);  // a reversed range is empty
+  CopyGlyph(13, x, 0, strip, ranges, picture);
+  CopyGlyph(-1, x, 0, strip, ranges, picture);
+  EXPECT_EQ(x, 23);
+}
+
+TEST(DrawNumberTwice, PlacesEveryGlyphAtTheDoubledPosition) {
+  const GlyphStrips strips = FixtureStrips(2);
+  const GlyphRanges ranges = BuiltInGlyphRanges();
+  for (const char* digits : {"5", "10", "1207", "9136", "4bb2308a7"}) {
+    QImage picture = BlankPicture(2);
+    DrawNumber(digits, true, false, strips, ranges, picture, 2);
+    QImage single = BlankPicture();
+    DrawNumber(digits, true, false, FixtureStrips(), ranges, single);
+    const std::vector<int> once = ColumnsAlong(single, 10);
+    const std::vector<int> twice = ColumnsAlong(picture, 20);
+    for (std::size_t x = 0; x < once.size(); ++x) {
+      EXPECT_EQ(twice[2 * x], once[x] < 0 ? -1 : 2 * once[x]) << digits << " at " << x;
+      EXPECT_EQ(twice[2 * x + 1], once[x] < 0 ? -1 : 2 * once[x] + 1) << digits << " at " << x;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velkaro
