@@ -1,11 +1,13 @@
 #include "cli.hpp"
 
 #include <QCommandLineParser>
+#include <QSaveFile>
 #include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
 
+#include "numeral_picture.hpp"
 #include "reader.hpp"
 #include "spell.hpp"
 #include "text.hpp"
@@ -18,6 +20,7 @@ constexpr const char* kUsage =
     "  velkaro-cli spell [--base 10|12] [--ar] [--short] [--toldo] [--quaine] [--yunque] [--hi-first] [--tsv] "
     "[NUMBER ...]\n"
     "  velkaro-cli read [TEXT ...]\n"
+    "  velkaro-cli draw [--base 10|12] [--plain] NUMBER -o FILE.png\n"
     "  velkaro-cli --help | --version\n"
     "\n"
     "spell  prints the Quenya words of each NUMBER, or of each line of standard input.\n"
@@ -33,9 +36,18 @@ constexpr const char* kUsage =
     "  --hi-first     highest position first\n"
     "  --tsv          print number, digits and words separated by tabs\n"
     "\n"
-    "read   prints the number that each TEXT, or each line of standard input, spells.\n";
+    "read   prints the number that each TEXT, or each line of standard input, spells.\n"
+    "\n"
+    "draw   writes the Tengwar numerals of NUMBER as the window shows them, as a PNG.\n"
+    "  --base 10|12   output base (default 12)\n"
+    "  --plain        no dots marking the base\n"
+    "  -o FILE        the picture to write\n";
 
 struct UsageError {
+  QString message;
+};
+
+struct WorkError {
   QString message;
 };
 
@@ -91,10 +103,27 @@ int Read(const QCommandLineParser&, const QStringList& inputs, std::istream& in,
   return 0;
 }
 
+int Draw(const QCommandLineParser& parser, const QStringList& inputs, std::istream&, std::ostream&) {
+  const OutputBase base = BaseOption(parser);
+  if (inputs.size() != 1) throw UsageError{"draw takes one NUMBER"};
+  if (!parser.isSet("output")) throw UsageError{"draw needs -o FILE.png"};
+  const std::uint32_t n = NumberFieldValue(inputs.front().toStdString());
+  const QImage picture =
+      NumeralPicture(DigitsInBase(n, base), base == OutputBase::Duodecimal, !parser.isSet("plain"));
+  const QString path = parser.value("output");
+  // Written aside and renamed into place, so a failure leaves no partial file.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+    throw WorkError{QStringLiteral("cannot write %1: %2").arg(path, file.errorString())};
+  }
+  return 0;
+}
+
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"spell", {"base", "ar", "short", "toldo", "quaine", "yunque", "hi-first", "tsv"}, Spell},
       {"read", {}, Read},
+      {"draw", {"base", "plain", "output"}, Draw},
   };
   return commands;
 }
@@ -103,18 +132,19 @@ void AddOptions(QCommandLineParser& parser) {
   parser.addOption({{"h", "help"}, "Show the usage."});
   parser.addOption({"version", "Show the version."});
   parser.addOption({"base", "Output base.", "10|12"});
-  for (const char* flag : {"ar", "short", "toldo", "quaine", "yunque", "hi-first", "tsv"}) {
+  parser.addOption({{"o", "output"}, "Picture to write.", "FILE"});
+  for (const char* flag : {"ar", "short", "toldo", "quaine", "yunque", "hi-first", "tsv", "plain"}) {
     parser.addOption({flag, flag});
   }
 }
 
 const Command& ChooseCommand(const QCommandLineParser& parser) {
   const QStringList positional = parser.positionalArguments();
-  if (positional.isEmpty()) throw UsageError{"missing command: spell or read"};
+  if (positional.isEmpty()) throw UsageError{"missing command: spell, read or draw"};
   for (const Command& command : Commands()) {
     if (command.name != positional.front()) continue;
     for (const QString& option : parser.optionNames()) {
-      if (!command.options.contains(option)) {
+      if (!command.options.contains(option == "o" ? QStringLiteral("output") : option)) {
         throw UsageError{QStringLiteral("option '--%1' does not apply to '%2'").arg(option, command.name)};
       }
     }
@@ -143,6 +173,9 @@ int RunCli(const QStringList& arguments, std::istream& in, std::ostream& out, st
   } catch (const UsageError& error) {
     err << "velkaro-cli: " << error.message.toStdString() << "\nTry 'velkaro-cli --help'.\n";
     return 2;
+  } catch (const WorkError& error) {
+    err << "velkaro-cli: " << error.message.toStdString() << '\n';
+    return 1;
   }
 }
 

@@ -91,4 +91,10 @@ void DrawNumber(std::string_view digits, bool base12, bool marked, const GlyphSt
   DrawDigits(twelve, x, y, strip, ranges, picture, scale);
 }
 
+QImage NumeralPicture(std::string_view digits, bool base12, bool marked, int scale) {
+  QImage picture = BlankPicture(scale);
+  DrawNumber(digits, base12, marked, BuiltInStrips(scale), BuiltInGlyphRanges(), picture, scale);
+  return picture;
+}
+
 }  // namespace velkaro

@@ -40,4 +40,7 @@ void CopyGlyph(int value, int& x, int y, const QImage& strip, const GlyphRanges&
 void DrawNumber(std::string_view digits, bool base12, bool marked, const GlyphStrips& strips,
                 const GlyphRanges& ranges, QImage& picture, int scale = 1);
 
+// The picture of a number as the window shows it, from the built-in strips and table.
+QImage NumeralPicture(std::string_view digits, bool base12, bool marked, int scale = 1);
+
 }  // namespace velkaro

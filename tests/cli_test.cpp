@@ -69,3 +69,46 @@ TEST(CliUsage, HelpAndVersion) {
 
 }  // namespace
 }  // namespace velkaro
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "numeral_picture.hpp"
+
+namespace velkaro {
+namespace {
+
+TEST(CliDraw, WritesThePictureTheWindowShows) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("n.png");
+  const CliRun run = Cli({"draw", "2023", "-o", path});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), NumeralPicture("1207", true, true));
+  ASSERT_EQ(Cli({"draw", "--base", "10", "--plain", "$1F", "--output", path}).status, 0);
+  EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), NumeralPicture("31", false, false));
+}
+
+TEST(CliDraw, AnUnwritablePathIsAnErrorAndLeavesNoFile) {
+  QTemporaryDir dir;
+  const QString paths[] = {dir.filePath("missing/n.png"), dir.path()};
+  for (const QString& path : paths) {
+    const CliRun run = Cli({"draw", "12", "-o", path});
+    EXPECT_EQ(run.status, 1) << path.toStdString();
+    EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+TEST(CliDraw, BadUsage) {
+  for (const QStringList& arguments :
+       {QStringList{"draw", "12"}, QStringList{"draw", "-o", "x.png"}, QStringList{"draw", "1", "2", "-o", "x.png"},
+        QStringList{"draw", "--tsv", "1", "-o", "x.png"}, QStringList{"spell", "--plain", "1"}}) {
+    EXPECT_EQ(Cli(arguments).status, 2) << arguments.join(' ').toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace velkaro
