@@ -86,3 +86,33 @@ TEST(SplitAt, CutsAtTheFirstSeparator) {
 
 }  // namespace
 }  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+TEST(Encoding, Windows1252BecomesUtf8) {
+  EXPECT_EQ(Utf8FromWindows1252("min\xeb \xfaqua \x80"), "minë úqua €");
+  EXPECT_EQ(Utf8FromWindows1252(std::string_view("a\0b", 3)), std::string_view("a\0b", 3));
+  EXPECT_EQ(Utf8FromWindows1252(""), "");
+  EXPECT_TRUE(IsValidUtf8("minë"));
+  EXPECT_FALSE(IsValidUtf8("min\xeb"));
+  EXPECT_FALSE(IsValidUtf8("\xc3"));
+  EXPECT_FALSE(IsValidUtf8("\xed\xa0\x80"));  // a surrogate
+}
+
+TEST(Encoding, CutsNeverSplitACharacter) {
+  EXPECT_EQ(CutAtCharacterBoundary("minë", 4), "min");
+  EXPECT_EQ(CutAtCharacterBoundary("minë", 5), "minë");
+  EXPECT_EQ(CutAtCharacterBoundary("minë", 3), "min");
+  EXPECT_EQ(CutAtCharacterBoundary("€", 2), "");
+  EXPECT_EQ(CutAtCharacterBoundary("abc", 99), "abc");
+}
+
+TEST(Encoding, EqualsIgnoringAsciiCase) {
+  EXPECT_TRUE(EqualsIgnoringAsciiCase("HiFirst", "hifirst"));
+  EXPECT_FALSE(EqualsIgnoringAsciiCase("Ë", "ë"));
+  EXPECT_FALSE(EqualsIgnoringAsciiCase("Ar", "Ar "));
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,7 +1,12 @@
 #include "text.hpp"
 
+#include <unicode/ucnv.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <stdexcept>
 
 namespace velkaro {
 namespace {
@@ -78,6 +83,59 @@ std::int32_t IntegerOfText(std::string_view text, std::int32_t fallback) {
 
 std::uint32_t NumberFieldValue(std::string_view typed) {
   return Magnitude(IntegerOfText(Trim(typed), 0));
+}
+
+bool IsValidUtf8(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto length = static_cast<std::int64_t>(text.size());
+  std::int64_t offset = 0;
+  while (offset < length) {
+    // Runs of ASCII, eight bytes at a time: settings files are mostly ASCII.
+    while (offset + 8 <= length) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes + offset, 8);
+      if ((word & 0x8080808080808080u) != 0) break;
+      offset += 8;
+    }
+    if (offset >= length) break;
+    UChar32 c = 0;
+    U8_NEXT(bytes, offset, length, c);
+    if (c < 0) return false;
+  }
+  return true;
+}
+
+std::string Utf8FromWindows1252(std::string_view text) {
+  // A single-byte code page converts piece by piece; pieces keep ICU's
+  // 32-bit lengths in range. Every byte becomes at most three UTF-8 bytes.
+  constexpr std::size_t kPiece = std::size_t{1} << 24;
+  std::string result;
+  std::string piece(kPiece * 3, '\0');
+  for (std::size_t at = 0; at < text.size(); at += kPiece) {
+    const std::string_view bytes = text.substr(at, kPiece);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::int32_t length =
+        ucnv_convert("UTF-8", "windows-1252", piece.data(), static_cast<std::int32_t>(piece.size()), bytes.data(),
+                     static_cast<std::int32_t>(bytes.size()), &status);
+    if (U_FAILURE(status)) {
+      throw std::runtime_error(std::string("cannot convert from Windows-1252: ") + u_errorName(status));
+    }
+    result.append(piece, 0, static_cast<std::size_t>(length));
+  }
+  return result;
+}
+
+std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t end = limit;
+  // Back up over continuation bytes to the start of the cut sequence.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) --end;
+  return text.substr(0, end);
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ToLowerAscii(x) == ToLowerAscii(y); });
 }
 
 std::string ToLowerAscii(std::string_view text) {

@@ -38,6 +38,17 @@ constexpr std::uint32_t Magnitude(std::int32_t n) {
 // the trimmed text's integer, 0 when the text is not an integer.
 std::uint32_t NumberFieldValue(std::string_view typed);
 
+bool IsValidUtf8(std::string_view text);
+
+// Text in the Windows-1252 code page, as UTF-8.
+std::string Utf8FromWindows1252(std::string_view text);
+
+// Cuts `text` to at most `limit` bytes without splitting a UTF-8 sequence.
+std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t limit);
+
+// Equality with A-Z and a-z taken as the same letters.
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 // Only A-Z and a-z change; accented letters are left alone.
 constexpr char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 constexpr char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }

@@ -1,0 +1,130 @@
+#include "settings.hpp"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <array>
+#include <optional>
+
+#include "ini_file.hpp"
+#include "text.hpp"
+
+namespace velkaro {
+namespace {
+
+constexpr std::string_view kSection = "Settings";
+
+// The file's text as UTF-8; a file that is not UTF-8 comes from the Windows
+// version, in Windows-1252. Nothing when there is no file; an error when
+// there is one that cannot be read.
+std::optional<std::string> ReadText(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return std::nullopt;
+  QFile file(path);
+  if (info.isDir() || !file.open(QIODevice::ReadOnly)) throw std::runtime_error("unreadable");
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) throw std::runtime_error("unreadable");
+  std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return IsValidUtf8(text) ? text : Utf8FromWindows1252(text);
+}
+
+// The current contents to start from: the file, or its fallback while it does not exist.
+std::optional<std::string> CurrentText(const SettingsLocation& location) {
+  if (auto text = ReadText(location.path)) return text;
+  if (location.fallback.isEmpty()) return std::nullopt;
+  try {
+    return ReadText(location.fallback);
+  } catch (const std::runtime_error&) {
+    return std::nullopt;  // only a starting point: without it the defaults serve
+  }
+}
+
+bool ReadBool(const IniFile& ini, std::string_view key, bool fallback) {
+  const auto value = IntegerOfText(ini.Read(kSection, key, ""));
+  return value ? *value != 0 : fallback;
+}
+
+std::string Bool(bool value) { return value ? "1" : "0"; }
+
+}  // namespace
+
+SettingsLocation LocateSettings(const QString& programPath, bool programFolderWritable, const QString& configFolder) {
+  const QFileInfo program(programPath);
+  const QString suffix = program.suffix();
+  const QString beside = suffix.isEmpty() ? programPath + ".ini"
+                                          : programPath.left(programPath.size() - suffix.size()) + "ini";
+  if (programFolderWritable) return {beside, {}};
+  return {QDir(configFolder).filePath("velkaro/velkaro.ini"), beside};
+}
+
+SettingsLocation LocateSettings() {
+  const QString program = QCoreApplication::applicationFilePath();
+  return LocateSettings(program, QFileInfo(QFileInfo(program).absolutePath()).isWritable(),
+                        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+Settings LoadSettings(const SettingsLocation& location) {
+  IniFile ini;
+  try {
+    if (auto text = CurrentText(location)) ini = IniFile(std::move(*text));
+  } catch (const std::runtime_error&) {
+    // An unreadable file reads as no file.
+  }
+  const Settings defaults;
+  Settings s;
+  s.DecimalNumber = IntegerOfText(ini.Read(kSection, "DecimalNumber", ""), defaults.DecimalNumber);
+  s.Short34 = ReadBool(ini, "Short34", defaults.Short34);
+  s.Toldo = ReadBool(ini, "Toldo", defaults.Toldo);
+  s.Quaine = ReadBool(ini, "Quaine", defaults.Quaine);
+  s.Yunque = ReadBool(ini, "Yunque", defaults.Yunque);
+  s.Ar = ReadBool(ini, "Ar", defaults.Ar);
+  s.HiFirst = ReadBool(ini, "HiFirst", defaults.HiFirst);
+  s.Diacritics = ReadBool(ini, "Diacritics", defaults.Diacritics);
+  s.QuenyaNumber = ini.Read(kSection, "QuenyaNumber", defaults.QuenyaNumber);
+  s.Base12 = ReadBool(ini, "Base12", defaults.Base12);
+  s.ProgUrl = ini.Read(kSection, "progURL", kDefaultProgUrl);
+  if (s.ProgUrl.find(kOldHostFragment) != std::string::npos) s.ProgUrl = kDefaultProgUrl;
+  s.ProgEmail = ini.Read(kSection, "progEmail", kDefaultProgEmail);
+  return s;
+}
+
+void SaveSettings(const SettingsLocation& location, const Settings& s) {
+  IniFile ini;
+  try {
+    if (auto text = CurrentText(location)) ini = IniFile(std::move(*text));
+  } catch (const std::runtime_error&) {
+    throw SettingsWriteError(location.path);  // rewriting what we could not read would lose it
+  }
+  const std::array<KeyValue, 10> values = {{
+      {"DecimalNumber", std::to_string(s.DecimalNumber)},
+      {"Short34", Bool(s.Short34)},
+      {"Toldo", Bool(s.Toldo)},
+      {"Quaine", Bool(s.Quaine)},
+      {"Yunque", Bool(s.Yunque)},
+      {"Ar", Bool(s.Ar)},
+      {"HiFirst", Bool(s.HiFirst)},
+      {"QuenyaNumber", std::string(Trim(s.QuenyaNumber))},
+      {"Base12", Bool(s.Base12)},
+      {"Diacritics", Bool(s.Diacritics)},
+  }};
+  ini.Write(kSection, values);
+
+  // Through a symbolic link, the link stays and its target is replaced.
+  const QFileInfo info(location.path);
+  const QString target = info.isSymLink() ? info.symLinkTarget() : location.path;
+  if (!QDir().mkpath(QFileInfo(target).absolutePath())) throw SettingsWriteError(location.path);
+  QSaveFile file(target);
+  const std::string& text = ini.Text();
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+      !file.commit()) {
+    throw SettingsWriteError(location.path);
+  }
+}
+
+std::int32_t SavedNumber(std::string_view fieldText) { return IntegerOfText(Trim(fieldText), 1); }
+
+}  // namespace velkaro

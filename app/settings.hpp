@@ -1,0 +1,64 @@
+// The window's state between runs, kept in an INI file.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace velkaro {
+
+// Where the link icons lead until the settings file says otherwise.
+inline constexpr std::string_view kDefaultProgUrl = "https://velkaro.example.org/";
+inline constexpr std::string_view kDefaultProgEmail = "velkaro@example.org";
+// Addresses on the project's former host are replaced by the default.
+inline constexpr std::string_view kOldHostFragment = "velkaro.example.net";
+
+struct Settings {
+  std::int32_t DecimalNumber = 1;
+  bool Short34 = false;
+  bool Toldo = false;
+  bool Quaine = false;
+  bool Yunque = false;
+  bool Ar = false;
+  bool HiFirst = false;
+  bool Diacritics = true;
+  std::string QuenyaNumber = "minë";
+  bool Base12 = true;
+  std::string ProgUrl{kDefaultProgUrl};
+  std::string ProgEmail{kDefaultProgEmail};
+  friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// The file that is written, and the one read in its place while it does not exist yet.
+struct SettingsLocation {
+  QString path;
+  QString fallback;
+};
+
+// Beside the program (its extension replaced by ".ini") where the program's
+// folder is writable; otherwise velkaro/velkaro.ini in the user's
+// configuration folder, starting from the file beside the program.
+SettingsLocation LocateSettings(const QString& programPath, bool programFolderWritable, const QString& configFolder);
+
+// The same for the running program.
+SettingsLocation LocateSettings();
+
+class SettingsWriteError : public std::runtime_error {
+ public:
+  explicit SettingsWriteError(const QString& path)
+      : std::runtime_error("Unable to write to " + path.toStdString()) {}
+};
+
+// Never fails: what cannot be read gives the defaults.
+Settings LoadSettings(const SettingsLocation& location);
+
+// Writes every key but the two addresses, keeping all else the file holds.
+// The file is replaced in one step or not at all: throws SettingsWriteError.
+void SaveSettings(const SettingsLocation& location, const Settings& settings);
+
+// The number field's text as it is saved: its integer, 1 when it has none.
+std::int32_t SavedNumber(std::string_view fieldText);
+
+}  // namespace velkaro

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <random>
+
+#include "settings.hpp"
+#include "text.hpp"
+
+namespace velkaro {
+namespace {
+
+class SettingsFile : public testing::Test {
+ protected:
+  QString Path() const { return dir_.filePath("velkaro.ini"); }
+  SettingsLocation Location() const { return {Path(), {}}; }
+
+  void Put(const QString& path, const QByteArray& bytes) const {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  void Put(const QByteArray& bytes) const { Put(Path(), bytes); }
+
+  QByteArray Get(const QString& path) const {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  QByteArray Get() const { return Get(Path()); }
+
+  Settings Changed() const {
+    Settings s;
+    s.DecimalNumber = -25;
+    s.Short34 = s.Toldo = s.Quaine = s.Yunque = s.Ar = s.HiFirst = true;
+    s.Diacritics = false;
+    s.QuenyaNumber = "attamencë tuxa";
+    s.Base12 = false;
+    return s;
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(SettingsFile, NoFileGivesTheDefaults) {
+  const Settings s = LoadSettings(Location());
+  EXPECT_EQ(s, Settings());
+  EXPECT_EQ(s.DecimalNumber, 1);
+  EXPECT_TRUE(s.Base12);
+  EXPECT_TRUE(s.Diacritics);
+  EXPECT_EQ(s.QuenyaNumber, "minë");
+  EXPECT_FALSE(QFile::exists(Path()));
+}
+
+TEST_F(SettingsFile, EveryKeyComesBack) {
+  SaveSettings(Location(), Changed());
+  EXPECT_EQ(LoadSettings(Location()), Changed());
+  EXPECT_EQ(Get(),
+            "[Settings]\nDecimalNumber=-25\nShort34=1\nToldo=1\nQuaine=1\nYunque=1\nAr=1\nHiFirst=1\n"
+            "QuenyaNumber=attamencë tuxa\nBase12=0\nDiacritics=0\n");
+  SaveSettings(Location(), Settings());
+  EXPECT_EQ(LoadSettings(Location()), Settings());
+}
+
+TEST_F(SettingsFile, ReadsValuesAsIntegersOrDefaults) {
+  const struct {
+    const char* line;
+    bool base12;
+  } cases[] = {{"Base12=0", false}, {"Base12=0x0", false}, {"Base12=yes", true}, {"Base12=2", true},
+               {"Base12=$0", false}, {"Base12=", true},     {"base12 = 0", false}, {"BASE12=\"0\"", false}};
+  for (const auto& c : cases) {
+    Put(QByteArray("[Settings]\n") + c.line + "\n");
+    EXPECT_EQ(LoadSettings(Location()).Base12, c.base12) << c.line;
+  }
+  Put("[sEtTiNgS]\nDecimalNumber=-25\nDiacritics=0\nDecimalNumber=7\nquenyanumber=  nertë  \n");
+  const Settings s = LoadSettings(Location());
+  EXPECT_EQ(s.DecimalNumber, -25);
+  EXPECT_FALSE(s.Diacritics);
+  EXPECT_EQ(s.QuenyaNumber, "nertë");
+}
+
+TEST_F(SettingsFile, AddressesAreReadButNeverWritten) {
+  Put("[Settings]\nprogURL=https://example.com/mine\nprogEmail=me@example.com\n");
+  Settings s = LoadSettings(Location());
+  EXPECT_EQ(s.ProgUrl, "https://example.com/mine");
+  EXPECT_EQ(s.ProgEmail, "me@example.com");
+  s.ProgUrl = "https://elsewhere.example.com/";
+  SaveSettings(Location(), s);
+  EXPECT_TRUE(Get().startsWith("[Settings]\nprogURL=https://example.com/mine\nprogEmail=me@example.com\n"));
+  Put("[Settings]\nprogURL=http://velkaro.example.net/quenya\n");
+  EXPECT_EQ(LoadSettings(Location()).ProgUrl, kDefaultProgUrl);
+}
+
+TEST_F(SettingsFile, SavingKeepsForeignContentByteForByte) {
+  const QByteArray before =
+      "; Velkaro\r\n\r\n[Window]\r\nLeft=10\r\n\r\n[Settings]\r\nprogURL=https://example.com/\r\n"
+      "Unknown = keep me \r\nToldo=0\r\n\r\n[Zzz]\r\nToldo=0\r\n";
+  Put(before);
+  SaveSettings(Location(), Changed());
+  EXPECT_EQ(Get(),
+            "; Velkaro\r\n\r\n[Window]\r\nLeft=10\r\n\r\n[Settings]\r\nprogURL=https://example.com/\r\n"
+            "Unknown = keep me \r\nToldo=1\r\nDecimalNumber=-25\r\nShort34=1\r\nQuaine=1\r\nYunque=1\r\nAr=1\r\n"
+            "HiFirst=1\r\nQuenyaNumber=attamencë tuxa\r\nBase12=0\r\nDiacritics=0\r\n\r\n[Zzz]\r\nToldo=0\r\n");
+}
+
+TEST_F(SettingsFile, AWindowsFileLoadsAsWindows1252) {
+  Put("[Settings]\r\nQuenyaNumber=min\xeb\r\n");
+  EXPECT_EQ(LoadSettings(Location()).QuenyaNumber, "minë");
+  SaveSettings(Location(), LoadSettings(Location()));
+  EXPECT_EQ(LoadSettings(Location()).QuenyaNumber, "minë");
+  EXPECT_TRUE(Get().contains("QuenyaNumber=min\xc3\xab\r\n"));
+}
+
+TEST_F(SettingsFile, AFailedSaveLeavesEverythingAsItWas) {
+  ASSERT_TRUE(QDir().mkpath(Path()));  // the settings path is a directory
+  try {
+    SaveSettings(Location(), Changed());
+    FAIL() << "saved into a directory";
+  } catch (const SettingsWriteError& error) {
+    EXPECT_EQ(error.what(), "Unable to write to " + Path().toStdString());
+  }
+  EXPECT_TRUE(QFileInfo(Path()).isDir());
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"velkaro.ini"});
+  EXPECT_EQ(LoadSettings(Location()), Settings());
+}
+
+TEST_F(SettingsFile, AFolderWithoutWritePermissionIsReported) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+  Put("[Settings]\nToldo=1\n");
+  ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  EXPECT_THROW(SaveSettings(Location(), Changed()), SettingsWriteError);
+  QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_EQ(Get(), "[Settings]\nToldo=1\n");
+}
+
+TEST_F(SettingsFile, KeepsPermissionsAndSymbolicLinks) {
+  const QString target = dir_.filePath("real.ini");
+  Put(target, "[Settings]\n; mine\n");
+  ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  ASSERT_TRUE(QFile::link(target, Path()));
+  SaveSettings(Location(), Changed());
+  EXPECT_TRUE(QFileInfo(Path()).isSymLink());
+  EXPECT_EQ(QFileInfo(target).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(LoadSettings(Location()), Changed());
+  EXPECT_TRUE(Get(target).startsWith("[Settings]\n; mine\n"));
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+            (QStringList{"real.ini", "velkaro.ini"}));  // no temporary file left behind
+}
+
+TEST_F(SettingsFile, HostileFilesGiveDefaultsAndSurviveASave) {
+  std::mt19937 random(7);
+  QByteArray garbage(1 << 16, '\0');
+  for (char& c : garbage) c = static_cast<char>(random());
+  QByteArray huge(100 << 20, 'x');
+  for (int i = 99; i < huge.size(); i += 100) huge[i] = '\n';
+  const QByteArray cases[] = {
+      garbage,
+      QByteArray("\0\0\0[Settings]\0Toldo=1\0", 22),
+      huge,
+      QByteArray(10 << 20, '='),
+      QByteArray("[Settings]\nQuenyaNumber=\xff\xfe\xc3\n"),
+      QByteArray(1 << 20, '\n'),
+  };
+  for (const QByteArray& bytes : cases) {
+    Put(bytes);
+    const Settings loaded = LoadSettings(Location());
+    EXPECT_EQ(loaded.DecimalNumber, 1);
+    EXPECT_EQ(loaded.Toldo, false);
+    SaveSettings(Location(), Changed());
+    EXPECT_EQ(LoadSettings(Location()), Changed());
+    if (IsValidUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+      EXPECT_TRUE(Get().startsWith(bytes)) << "foreign content lost";
+    }
+  }
+}
+
+TEST_F(SettingsFile, DanglingLinkReadsAsNoFile) {
+  ASSERT_TRUE(QFile::link(dir_.filePath("nowhere/x.ini"), Path()));
+  EXPECT_EQ(LoadSettings(Location()), Settings());
+}
+
+TEST(LocateSettings, BesideAWritableProgramElsePerUser) {
+  EXPECT_EQ(LocateSettings("/opt/v/velkaro", true, "/home/u/.config").path, "/opt/v/velkaro.ini");
+  EXPECT_EQ(LocateSettings("/opt/v/numbers.exe", true, "/home/u/.config").path, "/opt/v/numbers.ini");
+  EXPECT_EQ(LocateSettings("/opt/v.d/velkaro", true, "/c").path, "/opt/v.d/velkaro.ini");
+  const SettingsLocation installed = LocateSettings("/usr/local/bin/velkaro", false, "/home/u/.config");
+  EXPECT_EQ(installed.path, "/home/u/.config/velkaro/velkaro.ini");
+  EXPECT_EQ(installed.fallback, "/usr/local/bin/velkaro.ini");
+}
+
+TEST_F(SettingsFile, APerUserFileStartsFromTheOneBesideTheProgram) {
+  const SettingsLocation location{dir_.filePath("config/velkaro/velkaro.ini"), Path()};
+  Put("[Settings]\nToldo=1\nprogURL=https://example.com/\n");
+  EXPECT_TRUE(LoadSettings(location).Toldo);
+  Settings s = LoadSettings(location);
+  s.Ar = true;
+  SaveSettings(location, s);  // creates the folder
+  EXPECT_EQ(Get(), "[Settings]\nToldo=1\nprogURL=https://example.com/\n");
+  EXPECT_TRUE(Get(location.path).startsWith("[Settings]\nToldo=1\nprogURL=https://example.com/\n"));
+  Put("[Settings]\nToldo=0\n");
+  EXPECT_TRUE(LoadSettings(location).Ar);  // once it exists, the per-user file rules
+  EXPECT_TRUE(LoadSettings(location).Toldo);
+}
+
+TEST(SavedNumber, IsTheFieldsIntegerOrOne) {
+  EXPECT_EQ(SavedNumber(" 42 "), 42);
+  EXPECT_EQ(SavedNumber("-25"), -25);
+  EXPECT_EQ(SavedNumber("$1F"), 31);
+  EXPECT_EQ(SavedNumber("abc"), 1);
+  EXPECT_EQ(SavedNumber(""), 1);
+}
+
+}  // namespace
+}  // namespace velkaro
