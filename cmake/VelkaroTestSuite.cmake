@@ -1,8 +1,11 @@
-# velkaro_add_test_suite(name source... [LIBS lib...]): one GoogleTest program, registered with ctest.
+# velkaro_add_test_suite(name source... [LIBS lib...] [OWN_MAIN]): one GoogleTest program,
+# registered with ctest; OWN_MAIN when its sources bring their own main().
 function(velkaro_add_test_suite name)
-  cmake_parse_arguments(PARSE_ARGV 1 SUITE "" "" "LIBS")
+  cmake_parse_arguments(PARSE_ARGV 1 SUITE "OWN_MAIN" "" "LIBS")
   add_executable(${name} ${SUITE_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE ${SUITE_LIBS} GTest::gtest GTest::gtest_main velkaro_build_flags)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE ${SUITE_LIBS} GTest::gtest $<$<NOT:$<BOOL:${SUITE_OWN_MAIN}>>:GTest::gtest_main>
+    velkaro_build_flags)
   target_compile_definitions(${name} PRIVATE VELKARO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

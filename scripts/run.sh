@@ -4,6 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh build
-for n in 1 12 25 144 2023; do
-  printf '%6s  %s\n' "$n" "$(./build/cli/velkaro-cli spell "$n")"
-done
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display to show the window on; here is velkaro-cli instead:"
+  for n in 1 12 25 144 2023; do
+    printf '%6s  %s\n' "$n" "$(./build/cli/velkaro-cli spell "$n")"
+  done
+  exit 0
+fi
+exec ./build/app/velkaro

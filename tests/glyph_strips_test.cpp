@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "glyph_art.hpp"
-#include "glyph_strip_files.hpp"
+#include "resource_files.hpp"
 #include "glyph_table.hpp"
 #include "numeral_picture.hpp"
 
@@ -29,7 +29,15 @@ TEST(GlyphStrips, CommittedFilesAreWhatTheGeneratorDraws) {
   for (const GlyphStripFile& file : kGlyphStripFiles) {
     const QImage committed = Committed(file.name);
     ASSERT_FALSE(committed.isNull()) << file.name;
-    EXPECT_EQ(committed, DrawGlyphStrip(file.marks, file.scale)) << file.name << ": run draw-glyph-strips resources";
+    EXPECT_EQ(committed, DrawGlyphStrip(file.marks, file.scale)) << file.name << ": run draw-resources resources";
+  }
+}
+
+TEST(Icons, CommittedFilesAreWhatTheGeneratorDraws) {
+  for (const IconFile& file : kIconFiles) {
+    const QImage committed(QString(VELKARO_SOURCE_DIR) + "/resources/" + file.name);
+    ASSERT_EQ(committed.size(), QSize(file.size, file.size)) << file.name;
+    EXPECT_EQ(committed.convertToFormat(QImage::Format_ARGB32), DrawIcon(file.icon, file.size)) << file.name;
   }
 }
 

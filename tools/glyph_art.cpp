@@ -183,4 +183,46 @@ QImage DrawGlyphStrip(GlyphMarks marks, int scale) {
   return strip;
 }
 
+QImage DrawIcon(Icon icon, int size) {
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size / 16.0, size / 16.0);
+  switch (icon) {
+    case Icon::Window: {
+      // The sign for twelve in ink on a parchment disc.
+      painter.setPen(QPen(kInk, 0.8));
+      painter.setBrush(QColor(246, 234, 203));
+      painter.drawEllipse(QRectF(0.6, 0.6, 14.8, 14.8));
+      painter.translate(8.0 - 7.25 * 0.5, 8.0 - 24.0 * 0.5);
+      painter.scale(0.5, 0.5);
+      painter.setPen(QPen(kInk, kPenWidth * 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawPath(DrawGlyph(kTwelveGlyph).strokes);
+      break;
+    }
+    case Icon::Mail: {
+      painter.setPen(QPen(QColor(90, 60, 40), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.setBrush(QColor(250, 246, 236));
+      painter.drawRoundedRect(QRectF(1.5, 3.5, 13.0, 9.0), 1.0, 1.0);
+      painter.setBrush(Qt::NoBrush);
+      painter.drawPolyline(QPolygonF({QPointF(2.0, 4.2), QPointF(8.0, 9.0), QPointF(14.0, 4.2)}));
+      break;
+    }
+    case Icon::Web: {
+      const QColor blue(40, 90, 170);
+      painter.setPen(QPen(blue, 1.0));
+      painter.setBrush(QColor(226, 238, 252));
+      painter.drawEllipse(QRectF(1.5, 1.5, 13.0, 13.0));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawEllipse(QRectF(5.0, 1.5, 6.0, 13.0));
+      painter.drawLine(QPointF(1.5, 8.0), QPointF(14.5, 8.0));
+      painter.drawLine(QPointF(8.0, 1.5), QPointF(8.0, 14.5));
+      break;
+    }
+  }
+  return image;
+}
+
 }  // namespace velkaro

@@ -11,4 +11,9 @@ enum class GlyphMarks { None, DotAbove, DotBelow };
 // each glyph inside its own columns of the built-in glyph table.
 QImage DrawGlyphStrip(GlyphMarks marks, int scale);
 
+enum class Icon { Window, Mail, Web };
+
+// The program's icons, square, `size` pixels wide.
+QImage DrawIcon(Icon icon, int size);
+
 }  // namespace velkaro

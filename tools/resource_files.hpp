@@ -1,4 +1,4 @@
-// The strip files the program embeds, and what each one holds.
+// The generated files the program embeds, and what each one holds.
 #pragma once
 
 #include <array>
@@ -20,6 +20,19 @@ inline constexpr std::array<GlyphStripFile, 6> kGlyphStripFiles = {{
     {"glyphs@2x.png", GlyphMarks::None, 2},
     {"glyphs10@2x.png", GlyphMarks::DotAbove, 2},
     {"glyphs12@2x.png", GlyphMarks::DotBelow, 2},
+}};
+
+struct IconFile {
+  const char* name;
+  Icon icon;
+  int size;
+};
+
+inline constexpr std::array<IconFile, 4> kIconFiles = {{
+    {"velkaro.png", Icon::Window, 64},
+    {"velkaro-16.png", Icon::Window, 16},
+    {"mail.png", Icon::Mail, 16},
+    {"web.png", Icon::Web, 16},
 }};
 
 }  // namespace velkaro

@@ -1,0 +1,36 @@
+#include "application.hpp"
+
+#include <QMessageBox>
+
+namespace velkaro {
+
+VelkaroApplication::VelkaroApplication(int& argc, char** argv, Reporter reporter)
+    : QApplication(argc, argv), reporter_(std::move(reporter)) {}
+
+bool VelkaroApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& failure) {
+    Report(QString::fromStdString(failure.what()));
+  }
+  return true;
+}
+
+void VelkaroApplication::ReportFailure(const std::exception& failure) {
+  const QString message = QString::fromStdString(failure.what());
+  if (auto* application = dynamic_cast<VelkaroApplication*>(QCoreApplication::instance())) {
+    application->Report(message);
+  } else {
+    QMessageBox::critical(nullptr, applicationDisplayName(), message);
+  }
+}
+
+void VelkaroApplication::Report(const QString& message) {
+  if (reporter_) {
+    reporter_(message);
+  } else {
+    QMessageBox::critical(activeWindow(), applicationDisplayName(), message);
+  }
+}
+
+}  // namespace velkaro

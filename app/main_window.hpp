@@ -1,0 +1,108 @@
+// The window: its controls, its state between conversions, and the wiring
+// from events to the conversions of the words and glyphs libraries.
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <string>
+
+#include "glyph_table.hpp"
+#include "settings.hpp"
+#include "spelling.hpp"
+#include "vocabulary.hpp"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace velkaro {
+
+class LinkIcon;
+class NumeralBox;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Settings come from `iniPath`, or from the file beside the program.
+  explicit TForm1(std::optional<SettingsLocation> iniPath = std::nullopt, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The flows: number to words, digits and glyphs; words to number.
+  void ShowQuenya();
+  void ShowNumber();
+
+  // Controls, named as in the window's design.
+  QGroupBox* GroupBox1;
+  QLineEdit* edNumber;
+  QCheckBox* cbShort;
+  QCheckBox* cbToldo;
+  QCheckBox* cbQuaine;
+  QCheckBox* cbYunque;
+  QCheckBox* cbAr;
+  QCheckBox* cbHiFirst;
+  QFrame* Panel1;
+  QLabel* Label5;
+  QLabel* Label2;
+  QLabel* lbBase;
+  QRadioButton* rb10;
+  QRadioButton* rb12;
+  QPushButton* btQuenya;
+  QPushButton* btCopy;
+  QLabel* lbQuenya;
+  QCheckBox* cbDiacritics;
+  NumeralBox* imgNumber;
+  QGroupBox* GroupBox2;
+  QLineEdit* edQuenya;
+  QLabel* lbNumber;
+  QPushButton* btNumber;
+  QLabel* Label1;
+  LinkIcon* Image1;
+  LinkIcon* Image2;
+
+  const std::string& ShownDigits() const { return shownDigits_; }
+  const SettingsLocation& IniPath() const { return iniPath_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void WireEvents();
+
+  void FormCreate(std::optional<SettingsLocation> iniPath);
+  void FormClose();
+  void FormDestroy();
+
+  void btQuenyaClick();
+  void cbShortClick();
+  void btCopyClick();
+  void edNumberKeyDown(QKeyEvent* key);
+  void btNumberClick();
+  void edQuenyaKeyDown(QKeyEvent* key);
+  bool FormKeyUp(QKeyEvent* key);
+  void Image1Click();
+  void Image2Click();
+
+  SpellOptions OptionsFromControls() const;
+  void ApplySettings(const Settings& settings);
+  Settings SettingsFromControls() const;
+  void FocusIfReady(QWidget* control);
+
+  // Run-time state.
+  std::optional<Vocabulary> vocabulary_;
+  GlyphRanges glyphRange_{};
+  std::string shownDigits_;
+  SettingsLocation iniPath_;
+  bool ready_ = false;
+  std::string progUrl_;
+  std::string progEmail_;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,25 @@
+// The picture box of the numerals: shows the drawn picture at its size.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace velkaro {
+
+class NumeralBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit NumeralBox(QWidget* parent = nullptr);
+
+  void SetPicture(QImage picture);
+  const QImage& Picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};
+
+}  // namespace velkaro

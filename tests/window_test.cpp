@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "application.hpp"
+#include "link_icon.hpp"
+#include "main_window.hpp"
+#include "numeral_box.hpp"
+#include "numeral_picture.hpp"
+
+namespace velkaro {
+namespace {
+
+QStringList gReported;  // what the application reported, in this test program
+
+class UrlRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+  Q_INVOKABLE void Open(const QUrl& url) { opened.append(url); }
+};
+
+class Window : public testing::Test {
+ protected:
+  void SetUp() override {
+    gReported.clear();
+    for (const char* scheme : {"mailto", "http", "https", "file"}) {
+      QDesktopServices::setUrlHandler(scheme, &recorder_, "Open");
+    }
+  }
+  void TearDown() override {
+    for (const char* scheme : {"mailto", "http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+  }
+
+  SettingsLocation Location() const { return {dir_.filePath("velkaro.ini"), {}}; }
+
+  void PutSettings(const QByteArray& text) const {
+    QFile file(Location().path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+
+  QByteArray SavedSettings() const {
+    QFile file(Location().path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  std::unique_ptr<TForm1> Open() const {
+    auto form = std::make_unique<TForm1>(Location());
+    form->show();
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    return form;
+  }
+
+  // Through the window, as the keyboard sends it: accelerators see it too.
+  static void PressInWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+  }
+
+  static void Type(QLineEdit* field, const QString& text) {
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+  }
+
+  QTemporaryDir dir_;
+  UrlRecorder recorder_;
+};
+
+TEST_F(Window, StartsWithTheDefaultsWhenThereIsNoSettingsFile) {
+  const auto form = Open();
+  EXPECT_EQ(form->windowTitle(), " Velkaro 2.3");
+  EXPECT_EQ(form->size(), QSize(292, 387));
+  EXPECT_EQ(form->edNumber->text(), "1");
+  EXPECT_EQ(form->lbBase->text(), "1");
+  EXPECT_EQ(form->lbQuenya->text(), "minë");
+  EXPECT_EQ(form->edQuenya->text(), "minë");
+  EXPECT_EQ(form->lbNumber->text(), "1");
+  EXPECT_TRUE(form->rb12->isChecked());
+  EXPECT_TRUE(form->cbDiacritics->isChecked());
+  EXPECT_EQ(form->imgNumber->Picture(), NumeralPicture("1", true, true));
+  EXPECT_EQ(QApplication::focusWidget(), form->edNumber);
+}
+
+TEST_F(Window, SpellsATypedNumberInEitherBase) {
+  const auto form = Open();
+  Type(form->edNumber, "2023");
+  EXPECT_EQ(form->lbBase->text(), "1207");
+  EXPECT_EQ(form->lbQuenya->text(), "otso attatuxa mencë");
+  EXPECT_EQ(form->ShownDigits(), "1207");
+  EXPECT_EQ(form->imgNumber->Picture(), NumeralPicture("1207", true, true));
+  QTest::mouseClick(form->rb10, Qt::LeftButton);
+  EXPECT_EQ(form->lbBase->text(), "2023");
+  EXPECT_EQ(form->lbQuenya->text(), "neldë attacainen atta-10^3");
+  EXPECT_EQ(form->imgNumber->Picture(), NumeralPicture("2023", false, true));
+  QTest::mouseClick(form->cbDiacritics, Qt::LeftButton);
+  EXPECT_EQ(form->imgNumber->Picture(), NumeralPicture("2023", false, false));
+}
+
+TEST_F(Window, NormalisesTheNumberField) {
+  const auto form = Open();
+  const std::pair<const char*, const char*> cases[] = {
+      {"007", "7"}, {"abc", "0"}, {"-5", "5"}, {"$1F", "31"}, {"99999999999", "0"}, {"-2147483648", "2147483648"}};
+  for (const auto& [typed, shown] : cases) {
+    Type(form->edNumber, typed);
+    EXPECT_EQ(form->edNumber->text(), shown) << typed;
+  }
+  Type(form->edNumber, "99999999999");
+  EXPECT_EQ(form->lbQuenya->text(), "úqua");
+  EXPECT_EQ(form->lbBase->text(), "0");
+  EXPECT_EQ(QApplication::focusWidget(), form->edNumber);  // Enter keeps the focus
+}
+
+TEST_F(Window, OptionClicksRecomputeAndReturnTheFocusToTheNumber) {
+  const auto form = Open();
+  Type(form->edNumber, "140");
+  QCheckBox* const options[] = {form->cbShort, form->cbToldo, form->cbQuaine, form->cbYunque,
+                                form->cbAr,    form->cbHiFirst, form->cbDiacritics};
+  for (QCheckBox* option : options) {
+    QTest::mouseClick(option, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), form->edNumber) << option->objectName().toStdString();
+  }
+  EXPECT_EQ(form->lbQuenya->text(), "minqueyunquë ar toldo");
+  PressInWindow(form.get(), Qt::Key_D, Qt::AltModifier);  // the accelerator of "tol&do (8)"
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form->cbToldo->isChecked(); }));  // buttons animate the click
+  EXPECT_EQ(form->lbQuenya->text(), "minqueyunquë ar tolto");
+  EXPECT_EQ(QApplication::focusWidget(), form->edNumber);
+}
+
+TEST_F(Window, AltBTogglesTheBaseAndNothingElseDoes) {
+  const auto form = Open();
+  Type(form->edNumber, "25");
+  PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier);
+  EXPECT_TRUE(form->rb10->isChecked());
+  EXPECT_EQ(form->lbBase->text(), "25");
+  EXPECT_EQ(form->lbQuenya->text(), "lempë attacainen");
+  PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier);
+  EXPECT_TRUE(form->rb12->isChecked());
+  EXPECT_EQ(form->lbQuenya->text(), "minë attarasta");
+  PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier | Qt::ShiftModifier);
+  PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier | Qt::ControlModifier);
+  EXPECT_TRUE(form->rb12->isChecked());
+  EXPECT_EQ(form->edNumber->text(), "25");
+}
+
+TEST_F(Window, CopyPutsTheWordsOnTheClipboard) {
+  const auto form = Open();
+  Type(form->edNumber, "0");
+  QTest::mouseClick(form->btCopy, Qt::LeftButton);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "úqua");
+  Type(form->edNumber, "2023");
+  PressInWindow(form.get(), Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == "otso attatuxa mencë"; }));
+  EXPECT_EQ(QApplication::focusWidget(), form->edNumber);
+}
+
+TEST_F(Window, ReadsTypedWords) {
+  const auto form = Open();
+  form->edQuenya->setFocus();
+  form->edQuenya->setText("nertë cainen foo bar");
+  QTest::keyClick(form->edQuenya, Qt::Key_Return);
+  EXPECT_EQ(form->lbNumber->text(), "19 - 2 error(s)");
+  EXPECT_EQ(QApplication::focusWidget(), form->edQuenya);
+  form->edQuenya->setText("attamencë tuxa nertë");
+  form->edNumber->setFocus();
+  QTest::mouseClick(form->btNumber, Qt::LeftButton);
+  EXPECT_EQ(form->lbNumber->text(), "3609");
+  EXPECT_EQ(QApplication::focusWidget(), form->edQuenya);
+  EXPECT_EQ(form->edQuenya->text(), "attamencë tuxa nertë");  // never rewritten
+}
+
+TEST_F(Window, SettingsAreSavedOnCloseAndComeBack) {
+  PutSettings("; kept\n[Settings]\nprogURL=https://example.com/\n");
+  {
+    const auto form = Open();
+    Type(form->edNumber, "2023");
+    QTest::mouseClick(form->cbYunque, Qt::LeftButton);
+    QTest::mouseClick(form->rb10, Qt::LeftButton);
+    form->edQuenya->setText("  tuxa  ");
+    form->edNumber->setText("not a number");  // edited after the last conversion
+    form->close();
+  }
+  EXPECT_EQ(SavedSettings(),
+            "; kept\n[Settings]\nprogURL=https://example.com/\nDecimalNumber=1\nShort34=0\nToldo=0\nQuaine=0\n"
+            "Yunque=1\nAr=0\nHiFirst=0\nQuenyaNumber=tuxa\nBase12=0\nDiacritics=1\n");
+  PutSettings("[Settings]\nDecimalNumber=-25\nToldo=1\nBase12=0\nDiacritics=0\nQuenyaNumber=atta, atta\n");
+  const auto form = Open();
+  EXPECT_EQ(form->edNumber->text(), "25");
+  EXPECT_TRUE(form->cbToldo->isChecked());
+  EXPECT_TRUE(form->rb10->isChecked());
+  EXPECT_FALSE(form->cbDiacritics->isChecked());
+  EXPECT_EQ(form->lbQuenya->text(), "lempë attacainen");
+  EXPECT_EQ(form->lbNumber->text(), "4");
+  EXPECT_EQ(form->imgNumber->Picture(), NumeralPicture("25", false, false));
+}
+
+TEST_F(Window, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowCloses) {
+  ASSERT_TRUE(QDir().mkpath(Location().path));
+  const auto form = Open();
+  form->close();
+  EXPECT_EQ(gReported, QStringList{"Unable to write to " + Location().path});
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Window, LinksOpenTheConfiguredAddresses) {
+  PutSettings("[Settings]\nprogURL=https://example.com/quenya?x=1\nprogEmail=elf@example.com\n");
+  const auto form = Open();
+  QTest::mouseClick(form->Image1, Qt::LeftButton);
+  QTest::mouseClick(form->Image2, Qt::LeftButton);
+  EXPECT_EQ(recorder_.opened, (QList<QUrl>{QUrl("mailto:elf@example.com"), QUrl("https://example.com/quenya?x=1")}));
+  EXPECT_EQ(form->Image1->toolTip(), "send me an email");
+  EXPECT_EQ(form->Image2->toolTip(), "visit my web page");
+  EXPECT_EQ(form->Image2->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(Window, TheDefaultLinksAreOpenedToo) {
+  const auto form = Open();
+  QTest::mouseClick(form->Image1, Qt::LeftButton);
+  QTest::mouseClick(form->Image2, Qt::LeftButton);
+  EXPECT_EQ(recorder_.opened, (QList<QUrl>{QUrl("mailto:velkaro@example.org"), QUrl("https://velkaro.example.org/")}));
+}
+
+TEST_F(Window, UnsafeLinksAreNotOpened) {
+  const char* const cases[] = {
+      "progURL=file:///etc/passwd\nprogEmail=elf@example.com?attach=/etc/passwd\n",
+      "progURL=javascript:alert(1)\nprogEmail=elf@example.com%0Abcc:all@example.com\n",
+      "progURL=/usr/bin/xterm\nprogEmail=no-at-sign\n",
+      "progURL=https://\nprogEmail=a@b@c\n",
+  };
+  for (const char* settings : cases) {
+    PutSettings(QByteArray("[Settings]\n") + settings);
+    const auto form = Open();
+    QTest::mouseClick(form->Image1, Qt::LeftButton);
+    QTest::mouseClick(form->Image2, Qt::LeftButton);
+  }
+  EXPECT_EQ(recorder_.opened, QList<QUrl>());
+}
+
+TEST_F(Window, ControlsSitWhereDesignedAndTheirCaptionsFit) {
+  const auto form = Open();
+  EXPECT_EQ(form->edNumber->geometry(), QRect(8, 19, 137, 21));
+  EXPECT_EQ(form->edNumber->parentWidget(), form->GroupBox1);
+  EXPECT_EQ(form->rb12->geometry(), QRect(108, 4, 33, 17));
+  EXPECT_EQ(form->rb12->parentWidget(), form->Panel1);
+  EXPECT_EQ(form->imgNumber->geometry(), QRect(8, 216, 260, 49));
+  EXPECT_EQ(form->Image2->geometry(), QRect(267, 368, 16, 16));
+  for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+    const QString caption = QString(button->text()).remove('&');
+    const int indicator = qobject_cast<const QPushButton*>(button) ? 8 : 20;
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(caption) + indicator, button->width())
+        << button->objectName().toStdString();
+  }
+  for (const QLabel* label : form->findChildren<QLabel*>()) {
+    if (label->textFormat() == Qt::RichText || label->wordWrap() || label->pixmap().isNull() == false) continue;
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+        << label->objectName().toStdString();
+  }
+  EXPECT_LE(form->Label5->sizeHint().width(), form->Label5->width());
+  for (const QGroupBox* box : form->findChildren<QGroupBox*>()) {
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()) + 16, box->width());
+  }
+}
+
+}  // namespace
+}  // namespace velkaro
+
+int main(int argc, char* argv[]) {
+  velkaro::VelkaroApplication application(argc, argv,
+                                          [](const QString& message) { velkaro::gReported.append(message); });
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
+
+#include "window_test.moc"
