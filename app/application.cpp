@@ -3,6 +3,12 @@
 #include <QMessageBox>
 
 namespace velkaro {
+namespace {
+
+const char* const kErrorTitle = "Velkaro";
+
+}  // namespace
+
 
 VelkaroApplication::VelkaroApplication(int& argc, char** argv, Reporter reporter)
     : QApplication(argc, argv), reporter_(std::move(reporter)) {}
@@ -21,7 +27,7 @@ void VelkaroApplication::ReportFailure(const std::exception& failure) {
   if (auto* application = dynamic_cast<VelkaroApplication*>(QCoreApplication::instance())) {
     application->Report(message);
   } else {
-    QMessageBox::critical(nullptr, applicationDisplayName(), message);
+    QMessageBox::critical(nullptr, kErrorTitle, message);
   }
 }
 
@@ -29,7 +35,7 @@ void VelkaroApplication::Report(const QString& message) {
   if (reporter_) {
     reporter_(message);
   } else {
-    QMessageBox::critical(activeWindow(), applicationDisplayName(), message);
+    QMessageBox::critical(activeWindow(), kErrorTitle, message);
   }
 }
 

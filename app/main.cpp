@@ -4,7 +4,6 @@
 
 int main(int argc, char* argv[]) {
   velkaro::VelkaroApplication application(argc, argv);
-  velkaro::VelkaroApplication::setApplicationDisplayName("Velkaro");
   velkaro::TForm1 form;
   form.show();
   return velkaro::VelkaroApplication::exec();

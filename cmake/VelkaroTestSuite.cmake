@@ -7,5 +7,5 @@ function(velkaro_add_test_suite name)
   target_link_libraries(${name} PRIVATE ${SUITE_LIBS} GTest::gtest $<$<NOT:$<BOOL:${SUITE_OWN_MAIN}>>:GTest::gtest_main>
     velkaro_build_flags)
   target_compile_definitions(${name} PRIVATE VELKARO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -279,6 +279,8 @@ TEST_F(Window, ControlsSitWhereDesignedAndTheirCaptionsFit) {
 }  // namespace velkaro
 
 int main(int argc, char* argv[]) {
+  // Tests never need a display.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   velkaro::VelkaroApplication application(argc, argv,
                                           [](const QString& message) { velkaro::gReported.append(message); });
   testing::InitGoogleTest(&argc, argv);
