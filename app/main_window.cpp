@@ -15,6 +15,7 @@
 #include <QScreen>
 
 #include "application.hpp"
+#include "captioned_group_box.hpp"
 #include "link_icon.hpp"
 #include "links.hpp"
 #include "numeral_box.hpp"
@@ -56,16 +57,15 @@ void TForm1::BuildControls() {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientSize);
 
-  // Group box captions sit on the frame line, as the layout was designed
-  // for; with a style sheet, fonts must be set in it too.
-  setStyleSheet(
-      "* { font-family: 'Liberation Sans'; font-size: 11px; }"
-      "#lbQuenya { font-size: 13px; font-weight: bold; }"
-      "#lbNumber { font-weight: bold; }"
-      "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0 1px; }");
-  GroupBox1 = Placed(new QGroupBox(" input whole numbers base 10 ", this), "GroupBox1", 8, 8, 276, 273);
+  QFont font("Liberation Sans");
+  font.setPixelSize(11);
+  setFont(font);
+
+  GroupBox1 = Placed(new CaptionedGroupBox(" input whole numbers base 10 ", this), "GroupBox1", 8, 8, 276, 273);
   edNumber = Placed(new QLineEdit(GroupBox1), "edNumber", 8, 19, 137, 21);
+  // A field keeps all of a long paste: cutting it silently would change the result.
+  constexpr int kLongestText = 1 << 24;
+  edNumber->setMaxLength(kLongestText);
   cbShort = Placed(new QCheckBox("&short 4, 5", GroupBox1), "cbShort", 8, 43, 105, 17);
   cbToldo = Placed(new QCheckBox("tol&do (8)", GroupBox1), "cbToldo", 8, 59, 97, 17);
   cbQuaine = Placed(new QCheckBox("q&uainë (10)", GroupBox1), "cbQuaine", 8, 75, 97, 17);
@@ -87,15 +87,22 @@ void TForm1::BuildControls() {
   btQuenya = Placed(new QPushButton("&Quenya", GroupBox1), "btQuenya", 192, 13, 75, 25);
   btCopy = Placed(new QPushButton("&Copy", GroupBox1), "btCopy", 192, 37, 75, 25);
   lbQuenya = Placed(new QLabel(GroupBox1), "lbQuenya", 10, 128, 255, 65);
+  QFont bold = font;
+  bold.setBold(true);
+  bold.setPixelSize(13);
+  lbQuenya->setFont(bold);
   lbQuenya->setWordWrap(true);
   lbQuenya->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   cbDiacritics = Placed(new QCheckBox("d&iacritics", GroupBox1), "cbDiacritics", 9, 196, 64, 17);
   cbDiacritics->setChecked(true);
   imgNumber = Placed(new NumeralBox(GroupBox1), "imgNumber", 8, 216, 260, 49);
 
-  GroupBox2 = Placed(new QGroupBox(" input number as words in quenya  ", this), "GroupBox2", 8, 288, 276, 73);
+  GroupBox2 = Placed(new CaptionedGroupBox(" input number as words in quenya  ", this), "GroupBox2", 8, 288, 276, 73);
   edQuenya = Placed(new QLineEdit(GroupBox2), "edQuenya", 8, 16, 257, 21);
+  edQuenya->setMaxLength(kLongestText);
   lbNumber = Placed(new QLabel(GroupBox2), "lbNumber", 8, 48, 182, 13);
+  bold.setPixelSize(11);
+  lbNumber->setFont(bold);
   btNumber = Placed(new QPushButton("&Number", GroupBox2), "btNumber", 192, 40, 75, 25);
 
   Label1 = Placed(new QLabel("Quenya numbers in twelves", this), "Label1", 7, 368, 140, 13);

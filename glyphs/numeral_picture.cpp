@@ -41,9 +41,13 @@ GlyphStrips LoadStrips(const QString& suffix) {
 }  // namespace
 
 const GlyphStrips& BuiltInStrips(int scale) {
+  // Each size is loaded when first asked for: most screens never need the double one.
+  if (scale >= 2) {
+    static const GlyphStrips twice = LoadStrips("@2x");
+    return twice;
+  }
   static const GlyphStrips single = LoadStrips("");
-  static const GlyphStrips twice = LoadStrips("@2x");
-  return scale >= 2 ? twice : single;
+  return single;
 }
 
 QImage BlankPicture(int scale) {

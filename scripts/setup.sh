@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libicu-dev qt6-base-dev libgl-dev
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth fonts-liberation2
+  xvfb xauth x11-utils xdotool xclip openbox fonts-liberation2
 )
 
 missing=()
