@@ -5,14 +5,17 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "application.hpp"
 #include "captioned_group_box.hpp"
@@ -20,6 +23,7 @@
 #include "links.hpp"
 #include "numeral_box.hpp"
 #include "numeral_picture.hpp"
+#include "numerals_text.hpp"
 #include "reader.hpp"
 #include "spell.hpp"
 #include "text.hpp"
@@ -41,7 +45,10 @@ Control* Placed(Control* control, const char* name, int left, int top, int width
 
 }  // namespace
 
-TForm1::TForm1(std::optional<SettingsLocation> iniPath, QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(std::optional<SettingsLocation> iniPath, QWidget* parent)
+    : QWidget(parent), choosePicturePath_([](QWidget* owner, const QString& suggested) {
+        return QFileDialog::getSaveFileName(owner, "Save picture as", suggested, "PNG pictures (*.png)");
+      }) {
   setObjectName("Form1");
   BuildControls();
   WireEvents();
@@ -96,6 +103,11 @@ void TForm1::BuildControls() {
   cbDiacritics = Placed(new QCheckBox("d&iacritics", GroupBox1), "cbDiacritics", 9, 196, 64, 17);
   cbDiacritics->setChecked(true);
   imgNumber = Placed(new NumeralBox(GroupBox1), "imgNumber", 8, 216, 260, 49);
+  imgNumber->setContextMenuPolicy(Qt::CustomContextMenu);
+  numeralMenu = new QMenu(this);
+  actCopyPicture = numeralMenu->addAction("Copy picture");
+  actSavePicture = numeralMenu->addAction("Save picture as…");
+  actCopyNumerals = numeralMenu->addAction("Copy numerals as text");
 
   GroupBox2 = Placed(new CaptionedGroupBox(" input number as words in quenya  ", this), "GroupBox2", 8, 288, 276, 73);
   edQuenya = Placed(new QLineEdit(GroupBox2), "edQuenya", 8, 16, 257, 21);
@@ -129,6 +141,11 @@ void TForm1::WireEvents() {
       if (checked) cbShortClick();
     });
   }
+  connect(imgNumber, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { numeralMenu->popup(imgNumber->mapToGlobal(at)); });
+  connect(actCopyPicture, &QAction::triggered, this, &TForm1::CopyPicture);
+  connect(actSavePicture, &QAction::triggered, this, &TForm1::SavePicture);
+  connect(actCopyNumerals, &QAction::triggered, this, &TForm1::CopyNumerals);
   connect(Image1, &LinkIcon::clicked, this, &TForm1::Image1Click);
   connect(Image2, &LinkIcon::clicked, this, &TForm1::Image2Click);
   // Key preview: the window sees its controls' keys before they do.
@@ -157,7 +174,6 @@ void TForm1::FormDestroy() { vocabulary_.reset(); }
 
 void TForm1::ShowQuenya() {
   const bool base12 = rb12->isChecked();
-  const bool marked = cbDiacritics->isChecked();
   const std::uint32_t n = NumberFieldValue(Utf8(edNumber->text()));
   edNumber->setText(QString::number(n));
   const Spelling spelling =
@@ -165,15 +181,43 @@ void TForm1::ShowQuenya() {
   lbBase->setText(Text(spelling.digits));
   shownDigits_ = spelling.digits;
   lbQuenya->setText(Text(spelling.words));
+  DrawShownNumber();
+}
+
+void TForm1::DrawShownNumber() {
+  // On a high-density screen the picture is drawn from the double strips.
   const int scale = devicePixelRatio() >= 2.0 ? 2 : 1;
   QImage picture = BlankPicture(scale);
-  DrawNumber(shownDigits_, base12, marked, BuiltInStrips(scale), glyphRange_, picture, scale);
+  DrawNumber(shownDigits_, rb12->isChecked(), cbDiacritics->isChecked(), BuiltInStrips(scale), glyphRange_, picture,
+             scale);
   picture.setDevicePixelRatio(scale);
   imgNumber->SetPicture(std::move(picture));
 }
 
+void TForm1::CopyPicture() { QGuiApplication::clipboard()->setImage(imgNumber->Picture()); }
+
+void TForm1::SavePicture() {
+  const QString path = choosePicturePath_(this, PictureFileName(shownDigits_, rb12->isChecked()));
+  if (path.isEmpty()) return;
+  QString error;
+  if (!SavePng(imgNumber->Picture(), path, error)) {
+    VelkaroApplication::ReportFailure(std::runtime_error(("Unable to write to " + path + ": " + error).toStdString()));
+  }
+}
+
+void TForm1::CopyNumerals() {
+  QGuiApplication::clipboard()->setText(Text(NumeralsText(shownDigits_, rb12->isChecked(), cbDiacritics->isChecked())));
+}
+
 void TForm1::ShowNumber() {
   lbNumber->setText(Text(FormatReadResult(ReadQuenya(Utf8(edQuenya->text()), *vocabulary_))));
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Moving to a screen of another density redraws the numerals for it.
+  connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::DrawShownNumber, Qt::UniqueConnection);
+  if (imgNumber->Picture().devicePixelRatio() != (devicePixelRatio() >= 2.0 ? 2.0 : 1.0)) DrawShownNumber();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -191,6 +235,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // Alt+B belongs to the window, and no Alt combination types into a field.
     if (key->key() == Qt::Key_B && key->modifiers() == Qt::AltModifier) return true;
     if ((key->modifiers() & Qt::AltModifier) && qobject_cast<QLineEdit*>(watched)) return true;
+    if (key->key() == Qt::Key_Menu) {
+      numeralMenu->popup(imgNumber->mapToGlobal(imgNumber->rect().center()));
+      return true;
+    }
     if (watched == edNumber) edNumberKeyDown(key);
     if (watched == edQuenya) edQuenyaKeyDown(key);
   } else if (event->type() == QEvent::KeyRelease) {

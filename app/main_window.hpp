@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,7 +12,9 @@
 #include "spelling.hpp"
 #include "vocabulary.hpp"
 
+class QAction;
 class QCheckBox;
+class QMenu;
 class QFrame;
 class QGroupBox;
 class QKeyEvent;
@@ -65,11 +68,22 @@ class TForm1 : public QWidget {
   LinkIcon* Image1;
   LinkIcon* Image2;
 
+  // The numerals' context menu.
+  QMenu* numeralMenu;
+  QAction* actCopyPicture;
+  QAction* actSavePicture;
+  QAction* actCopyNumerals;
+
+  // Asks where to save the picture, offering a name; empty when cancelled.
+  using PathChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+  void SetPicturePathChooser(PathChooser chooser) { choosePicturePath_ = std::move(chooser); }
+
   const std::string& ShownDigits() const { return shownDigits_; }
   const SettingsLocation& IniPath() const { return iniPath_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -90,6 +104,11 @@ class TForm1 : public QWidget {
   void Image1Click();
   void Image2Click();
 
+  void DrawShownNumber();
+  void CopyPicture();
+  void SavePicture();
+  void CopyNumerals();
+
   SpellOptions OptionsFromControls() const;
   void ApplySettings(const Settings& settings);
   Settings SettingsFromControls() const;
@@ -103,6 +122,7 @@ class TForm1 : public QWidget {
   bool ready_ = false;
   std::string progUrl_;
   std::string progEmail_;
+  PathChooser choosePicturePath_;
 };
 
 }  // namespace velkaro

@@ -1,13 +1,13 @@
 #include "cli.hpp"
 
 #include <QCommandLineParser>
-#include <QSaveFile>
 #include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
 
 #include "numeral_picture.hpp"
+#include "numerals_text.hpp"
 #include "reader.hpp"
 #include "spell.hpp"
 #include "text.hpp"
@@ -20,7 +20,8 @@ constexpr const char* kUsage =
     "  velkaro-cli spell [--base 10|12] [--ar] [--short] [--toldo] [--quaine] [--yunque] [--hi-first] [--tsv] "
     "[NUMBER ...]\n"
     "  velkaro-cli read [TEXT ...]\n"
-    "  velkaro-cli draw [--base 10|12] [--plain] NUMBER -o FILE.png\n"
+    "  velkaro-cli draw [--base 10|12] [--plain] [--scale 1|2] NUMBER -o FILE.png\n"
+    "  velkaro-cli numerals [--base 10|12] [--plain] [NUMBER ...]\n"
     "  velkaro-cli --help | --version\n"
     "\n"
     "spell  prints the Quenya words of each NUMBER, or of each line of standard input.\n"
@@ -41,7 +42,12 @@ constexpr const char* kUsage =
     "draw   writes the Tengwar numerals of NUMBER as the window shows them, as a PNG.\n"
     "  --base 10|12   output base (default 12)\n"
     "  --plain        no dots marking the base\n"
-    "  -o FILE        the picture to write\n";
+    "  --scale 2      twice the size, for high-density screens\n"
+    "  -o FILE        the picture to write\n"
+    "\n"
+    "numerals  prints the Tengwar numerals of each NUMBER, or of each line of standard\n"
+    "       input, as text for Tengwar fonts with the Free Tengwar Font Project's\n"
+    "       mapping (U+E070 to U+E07C, dots U+E044 and U+E045).\n";
 
 struct UsageError {
   QString message;
@@ -103,19 +109,34 @@ int Read(const QCommandLineParser&, const QStringList& inputs, std::istream& in,
   return 0;
 }
 
+int ScaleOption(const QCommandLineParser& parser) {
+  if (!parser.isSet("scale")) return 1;
+  const QString scale = parser.value("scale");
+  if (scale == "1" || scale == "2") return scale.toInt();
+  throw UsageError{QStringLiteral("--scale must be 1 or 2, not '%1'").arg(scale)};
+}
+
 int Draw(const QCommandLineParser& parser, const QStringList& inputs, std::istream&, std::ostream&) {
   const OutputBase base = BaseOption(parser);
+  const int scale = ScaleOption(parser);
   if (inputs.size() != 1) throw UsageError{"draw takes one NUMBER"};
   if (!parser.isSet("output")) throw UsageError{"draw needs -o FILE.png"};
   const std::uint32_t n = NumberFieldValue(inputs.front().toStdString());
   const QImage picture =
-      NumeralPicture(DigitsInBase(n, base), base == OutputBase::Duodecimal, !parser.isSet("plain"));
+      NumeralPicture(DigitsInBase(n, base), base == OutputBase::Duodecimal, !parser.isSet("plain"), scale);
   const QString path = parser.value("output");
-  // Written aside and renamed into place, so a failure leaves no partial file.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
-    throw WorkError{QStringLiteral("cannot write %1: %2").arg(path, file.errorString())};
-  }
+  QString error;
+  if (!SavePng(picture, path, error)) throw WorkError{QStringLiteral("cannot write %1: %2").arg(path, error)};
+  return 0;
+}
+
+int Numerals(const QCommandLineParser& parser, const QStringList& inputs, std::istream& in, std::ostream& out) {
+  const OutputBase base = BaseOption(parser);
+  const bool base12 = base == OutputBase::Duodecimal;
+  const bool marked = !parser.isSet("plain");
+  ForEachInput(inputs, in, [&](std::string_view text) {
+    out << NumeralsText(DigitsInBase(NumberFieldValue(text), base), base12, marked) << '\n';
+  });
   return 0;
 }
 
@@ -123,7 +144,8 @@ const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"spell", {"base", "ar", "short", "toldo", "quaine", "yunque", "hi-first", "tsv"}, Spell},
       {"read", {}, Read},
-      {"draw", {"base", "plain", "output"}, Draw},
+      {"draw", {"base", "plain", "output", "scale"}, Draw},
+      {"numerals", {"base", "plain"}, Numerals},
   };
   return commands;
 }
@@ -133,6 +155,7 @@ void AddOptions(QCommandLineParser& parser) {
   parser.addOption({"version", "Show the version."});
   parser.addOption({"base", "Output base.", "10|12"});
   parser.addOption({{"o", "output"}, "Picture to write.", "FILE"});
+  parser.addOption({"scale", "Picture size.", "1|2"});
   for (const char* flag : {"ar", "short", "toldo", "quaine", "yunque", "hi-first", "tsv", "plain"}) {
     parser.addOption({flag, flag});
   }
@@ -140,7 +163,7 @@ void AddOptions(QCommandLineParser& parser) {
 
 const Command& ChooseCommand(const QCommandLineParser& parser) {
   const QStringList positional = parser.positionalArguments();
-  if (positional.isEmpty()) throw UsageError{"missing command: spell, read or draw"};
+  if (positional.isEmpty()) throw UsageError{"missing command: spell, read, draw or numerals"};
   for (const Command& command : Commands()) {
     if (command.name != positional.front()) continue;
     for (const QString& option : parser.optionNames()) {

@@ -1,10 +1,11 @@
 #include "numeral_picture.hpp"
 
-#include <QFile>
+#include "numerals_text.hpp"
+
+#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
-#include <string>
 
 namespace velkaro {
 namespace {
@@ -85,20 +86,29 @@ void DrawNumber(std::string_view digits, bool base12, bool marked, const GlyphSt
   int x = 2 * scale;
   const int y = 2 * scale;
   DrawDigits(digits, x, y, strip, ranges, picture, scale);
-  if (!base12 || digits.size() < 2 || digits[digits.size() - 2] != '1') return;
-  // The same number again with the sign for twelve in place of the twelves digit.
+  const auto twelve = TwelveSignDigits(digits, base12);
+  if (!twelve) return;
   const int half = picture.width() / 2;
   x = half - 8 * scale > x ? half : x + 8 * scale;
-  std::string twelve(digits);
-  twelve[twelve.size() - 2] = 'c';
-  if (twelve.back() == '0') twelve.pop_back();
-  DrawDigits(twelve, x, y, strip, ranges, picture, scale);
+  DrawDigits(*twelve, x, y, strip, ranges, picture, scale);
 }
 
 QImage NumeralPicture(std::string_view digits, bool base12, bool marked, int scale) {
   QImage picture = BlankPicture(scale);
   DrawNumber(digits, base12, marked, BuiltInStrips(scale), BuiltInGlyphRanges(), picture, scale);
   return picture;
+}
+
+bool SavePng(const QImage& picture, const QString& path, QString& error) {
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit()) return true;
+  error = file.errorString();
+  return false;
+}
+
+QString PictureFileName(std::string_view digits, bool base12) {
+  return QStringLiteral("velkaro-%1-base%2.png")
+      .arg(QString::fromLatin1(digits.data(), static_cast<qsizetype>(digits.size())), base12 ? "12" : "10");
 }
 
 }  // namespace velkaro

@@ -90,6 +90,23 @@ TEST(CliDraw, WritesThePictureTheWindowShows) {
   EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), NumeralPicture("31", false, false));
 }
 
+TEST(CliDraw, DrawsTwiceTheSize) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("n.png");
+  ASSERT_EQ(Cli({"draw", "--scale", "2", "12", "-o", path}).status, 0);
+  const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(picture.size(), QSize(520, 98));
+  EXPECT_EQ(picture, NumeralPicture("10", true, true, 2));
+  EXPECT_EQ(Cli({"draw", "--scale", "3", "12", "-o", path}).status, 2);
+}
+
+TEST(CliNumerals, PrintsTheNumeralsAsText) {
+  EXPECT_EQ(Cli({"numerals", "2023", "12"}).out,
+            "\uE077\uE045\uE070\uE045\uE072\uE045\uE071\uE045\n\uE070\uE045\uE071\uE045 \uE07C\uE045\n");
+  EXPECT_EQ(Cli({"numerals", "--base", "10", "--plain"}, "2023\n").out, "\uE073\uE072\uE070\uE072\n");
+  EXPECT_EQ(Cli({"numerals", "--tsv", "1"}).status, 2);
+}
+
 TEST(CliDraw, AnUnwritablePathIsAnErrorAndLeavesNoFile) {
   QTemporaryDir dir;
   const QString paths[] = {dir.filePath("missing/n.png"), dir.path()};

@@ -211,3 +211,31 @@ TEST(DrawNumberTwice, PlacesEveryGlyphAtTheDoubledPosition) {
 
 }  // namespace
 }  // namespace velkaro
+
+#include "numerals_text.hpp"
+
+namespace velkaro {
+namespace {
+
+TEST(NumeralsText, WritesTheDigitsAsThePictureShowsThem) {
+  const struct {
+    const char* digits;
+    bool base12;
+    bool marked;
+    const char* text;
+  } cases[] = {
+      {"1207", true, true, "\uE077\uE045\uE070\uE045\uE072\uE045\uE071\uE045"},
+      {"1207", true, false, "\uE077\uE070\uE072\uE071"},
+      {"2023", false, true, "\uE073\uE044\uE072\uE044\uE070\uE044\uE072\uE044"},
+      {"10", true, true, "\uE070\uE045\uE071\uE045 \uE07C\uE045"},   // 12: and with the sign for twelve
+      {"15", true, false, "\uE075\uE071 \uE075\uE07C"},
+      {"10", false, false, "\uE070\uE071"},
+      {"ab", true, false, "\uE07B\uE07A"},
+      {"0", true, true, "\uE070\uE045"},
+      {"1?d", true, false, "\uE071"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NumeralsText(c.digits, c.base12, c.marked), c.text) << c.digits;
+}
+
+}  // namespace
+}  // namespace velkaro

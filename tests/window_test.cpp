@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include "main_window.hpp"
 #include "numeral_box.hpp"
 #include "numeral_picture.hpp"
+#include "numerals_text.hpp"
 
 namespace velkaro {
 namespace {
@@ -248,6 +250,49 @@ TEST_F(Window, UnsafeLinksAreNotOpened) {
     QTest::mouseClick(form->Image2, Qt::LeftButton);
   }
   EXPECT_EQ(recorder_.opened, QList<QUrl>());
+}
+
+TEST_F(Window, TheNumeralMenuCopiesAndSavesWhatIsShown) {
+  const auto form = Open();
+  Type(form->edNumber, "2023");
+  form->actCopyPicture->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+            NumeralPicture("1207", true, true));
+  form->actCopyNumerals->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(NumeralsText("1207", true, true)));
+
+  QString offered;
+  QString answer = dir_.filePath("numerals.png");
+  form->SetPicturePathChooser([&](QWidget*, const QString& suggested) {
+    offered = suggested;
+    return answer;
+  });
+  form->actSavePicture->trigger();
+  EXPECT_EQ(offered, "velkaro-1207-base12.png");
+  EXPECT_EQ(QImage(answer).convertToFormat(QImage::Format_RGB32), NumeralPicture("1207", true, true));
+
+  QTest::mouseClick(form->rb10, Qt::LeftButton);
+  form->actSavePicture->trigger();
+  EXPECT_EQ(offered, "velkaro-2023-base10.png");
+  answer = dir_.filePath("missing/numerals.png");
+  form->actSavePicture->trigger();
+  ASSERT_EQ(gReported.size(), 1);
+  EXPECT_TRUE(gReported.front().startsWith("Unable to write to " + answer));
+  answer.clear();  // cancelled
+  form->actSavePicture->trigger();
+  EXPECT_EQ(gReported.size(), 1);
+}
+
+TEST_F(Window, TheNumeralMenuOpensOnARightClickAndOnTheMenuKey) {
+  const auto form = Open();
+  const QPoint inPicture = form->imgNumber->mapTo(form.get(), QPoint(20, 20));
+  QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, inPicture);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->numeralMenu->isVisible(); }));
+  form->numeralMenu->hide();
+  PressInWindow(form.get(), Qt::Key_Menu, {});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->numeralMenu->isVisible(); }));
+  EXPECT_EQ(form->numeralMenu->actions().size(), 3);
+  form->numeralMenu->hide();
 }
 
 TEST_F(Window, ControlsSitWhereDesignedAndTheirCaptionsFit) {
