@@ -121,6 +121,14 @@ void TForm1::BuildControls() {
   Image1 = Placed(new LinkIcon(":/icons/mail.png", "send me an email", this), "Image1", 245, 368, 16, 16);
   Image2 = Placed(new LinkIcon(":/icons/web.png", "visit my web page", this), "Image2", 267, 368, 16, 16);
 
+  // Names for screen readers: the edit fields after their group boxes, the icons after their hints.
+  edNumber->setAccessibleName(GroupBox1->title().trimmed());
+  edQuenya->setAccessibleName(GroupBox2->title().trimmed());
+  Image1->setAccessibleName(Image1->toolTip());
+  Image2->setAccessibleName(Image2->toolTip());
+  Label5->setAccessibleName("output base");
+  imgNumber->setAccessibleName("Tengwar numerals");
+
   // Tab order, within each parent as designed.
   QWidget* order[] = {edNumber, cbShort, cbToldo, cbQuaine, cbYunque,     cbAr,     cbHiFirst, rb10,
                       rb12,     btQuenya, btCopy, cbDiacritics, edQuenya, btNumber};
@@ -192,6 +200,8 @@ void TForm1::DrawShownNumber() {
              scale);
   picture.setDevicePixelRatio(scale);
   imgNumber->SetPicture(std::move(picture));
+  imgNumber->setAccessibleDescription(QStringLiteral("%1 in base %2, least significant digit first")
+                                          .arg(Text(shownDigits_), rb12->isChecked() ? "12" : "10"));
 }
 
 void TForm1::CopyPicture() { QGuiApplication::clipboard()->setImage(imgNumber->Picture()); }

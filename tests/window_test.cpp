@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -21,6 +22,7 @@
 #include "numeral_box.hpp"
 #include "numeral_picture.hpp"
 #include "numerals_text.hpp"
+#include "text.hpp"
 
 namespace velkaro {
 namespace {
@@ -293,6 +295,82 @@ TEST_F(Window, TheNumeralMenuOpensOnARightClickAndOnTheMenuKey) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return form->numeralMenu->isVisible(); }));
   EXPECT_EQ(form->numeralMenu->actions().size(), 3);
   form->numeralMenu->hide();
+}
+
+TEST_F(Window, EveryControlHasAnAccessibleName) {
+  const auto form = Open();
+  Type(form->edNumber, "2023");
+  auto name = [](QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+  };
+  EXPECT_EQ(name(form->edNumber), "input whole numbers base 10");
+  EXPECT_EQ(name(form->edQuenya), "input number as words in quenya");
+  EXPECT_EQ(name(form->cbShort), "short 4, 5");
+  EXPECT_EQ(name(form->btQuenya), "Quenya");
+  EXPECT_EQ(name(form->Image1), "send me an email");
+  EXPECT_EQ(name(form->Image2), "visit my web page");
+  EXPECT_EQ(name(form->lbBase), "1207");
+  EXPECT_EQ(name(form->lbQuenya), "otso attatuxa mencë");
+  EXPECT_EQ(name(form->lbNumber), "1");
+  EXPECT_EQ(name(form->imgNumber), "Tengwar numerals");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(form->imgNumber)->text(QAccessible::Description),
+            "1207 in base 12, least significant digit first");
+  for (QWidget* control : form->findChildren<QWidget*>()) {
+    if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus) continue;
+    EXPECT_FALSE(name(control).isEmpty()) << control->objectName().toStdString();
+  }
+}
+
+TEST_F(Window, AMegabytePasteIsAnsweredInFull) {
+  const auto form = Open();
+  form->edNumber->setText(QString(1 << 20, QChar('7')));
+  QTest::keyClick(form->edNumber, Qt::Key_Return);
+  EXPECT_EQ(form->edNumber->text(), "0");
+  EXPECT_EQ(form->lbQuenya->text(), "úqua");
+  const int repeats = (1 << 20) / 10;  // "nertë foo " is ten characters
+  form->edQuenya->setText(QString("nertë foo ").repeated(repeats));
+  QTest::keyClick(form->edQuenya, Qt::Key_Return);
+  EXPECT_EQ(form->lbNumber->text(), QStringLiteral("%1 - %2 error(s)").arg(9 * repeats).arg(repeats));
+}
+
+TEST_F(Window, StaysConsistentUnderAThousandPresses) {
+  const auto form = Open();
+  form->edNumber->setText("2023");
+  for (int i = 0; i < 1000; ++i) QTest::keyClick(form->edNumber, Qt::Key_Return);
+  EXPECT_EQ(form->lbQuenya->text(), "otso attatuxa mencë");
+  QCheckBox* const options[] = {form->cbShort, form->cbToldo, form->cbQuaine, form->cbYunque,
+                                form->cbAr,    form->cbHiFirst, form->cbDiacritics};
+  for (int i = 0; i < 1000; ++i) {
+    for (QCheckBox* option : options) option->toggle();
+    (i % 2 == 0 ? form->rb10 : form->rb12)->setChecked(true);
+  }
+  EXPECT_TRUE(form->rb12->isChecked());
+  EXPECT_FALSE(form->cbToldo->isChecked());
+  EXPECT_EQ(form->lbBase->text(), "1207");
+  EXPECT_EQ(form->lbQuenya->text(), "otso attatuxa mencë");
+  EXPECT_EQ(form->imgNumber->Picture(), NumeralPicture("1207", true, true));
+}
+
+TEST_F(Window, HostileSettingsFilesGiveTheDefaultsAndAreKeptOnClose) {
+  QByteArray garbage(1 << 16, '\0');
+  for (int i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 7919) >> 3);
+  const QByteArray cases[] = {garbage, QByteArray("\0\0[Settings]\0Toldo=1", 20), QByteArray(10 << 20, '=')};
+  for (const QByteArray& bytes : cases) {
+    PutSettings(bytes);
+    {
+      const auto form = Open();
+      EXPECT_EQ(form->edNumber->text(), "1");
+      EXPECT_FALSE(form->cbToldo->isChecked());
+      EXPECT_EQ(form->lbQuenya->text(), "minë");
+      form->close();
+    }
+    EXPECT_EQ(gReported, QStringList());
+    const QByteArray saved = SavedSettings();
+    if (IsValidUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+      EXPECT_TRUE(saved.startsWith(bytes));
+    }
+    EXPECT_TRUE(saved.contains("DecimalNumber=1"));
+  }
 }
 
 TEST_F(Window, ControlsSitWhereDesignedAndTheirCaptionsFit) {
