@@ -243,7 +243,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     // Alt+B belongs to the window, and no Alt combination types into a field.
-    if (key->key() == Qt::Key_B && key->modifiers() == Qt::AltModifier) return true;
+    if (key->key() == Qt::Key_B && !key->isAutoRepeat()) {
+      altBPressed_ = key->modifiers() == Qt::AltModifier && QGuiApplication::mouseButtons() == Qt::NoButton;
+    }
+    if (altBPressed_ && key->key() == Qt::Key_B) return true;
     if ((key->modifiers() & Qt::AltModifier) && qobject_cast<QLineEdit*>(watched)) return true;
     if (key->key() == Qt::Key_Menu) {
       numeralMenu->popup(imgNumber->mapToGlobal(imgNumber->rect().center()));
@@ -283,10 +286,11 @@ void TForm1::edQuenyaKeyDown(QKeyEvent* key) {
 }
 
 bool TForm1::FormKeyUp(QKeyEvent* key) {
-  if (key->key() != Qt::Key_B || key->modifiers() != Qt::AltModifier ||
-      QGuiApplication::mouseButtons() != Qt::NoButton) {
-    return false;
-  }
+  // Alt+B acts when B comes up, also when Alt was let go first; what
+  // counts is that B went down with exactly Alt held.
+  if (key->key() != Qt::Key_B || !altBPressed_) return false;
+  if (key->isAutoRepeat()) return true;
+  altBPressed_ = false;
   (rb10->isChecked() ? rb12 : rb10)->setChecked(true);
   return true;
 }

@@ -123,6 +123,7 @@ class TForm1 : public QWidget {
   std::string progUrl_;
   std::string progEmail_;
   PathChooser choosePicturePath_;
+  bool altBPressed_ = false;
 };
 
 }  // namespace velkaro

@@ -6,7 +6,9 @@ packages=(
   g++ cmake ninja-build pkg-config
   libicu-dev qt6-base-dev libgl-dev
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool xclip openbox fonts-liberation2
+  xvfb xauth x11-utils xdotool xclip wmctrl openbox fonts-liberation2
+  dbus at-spi2-core python3-pyatspi
+  clang libclang-rt-14-dev
 )
 
 missing=()

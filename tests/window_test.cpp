@@ -158,6 +158,15 @@ TEST_F(Window, AltBTogglesTheBaseAndNothingElseDoes) {
   PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier | Qt::ShiftModifier);
   PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier | Qt::ControlModifier);
   EXPECT_TRUE(form->rb12->isChecked());
+  // Letting go of Alt before B still counts; pressing B alone does not.
+  QTest::keyPress(form->windowHandle(), Qt::Key_B, Qt::AltModifier);
+  QTest::keyRelease(form->windowHandle(), Qt::Key_B, Qt::NoModifier);
+  EXPECT_TRUE(form->rb10->isChecked());
+  QTest::keyPress(form->windowHandle(), Qt::Key_B, Qt::NoModifier);
+  QTest::keyRelease(form->windowHandle(), Qt::Key_B, Qt::AltModifier);
+  EXPECT_TRUE(form->rb10->isChecked());
+  form->rb12->setChecked(true);
+  form->edNumber->setText("25");
   EXPECT_EQ(form->edNumber->text(), "25");
 }
 

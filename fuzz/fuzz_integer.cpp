@@ -1,0 +1,27 @@
+// "Integer of a text": agrees with std::from_chars on plain decimal texts.
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "text.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const auto value = velkaro::IntegerOfText(text);
+  (void)velkaro::NumberFieldValue(text);
+
+  // Plain decimal: optional spaces, one optional sign, digits.
+  const std::string_view number = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+  const std::string_view body = number.starts_with('+') || number.starts_with('-') ? number.substr(1) : number;
+  const bool decimal = !body.empty() && std::all_of(body.begin(), body.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (decimal) {
+    const std::string_view signedBody = number.starts_with('+') ? body : number;  // from_chars takes "-" only
+    std::int32_t expected = 0;
+    const auto [end, error] = std::from_chars(signedBody.data(), signedBody.data() + signedBody.size(), expected);
+    const bool whole = error == std::errc() && end == signedBody.data() + signedBody.size();
+    if (whole != value.has_value() || (whole && *value != expected)) __builtin_trap();
+  }
+  return 0;
+}

@@ -1,0 +1,18 @@
+// Typed words: normalising and reading never fail, whatever the bytes.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "reader.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const velkaro::Vocabulary vocabulary = velkaro::Vocabulary::BuiltIn();
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::string normal = velkaro::NormaliseQuenya(text);
+  if (normal.size() > text.size() + 1) __builtin_trap();  // the normaliser never grows a text
+  const velkaro::ReadResult result = velkaro::ReadQuenya(text, vocabulary);
+  if (result.sum < 0 || result.errors < 0) __builtin_trap();
+  if (velkaro::ReadQuenya(normal, vocabulary) != result) __builtin_trap();  // normalising twice changes nothing
+  (void)velkaro::FormatReadResult(result);
+  return 0;
+}

@@ -1,0 +1,44 @@
+"""Reads the running window through the desktop accessibility bus and checks what a screen reader hears."""
+import sys
+import time
+
+import pyatspi
+
+
+def find_application(name):
+    for _ in range(100):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.1)
+    sys.exit(f"accessibility: FAILED: no application {name!r} on the bus")
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def main():
+    app = find_application(sys.argv[1])
+    named = {}
+    for node in walk(app):
+        named.setdefault(node.name, node)
+    expected = [
+        "input whole numbers base 10", "input number as words in quenya", "short 4, 5", "toldo (8)",
+        "quainë (10)", "yunquë (12)", "ar", "high numbers first", "diacritics", "10", "12", "Quenya", "Copy", "Number",
+        "send me an email", "visit my web page", "Tengwar numerals", "minë", "1",
+    ]
+    missing = [name for name in expected if name not in named]
+    if missing:
+        sys.exit(f"accessibility: FAILED: no control named {missing}; seen {sorted(n for n in named if n)}")
+    numerals = named["Tengwar numerals"]
+    if "in base 12" not in numerals.description:
+        sys.exit(f"accessibility: FAILED: the numerals are described as {numerals.description!r}")
+    print(f"accessibility: ok: {len(expected)} names and the numerals' description")
+
+
+main()

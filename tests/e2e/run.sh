@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The real program in a real X session: type, copy, switch the base, close
+# through the window manager, and check that the settings come back.
+# Usage: tests/e2e/run.sh [BUILD_DIR]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# A session bus of its own, for the accessibility bus behind it.
+if [ -z "${VELKARO_E2E_BUS:-}" ]; then
+  VELKARO_E2E_BUS=1 exec dbus-run-session -- bash "$here/run.sh" "$@" 2> >(grep -v '^dbus-daemon\|^SpiRegistry' >&2)
+fi
+build=$(cd "${1:-$here/../../build}" && pwd)
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "e2e: FAILED: $*"; exit 1; }
+expect_eq() { [ "$1" == "$2" ] || fail "$3: expected '$2', got '$1'"; echo "e2e: ok: $3"; }
+
+# Xvfb picks a free display and writes its number when it is ready.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+
+# A copy of its own, so that its settings file lands in the scratch folder.
+cp "$build/app/velkaro" "$work/velkaro"
+
+start() {
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/velkaro" >"$work/velkaro.log" 2>&1 &
+  velkaro=$!
+  pids+=("$velkaro")
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name "Velkaro 2.3" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "the window did not appear"
+  xdotool windowactivate --sync "$window"
+  sleep 0.3
+}
+
+copied_words() {
+  xdotool key --clearmodifiers alt+c
+  sleep 0.5  # the button animates its click
+  timeout 5 xclip -o -selection clipboard
+}
+
+close_through_window_manager() {
+  wmctrl -c "Velkaro 2.3"
+  for _ in $(seq 100); do kill -0 "$velkaro" 2>/dev/null || return 0; sleep 0.1; done
+  fail "the window did not close"
+}
+
+start
+/usr/bin/python3 "$here/accessibility.py" velkaro || fail "accessibility"
+xdotool key ctrl+a
+xdotool type --delay 20 2023
+xdotool key Return
+expect_eq "$(copied_words)" "otso attatuxa mencë" "2023 in base 12 copied"
+xdotool key --clearmodifiers alt+b
+sleep 0.2
+expect_eq "$(copied_words)" "neldë attacainen atta-10^3" "Alt+B switched to base 10"
+close_through_window_manager
+settings="$work/velkaro.ini"
+[ -f "$settings" ] || fail "no settings file was written"
+grep -qx "DecimalNumber=2023" "$settings" || fail "the number was not saved: $(cat "$settings")"
+grep -qx "Base12=0" "$settings" || fail "the base was not saved: $(cat "$settings")"
+echo "e2e: ok: settings written on close"
+
+start
+expect_eq "$(copied_words)" "neldë attacainen atta-10^3" "the saved state came back"
+close_through_window_manager
+echo "e2e: ok: all steps"
