@@ -72,17 +72,22 @@ std::string SpellDigits(std::string_view digits, const CountingSystem& system, c
     words = onHeap.data();
   }
   std::size_t count = 0;
-  for (std::size_t exponent = 0; exponent < digits.size(); ++exponent) {
-    const std::uint8_t value = kDigitValue[static_cast<unsigned char>(digits[digits.size() - 1 - exponent])];
-    if (value != 0) {
-      if (exponent < kResolvedExponents) {
-        const std::string_view word = resolved.words[exponent][value - 1u].View();
-        if (!word.empty()) words[count++] = word;
-      } else if (const std::string_view stem = StemAt(system.places, exponent, value - 1u, options); !stem.empty()) {
-        words[count++] = madeWords.emplace_back(std::string(stem) + std::to_string(exponent));
-      }
-    }
+  const auto valueAt = [&digits](std::size_t exponent) {
+    return kDigitValue[static_cast<unsigned char>(digits[digits.size() - 1 - exponent])];
+  };
+  // The hot loop: one table lookup per digit, no branch on the digit.
+  const std::size_t resolvedDigits = std::min(digits.size(), kResolvedExponents);
+  for (std::size_t exponent = 0; exponent < resolvedDigits; ++exponent) {
+    const FixedWord& word = resolved.words[exponent][valueAt(exponent)];
+    words[count] = word.View();
+    count += word.size != 0 ? 1 : 0;
     if (exponent == 0 && options.Ar && count != 0 && digits.size() > 1) words[count++] = "ar";
+  }
+  for (std::size_t exponent = resolvedDigits; exponent < digits.size(); ++exponent) {
+    const std::uint8_t value = valueAt(exponent);
+    if (value == 0) continue;
+    const std::string_view stem = StemAt(system.places, exponent, value - 1u, options);
+    if (!stem.empty()) words[count++] = madeWords.emplace_back(std::string(stem) + std::to_string(exponent));
   }
   return AssemblePhrase(PhraseList(words, count), options.HiFirst);
 }

@@ -80,9 +80,9 @@ struct FixedWord {
 inline constexpr std::size_t kResolvedExponents = 16;
 
 // Every word of a counting system for one combination of the switches:
-// words[exponent][value - 1], empty where the digit has no word.
+// words[exponent][value], empty for 0 and where the digit has no word.
 struct ResolvedPlaces {
-  std::array<std::array<FixedWord, kDigitValues>, kResolvedExponents> words{};
+  std::array<std::array<FixedWord, kDigitValues + 1>, kResolvedExponents> words{};
   std::size_t prefixPlace = 0;  // the place whose words are prefixes of the exponent
 };
 
@@ -132,7 +132,7 @@ constexpr CountingSystem Resolve(std::span<const Place> places) {
     for (std::size_t exponent = 0; exponent < kResolvedExponents; ++exponent) {
       for (std::size_t value = 0; value < kDigitValues; ++value) {
         const std::string_view stem = StemAt(places, exponent, value, OptionsOf(combination));
-        FixedWord& word = resolved.words[exponent][value];
+        FixedWord& word = resolved.words[exponent][value + 1];
         word.Append(stem);
         if (!stem.empty() && exponent >= resolved.prefixPlace) word.Append(ExponentText(exponent).View());
       }

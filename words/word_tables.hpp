@@ -54,7 +54,7 @@ static_assert(kDecimalPlaces.size() == 3, "units, tens and the prefix place");
 
 inline constexpr CountingSystem kDuodecimal = Resolve(kDuodecimalPlaces);
 inline constexpr CountingSystem kDecimal = Resolve(kDecimalPlaces);
-static_assert(kDuodecimal.resolved[0].words[5][1].View() == "atta-12^5");
-static_assert(kDecimal.resolved[CombinationOf({.Toldo = true})].words[12][7].View() == "toldo-10^12");
+static_assert(kDuodecimal.resolved[0].words[5][2].View() == "atta-12^5");
+static_assert(kDecimal.resolved[CombinationOf({.Toldo = true})].words[12][8].View() == "toldo-10^12");
 
 }  // namespace velkaro::tables
