@@ -69,14 +69,15 @@ struct SpellCase {
 
 void PrintTo(const SpellCase& c, std::ostream* os) { *os << c.n << " [" << c.switches << "]"; }
 
-class Duodecimal : public testing::TestWithParam<SpellCase> {};
-
-TEST_P(Duodecimal, SpellsTheNumber) {
-  const auto& c = GetParam();
-  const Spelling spelling = SpellNumber(c.n, OutputBase::Duodecimal, With(c.switches));
+void ExpectSpelling(OutputBase base, const SpellCase& c) {
+  const Spelling spelling = SpellNumber(c.n, base, With(c.switches));
   EXPECT_EQ(spelling.digits, c.digits);
   EXPECT_EQ(spelling.words, c.words);
 }
+
+class Duodecimal : public testing::TestWithParam<SpellCase> {};
+
+TEST_P(Duodecimal, SpellsTheNumber) { ExpectSpelling(OutputBase::Duodecimal, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Duodecimal,
@@ -106,12 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Decimal : public testing::TestWithParam<SpellCase> {};
 
-TEST_P(Decimal, SpellsTheNumber) {
-  const auto& c = GetParam();
-  const Spelling spelling = SpellNumber(c.n, OutputBase::Decimal, With(c.switches));
-  EXPECT_EQ(spelling.digits, c.digits);
-  EXPECT_EQ(spelling.words, c.words);
-}
+TEST_P(Decimal, SpellsTheNumber) { ExpectSpelling(OutputBase::Decimal, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Decimal,

@@ -101,12 +101,9 @@ GlyphDrawing DrawGlyph(int glyph) {
       g.dotX = 7.5;
       break;
     case 2:
-      BarWithHooks(p, g.filled, 2.0, 4.0, 2, 6.0, 1.6);
-      g.dotX = 10.5;
-      break;
     case 3:
-      BarWithHooks(p, g.filled, 2.0, 4.0, 3, 6.0, 1.6);
-      g.dotX = 14.0;
+      BarWithHooks(p, g.filled, 2.0, 4.0, glyph, 6.0, 1.6);
+      g.dotX = glyph == 2 ? 10.5 : 14.0;
       break;
     case 4:
     case 5:
