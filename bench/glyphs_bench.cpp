@@ -32,8 +32,9 @@ void QPainterDrawImageTenGlyphs(benchmark::State& state) {
   int x = 2;
   for (auto it = kTenDigits.rbegin(); it != kTenDigits.rend(); ++it) {
     const velkaro::GlyphRange range = ranges[static_cast<std::size_t>(*it - '0')];
-    blits.push_back({QRect(range.left, 0, range.Width(), velkaro::kStripHeight), QPoint(x, 2)});
-    x += range.Width() + 2;
+    const int width = range.right - range.left;
+    blits.push_back({QRect(range.left, 0, width, velkaro::kStripHeight), QPoint(x, 2)});
+    x += width + 2;
   }
   QImage picture = velkaro::BlankPicture();
   for (auto _ : state) {

@@ -19,7 +19,7 @@ inline constexpr std::array<std::string_view, kGlyphCount> kGlyphTable = {
 struct GlyphRange {
   std::int32_t left = 0;
   std::int32_t right = 0;
-  constexpr std::int32_t Width() const { return right - left; }
+  constexpr std::int64_t Width() const { return std::int64_t{right} - left; }
   friend bool operator==(const GlyphRange&, const GlyphRange&) = default;
 };
 

@@ -11,6 +11,7 @@ namespace velkaro {
 namespace {
 
 constexpr QImage::Format kFormat = QImage::Format_RGB32;
+constexpr std::int64_t kFarPastThePicture = std::int64_t{1} << 24;
 
 // "0"-"9" and "a"-"c" (either case) are glyphs 0 to 12; anything else has none.
 int GlyphOf(char c) {
@@ -60,23 +61,26 @@ QImage BlankPicture(int scale) {
 void CopyGlyph(int value, int& x, int y, const QImage& strip, const GlyphRanges& ranges, QImage& picture,
                int scale) {
   if (value < 0 || static_cast<std::size_t>(value) >= ranges.size()) return;
-  const GlyphRange range = ranges[static_cast<std::size_t>(value)];
-  const int left = range.left * scale;
-  const int width = std::max(range.Width(), 0) * scale;
-  // The columns k of the glyph that land inside both the strip and the picture.
-  const int firstK = std::max({0, -left, -x});
-  const int endK = std::min({width, strip.width() - left, picture.width() - x});
   if (strip.format() != picture.format()) throw std::invalid_argument("glyph strip and picture differ in format");
+  const GlyphRange range = ranges[static_cast<std::size_t>(value)];
+  // In 64 bits: a table from outside may hold any 32-bit values.
+  const std::int64_t left = std::int64_t{range.left} * scale;
+  const std::int64_t width = std::max<std::int64_t>(range.Width(), 0) * scale;
+  const std::int64_t at = x;
+  // The columns k of the glyph that land inside both the strip and the picture.
+  const std::int64_t firstK = std::max({std::int64_t{0}, -left, -at});
+  const std::int64_t endK = std::min({width, strip.width() - left, picture.width() - at});
   if (firstK < endK) {
     const int rows = std::min(strip.height(), picture.height() - y);
     const auto bytes = static_cast<std::size_t>(endK - firstK) * 4u;
     for (int r = std::max(0, -y); r < rows; ++r) {
-      const auto* from = reinterpret_cast<const QRgb*>(strip.constScanLine(r)) + left + firstK;
-      auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y + r)) + x + firstK;
+      const auto* from = reinterpret_cast<const QRgb*>(strip.constScanLine(r)) + (left + firstK);
+      auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y + r)) + (at + firstK);
       std::memcpy(to, from, bytes);
     }
   }
-  x += width;
+  // Far past the picture every position looks the same: stop counting there.
+  x = static_cast<int>(std::min(at + width, kFarPastThePicture));
 }
 
 void DrawNumber(std::string_view digits, bool base12, bool marked, const GlyphStrips& strips,

@@ -192,6 +192,22 @@ TEST(CopyGlyph, RangesOutsideTheStripCopyOnlyWhatExists) {
   EXPECT_EQ(x, 23);
 }
 
+TEST(CopyGlyph, ExtremeRangesNeitherOverflowNorDraw) {
+  const QImage strip = FixtureStrip();
+  GlyphRanges ranges{};
+  ranges[0] = {INT32_MIN, INT32_MAX};
+  ranges[1] = {INT32_MAX - 5, INT32_MAX};
+  QImage picture = BlankPicture();
+  int x = 2;
+  CopyGlyph(0, x, 0, strip, ranges, picture);  // its first columns lie far left of the strip
+  EXPECT_EQ(picture, BlankPicture());
+  CopyGlyph(0, x, 0, strip, ranges, picture);
+  CopyGlyph(1, x, 0, strip, ranges, picture);
+  EXPECT_GT(x, kPictureWidth);  // far past the picture, and no signed overflow on the way
+  DrawNumber("0000000000", true, false, GlyphStrips{strip, strip, strip}, ranges, picture);
+  EXPECT_EQ(picture, BlankPicture());
+}
+
 TEST(DrawNumberTwice, PlacesEveryGlyphAtTheDoubledPosition) {
   const GlyphStrips strips = FixtureStrips(2);
   const GlyphRanges ranges = BuiltInGlyphRanges();

@@ -163,7 +163,7 @@ QImage DrawGlyphStrip(GlyphMarks marks, int scale) {
     const GlyphDrawing drawing = DrawGlyph(glyph);
     painter.save();
     // Ink never leaves the glyph's own columns.
-    painter.setClipRect(QRectF(range.left, 0, range.Width(), kStripHeight));
+    painter.setClipRect(QRect(range.left, 0, range.right - range.left, kStripHeight));
     painter.translate(range.left, 0);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
