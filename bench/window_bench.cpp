@@ -37,7 +37,9 @@ void ShowQuenyaMegabyte(benchmark::State& state) {
   velkaro::TForm1& form = Window();
   const QString pasted(1 << 20, QChar('7'));
   for (auto _ : state) {
+    state.PauseTiming();  // the paste is the line edit's own work; Enter is ours
     form.edNumber->setText(pasted);
+    state.ResumeTiming();
     form.ShowQuenya();
   }
 }

@@ -27,38 +27,49 @@ constexpr std::array<Role, 256> kRole = [] {
   return role;
 }();
 
-}  // namespace
-
-std::string NormaliseQuenya(std::string_view text) {
+// Writes the normal form of `text` into `out` (room for text.size() + 1
+// characters) and returns it, trimmed, as a view into `out`.
+std::string_view NormaliseInto(std::string_view text, char* out) {
   // One pass over the lower-cased text; the appended space is already in place.
-  std::string result(text.size() + 1, ' ');
+  std::fill(out, out + text.size() + 1, ' ');
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = ToLowerAscii(text[i]);
     switch (kRole[static_cast<unsigned char>(c)]) {
       case Role::Plain:
-        result[i] = c;
+        out[i] = c;
         break;
       case Role::HardC:
         if (i + 1 < text.size() && ToLowerAscii(text[i + 1]) == 'w') {
-          result[i] = 'q';
-          result[++i] = 'u';
+          out[i] = 'q';
+          out[++i] = 'u';
         } else {
-          result[i] = 'c';
+          out[i] = 'c';
         }
         break;
       case Role::Quote:
         break;  // already a space
     }
   }
-  const std::string_view trimmed = Trim(result);
-  result.erase(static_cast<std::size_t>(trimmed.data() - result.data()) + trimmed.size());
-  result.erase(0, static_cast<std::size_t>(trimmed.data() - result.data()));
-  return result;
+  return Trim(std::string_view(out, text.size() + 1));
+}
+
+}  // namespace
+
+std::string NormaliseQuenya(std::string_view text) {
+  std::string buffer(text.size() + 1, ' ');
+  return std::string(NormaliseInto(text, buffer.data()));
 }
 
 ReadResult ReadQuenya(std::string_view text, const Vocabulary& vocabulary) {
-  const std::string normalised = NormaliseQuenya(text);
-  const std::string_view rest(normalised);
+  // A typed line fits on the stack; a pasted book goes to the heap.
+  std::array<char, 256> onStack;
+  std::string onHeap;
+  char* buffer = onStack.data();
+  if (text.size() + 1 > onStack.size()) {
+    onHeap.resize(text.size() + 1);
+    buffer = onHeap.data();
+  }
+  const std::string_view rest = NormaliseInto(text, buffer);
   ReadResult result;
   std::size_t start = 0;
   while (start < rest.size()) {

@@ -33,7 +33,12 @@ class Vocabulary {
  private:
   struct Hash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    // FNV-1a: words are short, and this is the reader's inner loop.
+    std::size_t operator()(std::string_view text) const {
+      std::uint64_t hash = 14695981039346656037u;
+      for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+      return static_cast<std::size_t>(hash);
+    }
   };
 
   std::vector<std::string> lines_;
