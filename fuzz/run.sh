@@ -13,7 +13,8 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-status=0
+passed=0
+failed=0
 for target in "${targets[@]}"; do
   # A copy of the seeds: what the run finds stays out of the repository.
   mkdir -p "$work/$target" "$work/$target-artifacts"
@@ -24,11 +25,13 @@ for target in "${targets[@]}"; do
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$target.log" | grep -o '[0-9]*$' || true)
     cov=$(grep -o 'cov: [0-9]*' "$work/$target.log" | tail -n 1 || true)
     echo "fuzz_$target: ok, ${runs:-?} runs, ${cov:-cov: ?}"
+    passed=$((passed + 1))
   else
     echo "fuzz_$target: FAILED"
     tail -n 40 "$work/$target.log"
     ls "$work/$target-artifacts"
-    status=1
+    failed=$((failed + 1))
   fi
 done
-exit $status
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
