@@ -2,10 +2,12 @@
 
 #include <QMouseEvent>
 
+#include "numeral_picture.hpp"
+
 namespace velkaro {
 
 LinkIcon::LinkIcon(const QString& iconPath, const QString& hint, QWidget* parent) : QLabel(parent) {
-  setPixmap(QPixmap(iconPath));
+  setPixmap(QPixmap::fromImage(LoadEmbeddedPng(iconPath)));
   setToolTip(hint);
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_TranslucentBackground);

@@ -21,7 +21,10 @@ measure() {  # prints "milliseconds kilobytes" for one start
   start=$(date +%s%N)
   "$1" >/dev/null 2>&1 &
   pid=$!
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.002; done
+  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+    kill -0 "$pid" 2>/dev/null || { echo "startup: $1 ended before showing a window" >&2; exit 1; }
+    sleep 0.002
+  done
   end=$(date +%s%N)
   sleep 0.3
   local kb

@@ -2,6 +2,7 @@
 
 #include "numerals_text.hpp"
 
+#include <QImageReader>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstring>
@@ -30,7 +31,7 @@ void DrawDigits(std::string_view digits, int& x, int y, const QImage& strip, con
 }
 
 QImage LoadStrip(const QString& name) {
-  QImage strip(name);
+  const QImage strip = LoadEmbeddedPng(name);
   if (strip.isNull()) throw std::runtime_error("The glyph strip " + name.toStdString() + " is missing");
   return strip.convertToFormat(kFormat);
 }
@@ -41,6 +42,12 @@ GlyphStrips LoadStrips(const QString& suffix) {
 }
 
 }  // namespace
+
+QImage LoadEmbeddedPng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
 
 const GlyphStrips& BuiltInStrips(int scale) {
   // Each size is loaded when first asked for: most screens never need the double one.

@@ -23,6 +23,10 @@ struct GlyphStrips {
   const QImage& For(bool base12, bool marked) const { return !marked ? plain : base12 ? duodecimal : decimal; }
 };
 
+// A PNG from the program's resources, read without probing the other image
+// formats: that would load every image format plugin at start-up.
+QImage LoadEmbeddedPng(const QString& path);
+
 // The strips built into the program, at 1 or 2 times their size.
 const GlyphStrips& BuiltInStrips(int scale = 1);
 

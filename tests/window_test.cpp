@@ -390,6 +390,9 @@ TEST_F(Window, ControlsSitWhereDesignedAndTheirCaptionsFit) {
   EXPECT_EQ(form->rb12->parentWidget(), form->Panel1);
   EXPECT_EQ(form->imgNumber->geometry(), QRect(8, 216, 260, 49));
   EXPECT_EQ(form->Image2->geometry(), QRect(267, 368, 16, 16));
+  EXPECT_EQ(form->Image1->pixmap().size(), QSize(16, 16));
+  EXPECT_EQ(form->Image2->pixmap().size(), QSize(16, 16));
+  EXPECT_FALSE(form->windowIcon().isNull());
   for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
     const QString caption = QString(button->text()).remove('&');
     const int indicator = qobject_cast<const QPushButton*>(button) ? 8 : 20;
