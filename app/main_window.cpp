@@ -192,9 +192,13 @@ void TForm1::ShowQuenya() {
   DrawShownNumber();
 }
 
-void TForm1::DrawShownNumber() {
+int TForm1::PictureScale() const {
   // On a high-density screen the picture is drawn from the double strips.
-  const int scale = devicePixelRatio() >= 2.0 ? 2 : 1;
+  return devicePixelRatio() >= 2.0 ? 2 : 1;
+}
+
+void TForm1::DrawShownNumber() {
+  const int scale = PictureScale();
   QImage picture = BlankPicture(scale);
   DrawNumber(shownDigits_, rb12->isChecked(), cbDiacritics->isChecked(), BuiltInStrips(scale), glyphRange_, picture,
              scale);
@@ -227,7 +231,7 @@ void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Moving to a screen of another density redraws the numerals for it.
   connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::DrawShownNumber, Qt::UniqueConnection);
-  if (imgNumber->Picture().devicePixelRatio() != (devicePixelRatio() >= 2.0 ? 2.0 : 1.0)) DrawShownNumber();
+  if (imgNumber->Picture().devicePixelRatio() != PictureScale()) DrawShownNumber();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

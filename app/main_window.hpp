@@ -104,6 +104,7 @@ class TForm1 : public QWidget {
   void Image1Click();
   void Image2Click();
 
+  int PictureScale() const;
   void DrawShownNumber();
   void CopyPicture();
   void SavePicture();
