@@ -79,7 +79,6 @@ class TForm1 : public QWidget {
   void SetPicturePathChooser(PathChooser chooser) { choosePicturePath_ = std::move(chooser); }
 
   const std::string& ShownDigits() const { return shownDigits_; }
-  const SettingsLocation& IniPath() const { return iniPath_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

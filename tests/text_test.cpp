@@ -54,9 +54,8 @@ TEST(NumberFieldValue, NormalisesTheWayTheFieldShowsIt) {
   EXPECT_EQ(NumberFieldValue("-2147483648"), 2147483648u);  // no overflow: the true magnitude
 }
 
-TEST(AsciiCase, ChangesOnlyAsciiLetters) {
+TEST(AsciiCase, LowersOnlyAsciiLetters) {
   EXPECT_EQ(ToLowerAscii("MINË Ab"), "minË ab");
-  EXPECT_EQ(ToUpperAscii("1207ab ë"), "1207AB ë");
 }
 
 }  // namespace

@@ -144,10 +144,5 @@ std::string ToLowerAscii(std::string_view text) {
   return result;
 }
 
-std::string ToUpperAscii(std::string_view text) {
-  std::string result(text);
-  std::transform(result.begin(), result.end(), result.begin(), [](char c) { return ToUpperAscii(c); });
-  return result;
-}
 
 }  // namespace velkaro

@@ -49,10 +49,8 @@ std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t limit
 // Equality with A-Z and a-z taken as the same letters.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
-// Only A-Z and a-z change; accented letters are left alone.
+// Only A-Z change; accented letters are left alone.
 constexpr char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-constexpr char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 std::string ToLowerAscii(std::string_view text);
-std::string ToUpperAscii(std::string_view text);
 
 }  // namespace velkaro
