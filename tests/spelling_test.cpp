@@ -24,8 +24,11 @@ SpellOptions With(std::string_view switches) {
   return options;
 }
 
-std::string Assemble(std::initializer_list<std::string_view> words, bool hiFirst) {
-  return AssemblePhrase(PhraseList(words.begin(), words.size()), hiFirst);
+std::string Assemble(std::initializer_list<std::string_view> texts, bool hiFirst) {
+  const std::vector<FixedWord> words(texts.begin(), texts.end());
+  std::vector<const FixedWord*> list;
+  for (const FixedWord& word : words) list.push_back(&word);
+  return AssemblePhrase(list, hiFirst);
 }
 
 TEST(AssemblePhrase, JoinsInEitherOrderAndNamesZero) {

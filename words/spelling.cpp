@@ -21,76 +21,88 @@ constexpr std::array<std::uint8_t, 256> kDigitValue = [] {
   return values;
 }();
 
-// Table words are at most 16 bytes: copy them with two fixed-size moves
-// that may overlap instead of a call to memcpy.
-[[gnu::always_inline]] inline char* CopyShort(std::string_view text, char* out) {
-  const std::size_t n = text.size();
-  const char* in = text.data();
-  if (n >= 8 && n <= 16) {
-    std::memcpy(out, in, 8);
-    std::memcpy(out + n - 8, in + n - 8, 8);
-  } else if (n >= 4 && n < 8) {
-    std::memcpy(out, in, 4);
-    std::memcpy(out + n - 4, in + n - 4, 4);
-  } else {
-    std::memcpy(out, in, n);
+constexpr FixedWord kArWord("ar");
+constexpr FixedWord kNoWord;
+constexpr std::array<const FixedWord*, 2> kNothingOrAr = {&kNoWord, &kArWord};  // picked without a branch
+
+// What an empty word in a list means: a word like any other (a phrase
+// given word by word), or no word at all (a slot that a digit left empty).
+enum class EmptyWords : bool { Keep, Skip };
+
+// Writes the words with a space after each into `out`, which has room for
+// one whole record per word. Each word goes in with one move of its whole
+// record, which brings the space along and whose overhang the next word or
+// the end of the room takes; either order is a walk with a step. No branch
+// depends on the words.
+[[gnu::always_inline]] inline std::string_view Compose(PhraseList list, bool hiFirst, EmptyWords empty, char* out) {
+  char* const start = out;
+  const auto words = static_cast<std::ptrdiff_t>(list.size());
+  const std::ptrdiff_t first = hiFirst * (words - 1);
+  const std::ptrdiff_t step = 1 - 2 * hiFirst;
+  const bool keepEmpty = empty == EmptyWords::Keep;
+  for (std::ptrdiff_t i = 0; i < words; ++i) {
+    const FixedWord* word = list[static_cast<std::size_t>(first + step * i)];
+    std::memcpy(out, word, sizeof(FixedWord));
+    out += word->size + ((word->size != 0) | keepEmpty);
   }
-  return out + n;
+  return Trim(std::string_view(start, static_cast<std::size_t>(out - start)));
+}
+
+[[gnu::always_inline]] inline std::string Assemble(PhraseList list, bool hiFirst, EmptyWords empty) {
+  std::string_view text;
+  // A phrase of a number is composed on the stack, anything longer on the heap.
+  std::array<char, kSlotsOnStack * sizeof(FixedWord)> onStack;  // written before it is read
+  std::vector<char> onHeap;
+  if (list.size() <= kSlotsOnStack) {
+    text = Compose(list, hiFirst, empty, onStack.data());
+  } else {
+    onHeap.resize(list.size() * sizeof(FixedWord));
+    text = Compose(list, hiFirst, empty, onHeap.data());
+  }
+  return std::string(text.empty() ? ZeroWord : text);
+}
+
+// Fills one slot for each digit from the units up, and one for "ar" right
+// after the units; `wordAt` (exponent, value) gives each digit's word. A
+// digit without a word, and "ar" where the rule does not add it, leave their
+// slot empty, so no branch depends on the digits or on the switches.
+template <typename WordAt>
+[[gnu::always_inline]] inline PhraseList FillSlots(std::string_view digits, const SpellOptions& options,
+                                                   const WordAt& wordAt, const FixedWord** slots) {
+  if (digits.empty()) return {};
+  const auto valueOf = [](char c) { return kDigitValue[static_cast<unsigned char>(c)]; };
+  const char* digit = digits.data() + digits.size() - 1;
+  slots[0] = &wordAt(0, valueOf(*digit));
+  const bool arWanted = options.Ar & (slots[0]->size != 0) & (digits.size() > 1);
+  slots[1] = kNothingOrAr[arWanted];
+  for (std::size_t exponent = 1; exponent < digits.size(); ++exponent) {
+    slots[exponent + 1] = &wordAt(exponent, valueOf(*--digit));
+  }
+  return PhraseList(slots, digits.size() + 1);
 }
 
 }  // namespace
 
-std::string AssemblePhrase(PhraseList list, bool hiFirst) {
-  if (list.empty()) return std::string(ZeroWord);
-  std::size_t length = list.size() - 1;
-  for (std::string_view word : list) length += word.size();
-  // Sized once and written in place: this is the hot path of every number.
-  std::string result(length, ' ');
-  char* out = result.data();
-  auto append = [&out](std::string_view word) { out = CopyShort(word, out) + 1; };
-  if (hiFirst) {
-    std::for_each(list.rbegin(), list.rend(), append);
-  } else {
-    std::for_each(list.begin(), list.end(), append);
-  }
-  const std::string_view trimmed = Trim(result);
-  if (trimmed.empty()) return std::string(ZeroWord);
-  if (trimmed.size() != result.size()) return std::string(trimmed);
-  return result;
-}
+std::string AssemblePhrase(PhraseList list, bool hiFirst) { return Assemble(list, hiFirst, EmptyWords::Keep); }
 
 std::string SpellDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options) {
   const ResolvedPlaces& resolved = system.resolved[CombinationOf(options)];
-  // Number-sized texts stay on the stack; longer ones go to the heap, with
-  // their high words made here instead of taken from the resolved table.
-  std::array<std::string_view, kResolvedExponents + 1> onStack;
-  std::vector<std::string_view> onHeap;
-  std::vector<std::string> madeWords;
-  std::string_view* words = onStack.data();
-  if (digits.size() + 1 > onStack.size()) {
-    onHeap.resize(digits.size() + 1);
-    madeWords.reserve(digits.size());
-    words = onHeap.data();
+  if (digits.size() < kSlotsOnStack) {
+    std::array<const FixedWord*, kSlotsOnStack> slots;  // written before it is read
+    const auto fromTable = [&resolved](std::size_t exponent, std::uint8_t value) -> const FixedWord& {
+      return resolved.words[exponent][value];
+    };
+    return Assemble(FillSlots(digits, options, fromTable, slots.data()), options.HiFirst, EmptyWords::Skip);
   }
-  std::size_t count = 0;
-  const auto valueAt = [&digits](std::size_t exponent) {
-    return kDigitValue[static_cast<unsigned char>(digits[digits.size() - 1 - exponent])];
+  // Longer texts make their words above the resolved exponents here.
+  std::vector<const FixedWord*> slots(digits.size() + 1);
+  std::vector<FixedWord> madeWords;
+  madeWords.reserve(digits.size() - kResolvedExponents);
+  const auto fromTableOrMade = [&](std::size_t exponent, std::uint8_t value) -> const FixedWord& {
+    if (exponent < kResolvedExponents) return resolved.words[exponent][value];
+    return value == 0 ? kNoWord : madeWords.emplace_back(WordAt(system.places, exponent, value, options));
   };
-  // The hot loop: one table lookup per digit, no branch on the digit.
-  const std::size_t resolvedDigits = std::min(digits.size(), kResolvedExponents);
-  for (std::size_t exponent = 0; exponent < resolvedDigits; ++exponent) {
-    const FixedWord& word = resolved.words[exponent][valueAt(exponent)];
-    words[count] = word.View();
-    count += word.size != 0 ? 1 : 0;
-    if (exponent == 0 && options.Ar && count != 0 && digits.size() > 1) words[count++] = "ar";
-  }
-  for (std::size_t exponent = resolvedDigits; exponent < digits.size(); ++exponent) {
-    const std::uint8_t value = valueAt(exponent);
-    if (value == 0) continue;
-    const std::string_view stem = StemAt(system.places, exponent, value - 1u, options);
-    if (!stem.empty()) words[count++] = madeWords.emplace_back(std::string(stem) + std::to_string(exponent));
-  }
-  return AssemblePhrase(PhraseList(words, count), options.HiFirst);
+  return Assemble(FillSlots(digits, options, fromTableOrMade, slots.data()), options.HiFirst, EmptyWords::Skip);
 }
 
 }  // namespace velkaro

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -61,18 +62,36 @@ struct Place {
   Column whenSet = {};
 };
 
-// A word of up to 16 bytes held in place, so that resolved tables can hold
-// words made at compile time ("atta-12^" and 4 make "atta-12^4").
+// A word of a phrase, held in place. 30 bytes hold every table word and
+// every word made for a high exponent (a prefix of at most 10 bytes and
+// the at most 20 digits of the exponent), so that resolved tables can hold
+// words made at compile time ("atta-12^" and 4 make "atta-12^4"). The rest
+// of the record is spaces: a phrase copies each word with one fixed-size
+// move of the whole record, which brings the space after the word along.
 struct FixedWord {
-  std::array<char, 16> chars{};
+  static constexpr std::size_t kCapacity = 30;
+  std::array<char, kCapacity + 1> chars = Spaces();
   std::uint8_t size = 0;
+
+  constexpr FixedWord() = default;
+  constexpr explicit FixedWord(std::string_view text) { Append(text); }
 
   constexpr std::string_view View() const { return {chars.data(), size}; }
   constexpr void Append(std::string_view text) {
-    if (size + text.size() > chars.size()) throw "a table word is longer than 16 bytes";
+    if (size + text.size() > kCapacity) throw std::length_error("a phrase word is longer than 30 bytes");
     for (char c : text) chars[size++] = c;
   }
+
+ private:
+  static constexpr std::array<char, kCapacity + 1> Spaces() {
+    std::array<char, kCapacity + 1> spaces{};
+    spaces.fill(' ');
+    return spaces;
+  }
 };
+static_assert(sizeof(FixedWord) == 32, "one 32-byte move copies a word");
+static_assert(FixedWord::kCapacity >= std::string_view("quaine-12^").size() + 20,
+              "the longest prefix and any exponent fit");
 
 // Exponents below this are resolved into whole words at compile time; a
 // 32-bit number has at most ten digits in either base.
@@ -82,7 +101,6 @@ inline constexpr std::size_t kResolvedExponents = 16;
 // words[exponent][value], empty for 0 and where the digit has no word.
 struct ResolvedPlaces {
   std::array<std::array<FixedWord, kDigitValues + 1>, kResolvedExponents> words{};
-  std::size_t prefixPlace = 0;  // the place whose words are prefixes of the exponent
 };
 
 constexpr std::size_t CombinationOf(const SpellOptions& options) {
@@ -104,13 +122,6 @@ constexpr SpellOptions OptionsOf(std::size_t combination) {
           false};
 }
 
-constexpr std::string_view StemAt(std::span<const Place> places, std::size_t exponent, std::size_t value,
-                                  const SpellOptions& options) {
-  const Place& place = places[exponent < places.size() ? exponent : places.size() - 1];
-  const Column& column = IsSet(place.chooser, options) ? place.whenSet : place.whenClear;
-  return column[value].Pick(options);
-}
-
 constexpr FixedWord ExponentText(std::size_t exponent) {
   FixedWord text;
   std::array<char, 20> reversed{};
@@ -123,17 +134,25 @@ constexpr FixedWord ExponentText(std::size_t exponent) {
   return text;
 }
 
+// The word of digit `value` (1 to 12) at `exponent`, empty where it has
+// none; from the last place up, the word is a prefix of the exponent.
+constexpr FixedWord WordAt(std::span<const Place> places, std::size_t exponent, std::size_t value,
+                           const SpellOptions& options) {
+  const std::size_t prefixPlace = places.size() - 1;
+  const Place& place = places[exponent < prefixPlace ? exponent : prefixPlace];
+  const Column& column = IsSet(place.chooser, options) ? place.whenSet : place.whenClear;
+  FixedWord word(column[value - 1].Pick(options));
+  if (word.size != 0 && exponent >= prefixPlace) word.Append(ExponentText(exponent).View());
+  return word;
+}
+
 constexpr CountingSystem Resolve(std::span<const Place> places) {
   CountingSystem system{places, {}};
   for (std::size_t combination = 0; combination < kCombinations; ++combination) {
-    ResolvedPlaces& resolved = system.resolved[combination];
-    resolved.prefixPlace = places.size() - 1;
     for (std::size_t exponent = 0; exponent < kResolvedExponents; ++exponent) {
-      for (std::size_t value = 0; value < kDigitValues; ++value) {
-        const std::string_view stem = StemAt(places, exponent, value, OptionsOf(combination));
-        FixedWord& word = resolved.words[exponent][value + 1];
-        word.Append(stem);
-        if (!stem.empty() && exponent >= resolved.prefixPlace) word.Append(ExponentText(exponent).View());
+      for (std::size_t value = 1; value <= kDigitValues; ++value) {
+        system.resolved[combination].words[exponent][value] =
+            WordAt(places, exponent, value, OptionsOf(combination));
       }
     }
   }
@@ -141,7 +160,11 @@ constexpr CountingSystem Resolve(std::span<const Place> places) {
 }
 
 // The words in production order: units first, then "ar", then upward.
-using PhraseList = std::span<const std::string_view>;
+using PhraseList = std::span<const FixedWord* const>;
+
+// Lists of up to this many words, one for each resolved exponent and "ar",
+// are built and joined without touching the heap.
+inline constexpr std::size_t kSlotsOnStack = kResolvedExponents + 1;
 
 inline constexpr std::string_view ZeroWord = "úqua";
 

@@ -11,8 +11,6 @@
 namespace velkaro {
 namespace {
 
-constexpr bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
-
 constexpr int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -53,12 +51,6 @@ std::optional<std::int32_t> ReadDecimal(std::string_view text) {
 }
 
 }  // namespace
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsTrimmed(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsTrimmed(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 Split SplitAt(std::string_view text, std::string_view separator, bool trim) {
   if (trim) text = Trim(text);

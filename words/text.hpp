@@ -10,7 +10,13 @@
 namespace velkaro {
 
 // Removes every leading and trailing character with a code from 0 to 32.
-std::string_view Trim(std::string_view text);
+// Inline: it ends every spelling and every field read.
+constexpr std::string_view Trim(std::string_view text) {
+  constexpr auto isTrimmed = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  while (!text.empty() && isTrimmed(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isTrimmed(text.back())) text.remove_suffix(1);
+  return text;
+}
 
 struct Split {
   std::string_view head;
