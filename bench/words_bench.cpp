@@ -40,18 +40,20 @@ const std::vector<Sample>& Samples() {
 }
 
 void WordsBase12(benchmark::State& state) {
+  const std::vector<Sample>& samples = Samples();
   std::size_t i = 0;
   for (auto _ : state) {
-    const Sample& sample = Samples()[i++ & kSampleMask];
+    const Sample& sample = samples[i++ & kSampleMask];
     benchmark::DoNotOptimize(velkaro::WordsBase12(sample.digits12, sample.options));
   }
 }
 BENCHMARK(WordsBase12);
 
 void WordsBase10(benchmark::State& state) {
+  const std::vector<Sample>& samples = Samples();
   std::size_t i = 0;
   for (auto _ : state) {
-    const Sample& sample = Samples()[i++ & kSampleMask];
+    const Sample& sample = samples[i++ & kSampleMask];
     benchmark::DoNotOptimize(velkaro::WordsBase10(sample.digits10, sample.options));
   }
 }
@@ -64,10 +66,12 @@ icu::RuleBasedNumberFormat& EnglishSpellout() {
 }
 
 void IcuSpelloutFormat(benchmark::State& state) {
+  const std::vector<Sample>& samples = Samples();
+  icu::RuleBasedNumberFormat& spellout = EnglishSpellout();
   std::size_t i = 0;
   for (auto _ : state) {
     icu::UnicodeString text;
-    EnglishSpellout().format(Samples()[i++ & kSampleMask].n, text);
+    spellout.format(samples[i++ & kSampleMask].n, text);
     std::string utf8;
     benchmark::DoNotOptimize(text.toUTF8String(utf8));
   }

@@ -43,7 +43,7 @@ enum class EmptyWords : bool { Keep, Skip };
   for (std::ptrdiff_t i = 0; i < words; ++i) {
     const FixedWord* word = list[static_cast<std::size_t>(first + step * i)];
     std::memcpy(out, word, sizeof(FixedWord));
-    out += word->size + ((word->size != 0) | keepEmpty);
+    out += static_cast<std::size_t>(word->size) + static_cast<std::size_t>((word->size != 0) | keepEmpty);
   }
   return Trim(std::string_view(start, static_cast<std::size_t>(out - start)));
 }
