@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
 #include "base10.hpp"
 #include "base12.hpp"
 #include "spell.hpp"
+#include "text.hpp"
+#include "word_tables.hpp"
 
 namespace velkaro {
 namespace {
@@ -39,6 +45,11 @@ TEST(AssemblePhrase, JoinsInEitherOrderAndNamesZero) {
   EXPECT_EQ(Assemble({"minë", "ar", "attarasta"}, true), "attarasta ar minë");
   EXPECT_EQ(Assemble({"a", "abcdefghijklmnopqrstuvwxyz", "abc"}, false), "a abcdefghijklmnopqrstuvwxyz abc");
   EXPECT_EQ(Assemble({" ", ""}, false), "úqua");  // only what trims away
+  EXPECT_EQ(Assemble({"a", "", "b"}, false), "a  b");  // a given empty word still counts as a word
+  EXPECT_EQ(Assemble({"", "a", ""}, true), "a");
+  const std::string longest(FixedWord::kCapacity, 'x');
+  EXPECT_EQ(Assemble({longest, longest}, false), longest + " " + longest);
+  EXPECT_THROW(Assemble({longest + "x"}, false), std::length_error);
 }
 
 TEST(DivMod12, TruncatesTowardZero) {
@@ -173,6 +184,43 @@ TEST(WordsBase12, NeverGivesAnEmptyTextOrADoubleSpace) {
     const std::string words = WordsBase12(Base12Digits(n >> (i % 32)), options);
     ASSERT_FALSE(words.empty());
     ASSERT_EQ(words.find("  "), std::string::npos) << words;
+  }
+}
+
+// The rules read plainly, word by word, without the resolved tables.
+std::string SpellPlainly(std::string digits, std::span<const Place> places, const SpellOptions& options) {
+  for (char& c : digits) c = ToLowerAscii(c);
+  std::vector<std::string> list;
+  for (std::size_t exponent = 0; exponent < digits.size(); ++exponent) {
+    const char c = digits[digits.size() - 1 - exponent];
+    const std::size_t value = c >= '1' && c <= '9' ? static_cast<std::size_t>(c - '0')
+                              : c >= 'a' && c <= 'c' ? static_cast<std::size_t>(c - 'a' + 10)
+                                                     : 0;
+    if (value != 0 && !WordAt(places, exponent, value, options).View().empty()) {
+      list.emplace_back(WordAt(places, exponent, value, options).View());
+    }
+    if (exponent == 0 && options.Ar && !list.empty() && digits.size() > 1) list.emplace_back("ar");
+  }
+  if (options.HiFirst) std::reverse(list.begin(), list.end());
+  std::string result;
+  for (const std::string& word : list) result += (result.empty() ? "" : " ") + word;
+  return result.empty() ? std::string(ZeroWord) : result;
+}
+
+TEST(WordsOfArbitraryText, AgreeWithThePlainReadingOfTheRules) {
+  static constexpr std::string_view kCharacters = "0000123456789abcABC?";
+  std::uint32_t n = 7;
+  const auto next = [&n] { return n = n * 1664525u + 1013904223u, n >> 8; };
+  for (int i = 0; i < 20000; ++i) {
+    std::string digits(next() % 24, '0');
+    for (char& c : digits) c = kCharacters[next() % kCharacters.size()];
+    const std::uint32_t bits = next();
+    const SpellOptions options{(bits & 1u) != 0, (bits & 2u) != 0,  (bits & 4u) != 0,
+                               (bits & 8u) != 0, (bits & 16u) != 0, (bits & 32u) != 0};
+    ASSERT_EQ(WordsBase12(digits, options), SpellPlainly(digits, tables::kDuodecimalPlaces, options)) << digits;
+    ASSERT_EQ(WordsBase10(digits, options),
+              SpellPlainly(FoldDecimalDigits(digits), tables::kDecimalPlaces, options))
+        << digits;
   }
 }
 
