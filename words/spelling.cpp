@@ -30,10 +30,10 @@ constexpr std::array<const FixedWord*, 2> kNothingOrAr = {&kNoWord, &kArWord};  
 enum class EmptyWords : bool { Keep, Skip };
 
 // Writes the words with a space after each into `out`, which has room for
-// one whole record per word. Each word goes in with one move of its whole
-// record, which brings the space along and whose overhang the next word or
-// the end of the room takes; either order is a walk with a step. No branch
-// depends on the words.
+// one whole record per word; a skipped empty word takes neither. Each word
+// goes in with one move of its whole record, which brings the space along
+// and whose overhang the next word or the end of the room takes; either
+// order is a walk with a step. No branch depends on the words.
 [[gnu::always_inline]] inline std::string_view Compose(PhraseList list, bool hiFirst, EmptyWords empty, char* out) {
   char* const start = out;
   const auto words = static_cast<std::ptrdiff_t>(list.size());
