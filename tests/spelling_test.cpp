@@ -196,8 +196,9 @@ std::string SpellPlainly(std::string digits, std::span<const Place> places, cons
     const std::size_t value = c >= '1' && c <= '9' ? static_cast<std::size_t>(c - '0')
                               : c >= 'a' && c <= 'c' ? static_cast<std::size_t>(c - 'a' + 10)
                                                      : 0;
-    if (value != 0 && !WordAt(places, exponent, value, options).View().empty()) {
-      list.emplace_back(WordAt(places, exponent, value, options).View());
+    if (value != 0) {
+      const FixedWord word = WordAt(places, exponent, value, options);
+      if (word.size != 0) list.emplace_back(word.View());
     }
     if (exponent == 0 && options.Ar && !list.empty() && digits.size() > 1) list.emplace_back("ar");
   }

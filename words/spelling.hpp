@@ -162,8 +162,8 @@ constexpr CountingSystem Resolve(std::span<const Place> places) {
 // The words in production order: units first, then "ar", then upward.
 using PhraseList = std::span<const FixedWord* const>;
 
-// Lists of up to this many words, one for each resolved exponent and "ar",
-// are built and joined without touching the heap.
+// Lists of up to this many slots, one for each resolved exponent and one
+// for "ar", are built and joined without touching the heap.
 inline constexpr std::size_t kSlotsOnStack = kResolvedExponents + 1;
 
 inline constexpr std::string_view ZeroWord = "úqua";
