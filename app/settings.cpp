@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <array>
 #include <optional>
 
+#include "app/output_file.hpp"
 #include "ini_file.hpp"
 #include "text.hpp"
 
@@ -115,12 +115,9 @@ void SaveSettings(const SettingsLocation& location, const Settings& s) {
   const QString target = info.isSymLink() ? info.symLinkTarget() : location.path;
   const QString folder = QFileInfo(target).absolutePath();
   if (!QDir().mkpath(folder)) throw SettingsWriteError(location.path, "cannot create " + folder);
-  QSaveFile file(target);
   const std::string& text = ini.Text();
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-      !file.commit()) {
-    throw SettingsWriteError(location.path, file.errorString());
+  if (const auto reason = WriteOutputFile(target, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {
+    throw SettingsWriteError(location.path, *reason);
   }
 }
 
