@@ -73,11 +73,15 @@ TEST(Vocabulary, IsWhatTheSpellerWritesWithPlainLettersAndTheExtraForms) {
 }
 
 TEST(Vocabulary, EveryWordIsFoundByItsOwnTextAndIgnoringCase) {
+  const auto found = [](std::string_view text, const VocabularyWord& word) {
+    const VocabularyWord* match = Vocabulary::Find(text);
+    return match != nullptr && match->View() == word.View() && match->SameAs(word);
+  };
   for (const VocabularyWord& word : Vocabulary::Words()) {
-    EXPECT_EQ(Vocabulary::Find(word.View()), &word) << word.View();
+    EXPECT_TRUE(found(word.View(), word)) << word.View();
     std::string upper(word.View());
     for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    EXPECT_EQ(Vocabulary::Find(upper), &word) << upper;
+    EXPECT_TRUE(found(upper, word)) << upper;
   }
   EXPECT_EQ(Vocabulary::Find("MINË"), Vocabulary::Find("minë"));
   EXPECT_EQ(Vocabulary::Find("foo"), nullptr);

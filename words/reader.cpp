@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <unicode/uchar.h>
@@ -56,9 +57,42 @@ bool IsSeparator(UChar32 c) {
   return u_charType(c) == U_SPACE_SEPARATOR || std::find(kQuotes.begin(), kQuotes.end(), c) != kQuotes.end();
 }
 
+// Sixteen bytes at once, with the vector extensions of GCC and Clang.
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+
+constexpr bool Any(Bytes16 mask) {
+  const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(mask);
+  return (halves[0] | halves[1]) != 0;
+}
+
+// The normal form of 16 bytes of plain text, as the byte map gives it; false
+// (and nothing written) when one of them looks around.
+template <Separators separators>
+bool NormaliseSixteen(const unsigned char* in, char* out) {
+  Bytes16 bytes;
+  std::memcpy(&bytes, in, sizeof(bytes));
+  const auto lowered = static_cast<Bytes16>(bytes | 0x20);
+  if (Any(static_cast<Bytes16>((lowered == 'w') | ((bytes >= 0xC0) & (bytes != 0xC3))))) return false;
+  auto spaces = static_cast<Bytes16>((bytes == '"') | (bytes == '*'));
+  if constexpr (separators == Separators::AsSpaces) {
+    spaces |= static_cast<Bytes16>(static_cast<Bytes16>(bytes - 1) < 32);
+    spaces |= [&bytes]<std::size_t... at>(std::index_sequence<at...>) {
+      return static_cast<Bytes16>(((bytes == static_cast<std::uint8_t>(kAsciiPunctuation[at])) | ...));
+    }(std::make_index_sequence<kAsciiPunctuation.size()>());
+  }
+  const auto upper = static_cast<Bytes16>((bytes >= 'A') & (bytes <= 'Z'));
+  const auto hardC = static_cast<Bytes16>(lowered == 'k');
+  Bytes16 normal = bytes + (upper & 0x20);
+  normal = (normal & ~hardC) | (hardC & 'c');
+  normal = (normal & ~spaces) | (spaces & ' ');
+  std::memcpy(out, &normal, sizeof(normal));
+  return true;
+}
+
 // Writes the normal form of `text`, trimmed, into `out` (room for
 // text.size() characters) and returns its size.
-std::size_t NormaliseInto(std::string_view text, char* out, Separators separators) {
+template <Separators separators>
+std::size_t NormaliseInto(std::string_view text, char* out) {
   const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
   const unsigned char* end = begin + text.size();
   while (begin != end && IsBlank(*begin)) ++begin;
@@ -66,23 +100,30 @@ std::size_t NormaliseInto(std::string_view text, char* out, Separators separator
   const std::array<char, 256>& map = kMaps[static_cast<std::size_t>(separators)];
   const auto size = static_cast<std::size_t>(end - begin);
   for (std::size_t i = 0; i < size;) {
-    const unsigned char c = begin[i];
-    out[i] = map[c];
-    if (!kLooksAround[c]) [[likely]] {
-      ++i;
-    } else if (c == 'w' || c == 'W') {
-      if (i > 0 && map[begin[i - 1]] == 'c') {
-        out[i - 1] = 'q';
-        out[i] = 'u';
+    if (i + 16 <= size && NormaliseSixteen<separators>(begin + i, out + i)) {
+      i += 16;
+      continue;
+    }
+    // Byte by byte up to the next sixteen; a sequence may reach beyond.
+    for (const std::size_t stop = std::min(size, i + 16); i < stop;) {
+      const unsigned char c = begin[i];
+      out[i] = map[c];
+      if (!kLooksAround[c]) [[likely]] {
+        ++i;
+      } else if (c == 'w' || c == 'W') {
+        if (i > 0 && map[begin[i - 1]] == 'c') {
+          out[i - 1] = 'q';
+          out[i] = 'u';
+        }
+        ++i;
+      } else {
+        // A whole sequence: copied, or all spaces when it is a separator.
+        UChar32 code = 0;
+        std::int32_t consumed = 0;
+        U8_NEXT(begin + i, consumed, static_cast<std::int32_t>(std::min<std::size_t>(4, size - i)), code);
+        const bool blank = separators == Separators::AsSpaces && code >= 0 && IsSeparator(code);
+        for (std::int32_t k = 0; k < consumed; ++k, ++i) out[i] = blank ? ' ' : static_cast<char>(begin[i]);
       }
-      ++i;
-    } else {
-      // A whole sequence: copied, or all spaces when it is a separator.
-      UChar32 code = 0;
-      std::int32_t consumed = 0;
-      U8_NEXT(begin + i, consumed, static_cast<std::int32_t>(std::min<std::size_t>(4, size - i)), code);
-      const bool blank = separators == Separators::AsSpaces && code >= 0 && IsSeparator(code);
-      for (std::int32_t k = 0; k < consumed; ++k, ++i) out[i] = blank ? ' ' : static_cast<char>(begin[i]);
     }
   }
   return size;
@@ -98,7 +139,7 @@ constexpr std::uint64_t FirstBytes(std::size_t count) {
 
 // The first `size` (at most 16) bytes at `word`, zero-padded; 16 bytes
 // from `word` on must be readable.
-vocabulary::Packed LoadPadded(const char* word, std::size_t size) {
+[[gnu::always_inline]] inline vocabulary::Packed LoadPadded(const char* word, std::size_t size) {
   vocabulary::Packed packed;
   std::memcpy(&packed, word, sizeof(packed));
   packed.low &= FirstBytes(size);
@@ -129,34 +170,34 @@ struct Reading {
   std::int64_t value = 0;
 };
 
-// A prefix followed by its decimal exponent: stem times base^exponent, or
-// unknown when that passes 2^63 - 1.
-Reading ReadSymbolic(const VocabularyWord& prefix, std::string_view exponentText) {
+// A prefix followed by a decimal exponent that the index does not hold
+// whole: stem times base^exponent, or unknown when that passes 2^63 - 1.
+Reading ReadSymbolic(const char* word, std::size_t size) {
+  std::size_t stem = size;
+  while (stem > 0 && word[stem - 1] >= '0' && word[stem - 1] <= '9') --stem;
+  if (stem == size || stem > VocabularyWord::kCapacity) return {};
+  const VocabularyWord* prefix = Vocabulary::Find(LoadPadded(word, stem), stem);
+  if (prefix == nullptr || prefix->kind != WordKind::Prefix) return {};
   std::size_t exponent = 0;
-  for (char digit : exponentText) {
-    exponent = exponent * 10 + static_cast<std::size_t>(digit - '0');
+  for (std::size_t at = stem; at < size; ++at) {
+    exponent = exponent * 10 + static_cast<std::size_t>(word[at] - '0');
     if (exponent >= 64) return {};
   }
-  const std::int64_t power = (prefix.base == 12 ? kPowersOf12 : kPowersOf10)[exponent];
+  const std::int64_t power = (prefix->base == 12 ? kPowersOf12 : kPowersOf10)[exponent];
   std::int64_t value = 0;
-  if (power == 0 || __builtin_mul_overflow(prefix.value, power, &value)) return {};
+  if (power == 0 || __builtin_mul_overflow(prefix->value, power, &value)) return {};
   return {Reading::Number, value};
 }
 
 // A word already in folded form, with 16 readable bytes after its start.
-Reading ReadFolded(const char* word, std::size_t size) {
-  std::size_t stem = size;
-  while (stem > 0 && word[stem - 1] >= '0' && word[stem - 1] <= '9') --stem;
-  if (stem > VocabularyWord::kCapacity) return {};
-  const VocabularyWord* found = Vocabulary::Find(LoadPadded(word, stem), stem);
-  if (found == nullptr) return {};
-  if (stem != size) return found->kind == WordKind::Prefix ? ReadSymbolic(*found, {word + stem, size - stem}) : Reading{};
-  switch (found->kind) {
-    case WordKind::Conjunction: return {Reading::Conjunction, 0};
-    case WordKind::Number: return {Reading::Number, found->value};
-    case WordKind::Prefix: return {};
+[[gnu::always_inline]] inline Reading ReadFolded(const char* word, std::size_t size) {
+  if (size <= VocabularyWord::kCapacity) {
+    const VocabularyWord* found = Vocabulary::Find(LoadPadded(word, size), size);
+    if (found != nullptr && found->kind != WordKind::Prefix) [[likely]] {
+      return {found->kind == WordKind::Number ? Reading::Number : Reading::Conjunction, found->value};
+    }
   }
-  return {};
+  return ReadSymbolic(word, size);
 }
 
 // A token of the normal form, with 16 readable bytes after its start. Only
@@ -186,12 +227,25 @@ void Add(const Reading& reading, ReadResult& result) {
 
 constexpr std::size_t kBitsPerWord = 64;
 
-// One bit per byte of `text`, set for each space; padding is spaces.
+// One bit for each of the 8 bytes at `text`, set for a space; in memory order.
+std::uint64_t SpacesAmong8(const char* text) {
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, text, sizeof(bytes));
+  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+  const std::uint64_t zeroWhereSpace = bytes ^ 0x2020202020202020u;
+  // The high bit of each byte that is zero, exactly (no borrow between bytes).
+  const std::uint64_t zero = ~(((zeroWhereSpace & kLow7) + kLow7) | zeroWhereSpace | kLow7);
+  // Gathers the eight high bits into the top byte, byte k to bit 56 + k.
+  return ((zero >> 7) * 0x0102040810204080u) >> 56;
+}
+
+// One bit per byte of `text`, set for each space.
 void MarkSpaces(const char* text, std::size_t words, std::uint64_t* bits) {
   for (std::size_t word = 0; word < words; ++word) {
     std::uint64_t mask = 0;
-    for (std::size_t bit = 0; bit < kBitsPerWord; ++bit) {
-      mask |= static_cast<std::uint64_t>(text[word * kBitsPerWord + bit] == ' ') << bit;
+    for (std::size_t part = 0; part < kBitsPerWord / 8; ++part) {
+      mask |= SpacesAmong8(text + word * kBitsPerWord + part * 8) << (part * 8);
     }
     bits[word] = mask;
   }
@@ -201,18 +255,18 @@ void MarkSpaces(const char* text, std::size_t words, std::uint64_t* bits) {
 
 std::string NormaliseQuenya(std::string_view text) {
   std::string normal(text.size(), ' ');
-  normal.resize(NormaliseInto(text, normal.data(), Separators::Keep));
+  normal.resize(NormaliseInto<Separators::Keep>(text, normal.data()));
   return normal;
 }
 
 ReadResult ReadQuenya(std::string_view text, const Vocabulary&) {
-  // The normal form, padded with spaces to whole words of the space mask
-  // and one more (which ends every token and leaves 16 readable bytes
-  // after each), and the mask. A typed line fits on the stack.
-  const std::size_t words = text.size() / kBitsPerWord + 2;
-  const std::size_t room = words * kBitsPerWord;
+  // The normal form padded with spaces to whole words of the space mask
+  // (which ends every token in the last word) and 16 bytes more (so that
+  // each token can be loaded whole), and the mask. A typed line fits on the stack.
+  const std::size_t words = text.size() / kBitsPerWord + 1;
+  const std::size_t room = words * kBitsPerWord + 16;
   constexpr std::size_t kWordsOnStack = 8;
-  std::array<char, kWordsOnStack * kBitsPerWord> textOnStack;  // written before it is read
+  std::array<char, kWordsOnStack * kBitsPerWord + 16> textOnStack;  // written before it is read
   std::array<std::uint64_t, kWordsOnStack> bitsOnStack;
   std::vector<char> textOnHeap;
   std::vector<std::uint64_t> bitsOnHeap;
@@ -224,7 +278,7 @@ ReadResult ReadQuenya(std::string_view text, const Vocabulary&) {
     normal = textOnHeap.data();
     bits = bitsOnHeap.data();
   }
-  const std::size_t size = NormaliseInto(text, normal, Separators::AsSpaces);
+  const std::size_t size = NormaliseInto<Separators::AsSpaces>(text, normal);
   std::fill(normal + size, normal + room, ' ');
   MarkSpaces(normal, words, bits);
 
@@ -237,7 +291,7 @@ ReadResult ReadQuenya(std::string_view text, const Vocabulary&) {
       pending = ~bits[word];
     }
     const std::size_t start = word * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(pending));
-    // The token ends at the next space; the last word is all spaces.
+    // The token ends at the next space; the last word ends in spaces.
     std::uint64_t spaces = bits[word] & (~std::uint64_t{0} << (start % kBitsPerWord));
     while (spaces == 0) spaces = bits[++word];
     const std::size_t end = word * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(spaces));

@@ -3,6 +3,7 @@
 // that no table holds; and one index over all of it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -150,38 +151,63 @@ constexpr Packed PackedOf(const VocabularyWord& word) {
   return std::bit_cast<Packed>(word.chars);
 }
 
-// Open addressing with linear probing; slots hold an index into kWords
-// plus one, 0 for an empty slot.
-inline constexpr std::size_t kSlotBits = 10;
-inline constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+// Symbolic words are read whole, like any other, up to the exponents the
+// spelling resolves ("atta-12^5" is one word with its value); a higher or
+// oddly written exponent is read from its prefix.
+constexpr std::size_t kPrefixes = static_cast<std::size_t>(
+    std::ranges::count(kWords, WordKind::Prefix, &VocabularyWord::kind));
+inline constexpr std::size_t kIndexedExponents = kResolvedExponents;
 
-constexpr std::size_t SlotOf(Packed packed, std::size_t size) {
-  const std::uint64_t mixed = (packed.low * 0x9E3779B97F4A7C15u + packed.high + size) * 0xC2B2AE3D27D4EB4Fu;
-  return static_cast<std::size_t>(mixed >> (64 - kSlotBits));
+inline constexpr auto kSymbolicWords = [] {
+  std::array<VocabularyWord, kPrefixes * kIndexedExponents> words{};
+  std::size_t size = 0;
+  for (const VocabularyWord& prefix : kWords) {
+    if (prefix.kind != WordKind::Prefix) continue;
+    std::int64_t power = 1;
+    for (std::size_t exponent = 0; exponent < kIndexedExponents; ++exponent, power *= prefix.base) {
+      VocabularyWord word(prefix.View(), WordKind::Number, prefix.value * power);
+      for (char c : ExponentText(exponent).View()) word.chars[word.size++] = c;
+      words[size++] = word;
+    }
+  }
+  return words;
+}();
+
+// Open addressing with linear probing, the words themselves in the cells
+// (one load reaches the word); an empty cell has size 0.
+inline constexpr std::size_t kCellBits = 11;
+inline constexpr std::size_t kCells = std::size_t{1} << kCellBits;
+
+constexpr std::size_t CellOf(Packed packed, std::size_t size) {
+  return static_cast<std::size_t>(((packed.low ^ (packed.high << 3) ^ size) * 0x9E3779B97F4A7C15u) >> (64 - kCellBits));
 }
 
 struct Index {
-  std::array<std::uint16_t, kSlots> cells{};
+  std::array<VocabularyWord, kCells> cells{};
   std::size_t longestProbe = 0;
+  std::size_t size = 0;
+
+  constexpr void Insert(const VocabularyWord& word) {
+    std::size_t cell = CellOf(PackedOf(word), word.size);
+    std::size_t probe = 1;
+    for (; cells[cell].size != 0; ++probe) cell = (cell + 1) % kCells;
+    cells[cell] = word;
+    longestProbe = std::max(longestProbe, probe);
+    ++size;
+  }
 };
 
 inline constexpr Index kIndex = [] {
   Index index;
-  for (std::size_t i = 0; i < kWords.size(); ++i) {
-    std::size_t slot = SlotOf(PackedOf(kWords[i]), kWords[i].size);
-    std::size_t probe = 1;
-    while (index.cells[slot] != 0) {
-      slot = (slot + 1) % kSlots;
-      ++probe;
-    }
-    index.cells[slot] = static_cast<std::uint16_t>(i + 1);
-    if (probe > index.longestProbe) index.longestProbe = probe;
-  }
+  for (const VocabularyWord& word : kWords) index.Insert(word);
+  for (const VocabularyWord& word : kSymbolicWords) index.Insert(word);
   return index;
 }();
 
-static_assert(kWords.size() * 3 < kSlots, "the index stays at most a third full");
-static_assert(kIndex.longestProbe <= 4, "no word is more than four slots from its own");
+static_assert(kIndex.size * 5 < kCells * 2, "the index stays under 40 % full");
+static_assert(kIndex.longestProbe <= 8, "no word is more than eight cells from its own");
+static_assert(std::ranges::none_of(kWords, [](const VocabularyWord& word) { return word.size == 0; }),
+              "no word is empty, so an empty cell is told by its size");
 
 }  // namespace vocabulary
 
@@ -195,10 +221,9 @@ class Vocabulary {
   // The word whose folded form has these bytes; `packed` holds them
   // zero-padded, `size` is at most 16.
   static const VocabularyWord* Find(vocabulary::Packed packed, std::size_t size) {
-    for (std::size_t slot = vocabulary::SlotOf(packed, size);; slot = (slot + 1) % vocabulary::kSlots) {
-      const std::uint16_t entry = vocabulary::kIndex.cells[slot];
-      if (entry == 0) return nullptr;
-      const VocabularyWord& word = vocabulary::kWords[entry - 1u];
+    for (std::size_t cell = vocabulary::CellOf(packed, size);; cell = (cell + 1) % vocabulary::kCells) {
+      const VocabularyWord& word = vocabulary::kIndex.cells[cell];
+      if (word.size == 0) return nullptr;
       const vocabulary::Packed key = vocabulary::PackedOf(word);
       if (((key.low ^ packed.low) | (key.high ^ packed.high) | (word.size ^ size)) == 0) return &word;
     }
