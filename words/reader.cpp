@@ -129,22 +129,24 @@ std::size_t NormaliseInto(std::string_view text, char* out) {
   return size;
 }
 
-// The first `count` (at most 8) bytes of a machine word, in memory order.
-constexpr std::uint64_t FirstBytes(std::size_t count) {
-  if (count >= 8) return ~std::uint64_t{0};
-  if (count == 0) return 0;
-  if constexpr (std::endian::native == std::endian::little) return (std::uint64_t{1} << (8 * count)) - 1;
-  return ~std::uint64_t{0} << (64 - 8 * count);
-}
+// For each size up to 16, the mask that keeps that many bytes of a packed
+// word; made from bytes, so it holds in either byte order.
+constexpr auto kKeepFirst = [] {
+  std::array<vocabulary::Packed, VocabularyWord::kCapacity + 1> masks{};
+  for (std::size_t size = 0; size < masks.size(); ++size) {
+    std::array<unsigned char, VocabularyWord::kCapacity> bytes{};
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = 0xFF;
+    masks[size] = std::bit_cast<vocabulary::Packed>(bytes);
+  }
+  return masks;
+}();
 
 // The first `size` (at most 16) bytes at `word`, zero-padded; 16 bytes
 // from `word` on must be readable.
 [[gnu::always_inline]] inline vocabulary::Packed LoadPadded(const char* word, std::size_t size) {
   vocabulary::Packed packed;
   std::memcpy(&packed, word, sizeof(packed));
-  packed.low &= FirstBytes(size);
-  packed.high &= FirstBytes(size < 8 ? 0 : size - 8);
-  return packed;
+  return {packed.low & kKeepFirst[size].low, packed.high & kKeepFirst[size].high};
 }
 
 // Powers of a base up to the last below 2^63; 0 past it.
@@ -227,25 +229,25 @@ void Add(const Reading& reading, ReadResult& result) {
 
 constexpr std::size_t kBitsPerWord = 64;
 
-// One bit for each of the 8 bytes at `text`, set for a space; in memory order.
-std::uint64_t SpacesAmong8(const char* text) {
-  std::uint64_t bytes = 0;
+// One bit for each of the 16 bytes at `text`, set for a space; in memory order.
+std::uint64_t SpacesAmong16(const char* text) {
+  Bytes16 bytes;
   std::memcpy(&bytes, text, sizeof(bytes));
-  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
-  const std::uint64_t zeroWhereSpace = bytes ^ 0x2020202020202020u;
-  // The high bit of each byte that is zero, exactly (no borrow between bytes).
-  const std::uint64_t zero = ~(((zeroWhereSpace & kLow7) + kLow7) | zeroWhereSpace | kLow7);
-  // Gathers the eight high bits into the top byte, byte k to bit 56 + k.
-  return ((zero >> 7) * 0x0102040810204080u) >> 56;
+  const auto spaces = std::bit_cast<std::array<std::uint64_t, 2>>(static_cast<Bytes16>((bytes == ' ') & 1));
+  // Gathers the low bit of each byte into the top byte, byte k to bit 56 + k.
+  const auto gather = [](std::uint64_t lowBits) {
+    if constexpr (std::endian::native == std::endian::big) lowBits = __builtin_bswap64(lowBits);
+    return (lowBits * 0x0102040810204080u) >> 56;
+  };
+  return gather(spaces[0]) | gather(spaces[1]) << 8;
 }
 
 // One bit per byte of `text`, set for each space.
 void MarkSpaces(const char* text, std::size_t words, std::uint64_t* bits) {
   for (std::size_t word = 0; word < words; ++word) {
     std::uint64_t mask = 0;
-    for (std::size_t part = 0; part < kBitsPerWord / 8; ++part) {
-      mask |= SpacesAmong8(text + word * kBitsPerWord + part * 8) << (part * 8);
+    for (std::size_t part = 0; part < kBitsPerWord / 16; ++part) {
+      mask |= SpacesAmong16(text + word * kBitsPerWord + part * 16) << (part * 16);
     }
     bits[word] = mask;
   }
