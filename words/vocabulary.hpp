@@ -40,7 +40,11 @@ struct VocabularyWord {
   constexpr VocabularyWord() = default;
   constexpr VocabularyWord(std::string_view text, WordKind wordKind, std::int64_t wordValue, std::uint8_t prefixBase = 0)
       : kind(wordKind), base(prefixBase), value(wordValue) {
-    if (text.size() > kCapacity) throw std::length_error("a vocabulary word is longer than 16 bytes");
+    Append(text);
+  }
+
+  constexpr void Append(std::string_view text) {
+    if (size + text.size() > kCapacity) throw std::length_error("a vocabulary word is longer than 16 bytes");
     for (char c : text) chars[size++] = c;
   }
 
@@ -65,8 +69,22 @@ inline constexpr std::array<VocabularyWord, 7> kExtraWords = {{
     {"cancainen", WordKind::Number, 40},
 }};
 
+// The two machine words of a zero-padded word, as the reader loads them.
+struct Packed {
+  std::uint64_t low;
+  std::uint64_t high;
+};
+
+constexpr Packed PackedOf(const VocabularyWord& word) { return std::bit_cast<Packed>(word.chars); }
+
+constexpr bool SameText(const VocabularyWord& a, const VocabularyWord& b) {
+  const Packed packedA = PackedOf(a);
+  const Packed packedB = PackedOf(b);
+  return a.size == b.size && packedA.low == packedB.low && packedA.high == packedB.high;
+}
+
 // Room for the derivation; the derived list is cut to its size below.
-inline constexpr std::size_t kRoom = 512;
+inline constexpr std::size_t kRoom = 256;
 
 struct WordList {
   std::array<VocabularyWord, kRoom> words{};
@@ -75,11 +93,12 @@ struct WordList {
   // A word that is already listed must mean the same; every word once.
   constexpr void Add(const VocabularyWord& word) {
     for (std::size_t i = 0; i < size; ++i) {
-      if (words[i].View() == word.View()) {
+      if (SameText(words[i], word)) {
         if (!words[i].SameAs(word)) throw std::logic_error("one word with two meanings");
         return;
       }
     }
+    if (size == kRoom) throw std::length_error("more words than room for them");
     words[size++] = word;
   }
 };
@@ -141,16 +160,6 @@ inline constexpr auto kWords = [] {
   return words;
 }();
 
-// The two machine words of a zero-padded word, as the reader loads them.
-struct Packed {
-  std::uint64_t low;
-  std::uint64_t high;
-};
-
-constexpr Packed PackedOf(const VocabularyWord& word) {
-  return std::bit_cast<Packed>(word.chars);
-}
-
 // Symbolic words are read whole, like any other, up to the exponents the
 // spelling resolves ("atta-12^5" is one word with its value); a higher or
 // oddly written exponent is read from its prefix.
@@ -166,7 +175,7 @@ inline constexpr auto kSymbolicWords = [] {
     std::int64_t power = 1;
     for (std::size_t exponent = 0; exponent < kIndexedExponents; ++exponent, power *= prefix.base) {
       VocabularyWord word(prefix.View(), WordKind::Number, prefix.value * power);
-      for (char c : ExponentText(exponent).View()) word.chars[word.size++] = c;
+      word.Append(ExponentText(exponent).View());
       words[size++] = word;
     }
   }
