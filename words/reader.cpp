@@ -174,7 +174,7 @@ struct Reading {
 
 // A prefix followed by a decimal exponent that the index does not hold
 // whole: stem times base^exponent, or unknown when that passes 2^63 - 1.
-Reading ReadSymbolic(const char* word, std::size_t size) {
+[[gnu::noinline]] Reading ReadSymbolic(const char* word, std::size_t size) {
   std::size_t stem = size;
   while (stem > 0 && word[stem - 1] >= '0' && word[stem - 1] <= '9') --stem;
   if (stem == size || stem > VocabularyWord::kCapacity) return {};
@@ -205,16 +205,19 @@ Reading ReadSymbolic(const char* word, std::size_t size) {
 // A token of the normal form, with 16 readable bytes after its start. Only
 // a token that is not found as it is and has letters beyond ASCII is
 // folded: a token that equals a folded word folds to itself.
-Reading ReadToken(const char* token, std::size_t size) {
-  const Reading reading = ReadFolded(token, size);
-  if (reading.kind != Reading::Unknown) return reading;
-  const std::string_view text(token, size);
-  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 128; })) return {};
-  std::optional<std::string> folded = FoldForMatching(text);
-  if (!folded || *folded == text) return {};
+[[gnu::cold, gnu::noinline]] Reading ReadUnfolded(std::string_view token) {
+  if (std::all_of(token.begin(), token.end(), [](char c) { return static_cast<unsigned char>(c) < 128; })) return {};
+  std::optional<std::string> folded = FoldForMatching(token);
+  if (!folded || *folded == token) return {};
   const std::size_t foldedSize = folded->size();
   folded->append(16, '\0');
   return ReadFolded(folded->data(), foldedSize);
+}
+
+[[gnu::always_inline]] inline Reading ReadToken(const char* token, std::size_t size) {
+  const Reading reading = ReadFolded(token, size);
+  if (reading.kind != Reading::Unknown) [[likely]] return reading;
+  return ReadUnfolded({token, size});
 }
 
 void Add(const Reading& reading, ReadResult& result) {
