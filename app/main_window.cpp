@@ -165,7 +165,6 @@ void TForm1::FormCreate(std::optional<SettingsLocation> iniPath) {
   iniPath_ = iniPath ? std::move(*iniPath) : LocateSettings();
   ApplySettings(LoadSettings(iniPath_));
   vocabulary_.emplace(Vocabulary::BuiltIn());
-  ParseGlyphTable(kGlyphTable, glyphRange_);
   ShowQuenya();
   ShowNumber();
   // Centred on the desktop when first shown.
@@ -192,18 +191,13 @@ void TForm1::ShowQuenya() {
   DrawShownNumber();
 }
 
-int TForm1::PictureScale() const {
-  // On a high-density screen the picture is drawn from the double strips.
-  return devicePixelRatio() >= 2.0 ? 2 : 1;
+qreal TForm1::PictureScale() const {
+  // Drawn for the screen's density: sharp at 1.25 or 1.5 as well as at 2.
+  return std::clamp(devicePixelRatio(), 1.0, kMaxPictureRatio);
 }
 
 void TForm1::DrawShownNumber() {
-  const int scale = PictureScale();
-  QImage picture = BlankPicture(scale);
-  DrawNumber(shownDigits_, rb12->isChecked(), cbDiacritics->isChecked(), BuiltInStrips(scale), glyphRange_, picture,
-             scale);
-  picture.setDevicePixelRatio(scale);
-  imgNumber->SetPicture(std::move(picture));
+  imgNumber->SetPicture(NumeralPicture(shownDigits_, rb12->isChecked(), cbDiacritics->isChecked(), PictureScale()));
   imgNumber->setAccessibleDescription(QStringLiteral("%1 in base %2, least significant digit first")
                                           .arg(Text(shownDigits_), rb12->isChecked() ? "12" : "10"));
 }

@@ -2,26 +2,21 @@
 
 #include <array>
 
+#include "glyph_table.hpp"
+
 namespace velkaro {
 namespace {
 
 // U+E070 to U+E07C: the digits 0 to 9, ten, eleven and the sign for twelve.
-constexpr std::array<std::string_view, 13> kNumerals = {
+constexpr std::array<std::string_view, kGlyphCount> kNumerals = {
     "\uE070", "\uE071", "\uE072", "\uE073", "\uE074", "\uE075", "\uE076",
     "\uE077", "\uE078", "\uE079", "\uE07A", "\uE07B", "\uE07C"};
 constexpr std::string_view kDotAbove = "\uE044";
 constexpr std::string_view kDotBelow = "\uE045";
 
-int NumeralOf(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'c') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'C') return c - 'A' + 10;
-  return -1;
-}
-
 void AppendRendering(std::string_view digits, bool base12, bool marked, std::string& text) {
   for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    const int numeral = NumeralOf(*it);
+    const int numeral = GlyphOf(*it);
     if (numeral < 0) continue;
     text += kNumerals[static_cast<std::size_t>(numeral)];
     if (marked) text += base12 ? kDotBelow : kDotAbove;

@@ -42,7 +42,7 @@ TEST(Icons, CommittedFilesAreWhatTheGeneratorDraws) {
 }
 
 TEST(GlyphStrips, SizeColoursAndColumns) {
-  const GlyphRanges ranges = BuiltInGlyphRanges();
+  const GlyphRanges& ranges = kGlyphRanges;
   for (const GlyphStripFile& file : kGlyphStripFiles) {
     const QImage strip = Committed(file.name);
     QFile png(QString(VELKARO_SOURCE_DIR) + "/resources/" + file.name);
@@ -70,7 +70,7 @@ TEST(GlyphStrips, SizeColoursAndColumns) {
 }
 
 TEST(GlyphStrips, EveryGlyphHasInkAndTheMarkedStripsDifferOnlyByTheirDots) {
-  const GlyphRanges ranges = BuiltInGlyphRanges();
+  const GlyphRanges& ranges = kGlyphRanges;
   const QImage plain = Committed("glyphs.png");
   const QImage above = Committed("glyphs10.png");
   const QImage below = Committed("glyphs12.png");

@@ -7,9 +7,10 @@ namespace velkaro {
 
 enum class GlyphMarks { None, DotAbove, DotBelow };
 
-// A strip of the 13 glyphs, 302 x 46 pixels times `scale`, dark red on white,
-// each glyph inside its own columns of the built-in glyph table.
-QImage DrawGlyphStrip(GlyphMarks marks, int scale);
+// A strip of the 13 glyphs at device pixel ratio `ratio` (1 to 4), dark red
+// on white, RGB32: 302 x 46 pixels at 1, and each glyph inside its own
+// columns of the glyph table, scaled as numeral_drawing.hpp says.
+QImage DrawGlyphStrip(GlyphMarks marks, double ratio);
 
 enum class Icon { Window, Mail, Web };
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "glyph_table.hpp"
-#include "numeral_picture.hpp"
+#include "numeral_drawing.hpp"
 
 namespace velkaro {
 namespace {
@@ -150,21 +150,22 @@ GlyphDrawing DrawGlyph(int glyph) {
 
 }  // namespace
 
-QImage DrawGlyphStrip(GlyphMarks marks, int scale) {
-  QImage strip(kStripWidth * scale, kStripHeight * scale, QImage::Format_RGB32);
+QImage DrawGlyphStrip(GlyphMarks marks, double ratio) {
+  CheckPictureRatio(ratio);
+  QImage strip(StripWidthAt(ratio), static_cast<int>(Scaled(kStripHeight, ratio)), QImage::Format_RGB32);
   strip.fill(Qt::white);
   QPainter painter(&strip);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(scale, scale);
   const QPen pen(kInk, kPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  const GlyphRanges ranges = BuiltInGlyphRanges();
   for (int glyph = 0; glyph < static_cast<int>(kGlyphCount); ++glyph) {
-    const GlyphRange range = ranges[static_cast<std::size_t>(glyph)];
+    const GlyphRange range = kGlyphRanges[static_cast<std::size_t>(glyph)];
     const GlyphDrawing drawing = DrawGlyph(glyph);
+    const int left = static_cast<int>(Scaled(range.left, ratio));
     painter.save();
-    // Ink never leaves the glyph's own columns.
-    painter.setClipRect(QRect(range.left, 0, range.right - range.left, kStripHeight));
-    painter.translate(range.left, 0);
+    // Ink never leaves the glyph's own columns, at any ratio.
+    painter.setClipRect(QRect(left, 0, static_cast<int>(Scaled(range.Width(), ratio)), strip.height()));
+    painter.translate(left, 0);
+    painter.scale(ratio, ratio);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(drawing.strokes);
