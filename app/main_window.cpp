@@ -59,7 +59,7 @@ TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::BuildControls() {
   setWindowTitle(" Velkaro 2.3");
-  setWindowIcon(QIcon(QPixmap::fromImage(LoadEmbeddedPng(":/icons/velkaro.png"))));
+  setWindowIcon(ApplicationIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientSize);

@@ -2,7 +2,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "glyph_table.hpp"
 #include "numeral_drawing.hpp"
@@ -10,139 +13,214 @@
 namespace velkaro {
 namespace {
 
-// The lines every glyph stands on, in strip rows.
-constexpr double kAscender = 8.0;
+// The lines every glyph stands on, in strip rows at 1x.
+constexpr double kAscender = 7.6;
 constexpr double kXHeight = 17.5;
 constexpr double kBaseline = 29.0;
-constexpr double kDescender = 39.0;
-constexpr double kDotAbove = 3.2;
-constexpr double kDotBelow = 43.3;
-constexpr double kPenWidth = 2.4;
-constexpr double kBallRadius = 1.5;
-constexpr double kDotRadius = 2.3;
+constexpr double kDescender = 38.2;
+constexpr double kDotAbove = 3.0;
+constexpr double kDotBelow = 43.0;
+constexpr double kDotRadius = 2.1;
+
+// The pen: an edge kNibLength long, held kNibAngle above the horizontal, its
+// corners rounded to a hairline. A stroke in direction t is
+// kNibLength * |sin(t - kNibAngle)| + kHairline wide: upright stems full,
+// bars and the tops of turns hairlines.
+constexpr double kNibLength = 2.0;
+constexpr double kHairline = 0.55;
+constexpr double kNibAngle = 15.0 * 3.14159265358979323846 / 180.0;
+constexpr int kNibCornerPoints = 8;
+constexpr double kFlattening = 16.0;  // curves are split finer than 1/16 pixel
 const QColor kInk(192, 0, 0);
 
-// A hook hanging from the x-height bar at x: down, along the baseline to
-// the right, and up again into a ball.
-void Hook(QPainterPath& path, QPainterPath& balls, double x, double width) {
-  path.moveTo(x, kXHeight);
-  path.lineTo(x, kBaseline - 5.5);
-  path.cubicTo(x, kBaseline + 0.6, x + width, kBaseline + 0.9, x + width, kBaseline - 4.8);
-  balls.addEllipse(QPointF(x + width, kBaseline - 4.8), kBallRadius, kBallRadius);
-}
-
-// The x-height bar with hooks of the same width side by side.
-void BarWithHooks(QPainterPath& path, QPainterPath& balls, double barLeft, double firstHook, int hooks,
-                  double hookWidth, double gap) {
-  const double barRight = firstHook + hooks * hookWidth + (hooks - 1) * gap + 1.0;
-  path.moveTo(barLeft, kXHeight);
-  path.lineTo(barRight, kXHeight);
-  for (int i = 0; i < hooks; ++i) Hook(path, balls, firstHook + i * (hookWidth + gap), hookWidth);
-}
-
-// A tall stem from ascender to descender with a small flag to the left at its top.
-void FlaggedStem(QPainterPath& path, double x) {
-  path.moveTo(x - 4.5, kAscender + 3.0);
-  path.cubicTo(x - 4.0, kAscender + 0.2, x - 1.5, kAscender - 0.6, x, kAscender + 0.8);
-  path.lineTo(x, kDescender - 5.0);
-}
-
-// The stem's foot: turning right into an upturned hook (4, 5, 6) ...
-void FootRight(QPainterPath& path, QPainterPath& balls, double x) {
-  path.cubicTo(x, kDescender + 0.6, x + 5.5, kDescender + 0.8, x + 5.5, kDescender - 4.0);
-  balls.addEllipse(QPointF(x + 5.5, kDescender - 4.0), kBallRadius * 0.8, kBallRadius * 0.8);
-}
-
-// ... or curling to the left into a J (7, 8, 9).
-void FootLeft(QPainterPath& path, double x) {
-  path.cubicTo(x, kDescender + 0.8, x - 4.5, kDescender + 0.8, x - 4.8, kDescender - 3.2);
-}
-
-// Closed bows on the right of a stem, their base running on along the
-// baseline into a small upturned tail.
-void Bows(QPainterPath& path, double stem, int bows, double bowWidth) {
-  double left = stem;
-  for (int i = 0; i < bows; ++i) {
-    const double right = left + bowWidth;
-    path.moveTo(left, kXHeight + 1.5);
-    path.cubicTo(left + 2.0, kXHeight - 1.2, right, kXHeight - 1.0, right, kXHeight + 4.8);
-    path.cubicTo(right, kBaseline - 1.0, left + bowWidth * 0.6, kBaseline, left, kBaseline);
-    left = right;
+QPolygonF Disc(QPointF centre, double radius, int points) {
+  QPolygonF disc;
+  for (int i = 0; i < points; ++i) {
+    const double t = 2.0 * 3.14159265358979323846 * i / points;
+    disc << centre + QPointF(radius * std::cos(t), radius * std::sin(t));
   }
-  path.moveTo(stem, kBaseline);
-  path.lineTo(left + 1.5, kBaseline);
-  path.quadTo(left + 4.0, kBaseline, left + 4.0, kBaseline - 3.5);
+  return disc;
 }
 
-// The high curl that 10 and 11 start with, then the sweep down to the right.
-void CurlAndSweep(QPainterPath& path, double endY) {
-  path.moveTo(5.2, kAscender + 4.2);
-  path.cubicTo(2.2, kAscender + 3.0, 3.0, kAscender - 1.2, 6.6, kAscender);
-  path.cubicTo(10.0, kAscender + 1.4, 12.4, endY - 8.0, 12.0, endY - 3.5);
+// The nib's footprint: its edge with round corners, centred on the origin.
+QPolygonF NibFootprint() {
+  const QPointF half(0.5 * kNibLength * std::cos(kNibAngle), -0.5 * kNibLength * std::sin(kNibAngle));
+  QPolygonF nib = Disc(half, kHairline / 2, kNibCornerPoints);
+  nib << Disc(-half, kHairline / 2, kNibCornerPoints);
+  return nib;
+}
+
+double Cross(QPointF o, QPointF a, QPointF b) {
+  return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+}
+
+// The convex hull, always wound the same way, so that hulls added to one
+// path with the winding fill rule make their union.
+QPolygonF ConvexHull(QPolygonF points) {
+  std::sort(points.begin(), points.end(),
+            [](QPointF a, QPointF b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
+  QPolygonF hull;
+  for (int pass = 0; pass < 2; ++pass) {
+    const qsizetype start = hull.size();
+    for (const QPointF point : points) {
+      while (hull.size() >= start + 2 && Cross(hull[hull.size() - 2], hull.back(), point) <= 0) hull.pop_back();
+      hull << point;
+    }
+    hull.pop_back();
+    std::reverse(points.begin(), points.end());
+  }
+  return hull;
+}
+
+QPolygonF Moved(const QPolygonF& polygon, QPointF by) { return polygon.translated(by); }
+
+// The ink the pen leaves along the centre lines of `strokes`: the nib swept
+// along every flattened segment.
+QPainterPath PenInk(const QPainterPath& strokes) {
+  static const QPolygonF nib = NibFootprint();
+  QPainterPath ink;
+  ink.setFillRule(Qt::WindingFill);
+  const QTransform back = QTransform::fromScale(1.0 / kFlattening, 1.0 / kFlattening);
+  for (const QPolygonF& fine : strokes.toSubpathPolygons(QTransform::fromScale(kFlattening, kFlattening))) {
+    const QPolygonF line = back.map(fine);
+    if (line.size() == 1) ink.addPolygon(Moved(nib, line.front()));
+    for (qsizetype i = 1; i < line.size(); ++i) {
+      ink.addPolygon(ConvexHull(Moved(nib, line[i - 1]) + Moved(nib, line[i])));
+      ink.closeSubpath();
+    }
+  }
+  return ink;
+}
+
+QPainterPath Dot(QPointF centre) {
+  QPainterPath dot;
+  dot.addPolygon(Disc(centre, kDotRadius, 24));
+  dot.closeSubpath();
+  return dot;
 }
 
 struct GlyphDrawing {
-  QPainterPath strokes;
-  QPainterPath filled;
-  double dotX;  // where the glyph's main stroke stands, for its mark
+  QPainterPath strokes;  // centre lines for the pen
+  double dotX = 0;  // where the glyph's main stroke stands, for its mark
 };
+
+// A hook hanging from the x-height bar at x: down, along the baseline to the
+// right, and up again into a tapered tip that stops well short of the next hook.
+void Hook(GlyphDrawing& g, double x, double width) {
+  QPainterPath& p = g.strokes;
+  p.moveTo(x, kXHeight);
+  p.lineTo(x, kBaseline - 5.0);
+  p.cubicTo(x, kBaseline + 0.2, x + width * 0.9, kBaseline + 0.6, x + width, kBaseline - 4.2);
+}
+
+// The x-height bar with hooks of the same width side by side.
+void BarWithHooks(GlyphDrawing& g, double barLeft, double firstHook, int hooks, double hookWidth, double step) {
+  const double lastTip = firstHook + (hooks - 1) * step + hookWidth;
+  g.strokes.moveTo(barLeft, kXHeight);
+  g.strokes.lineTo(lastTip + 0.6, kXHeight);
+  for (int i = 0; i < hooks; ++i) Hook(g, firstHook + i * step, hookWidth);
+}
+
+// A tall stem from ascender to descender with a small flag to the left at its top.
+void FlaggedStem(GlyphDrawing& g, double x) {
+  QPainterPath& p = g.strokes;
+  p.moveTo(x - 4.2, kAscender + 2.6);
+  p.cubicTo(x - 3.6, kAscender - 0.2, x - 1.2, kAscender - 0.4, x, kAscender + 1.0);
+  p.lineTo(x, kDescender - 5.0);
+}
+
+// The stem's foot: turning right into an upturned hook (4, 5, 6) ...
+void FootRight(GlyphDrawing& g, double x) {
+  g.strokes.cubicTo(x, kDescender + 0.5, x + 4.8, kDescender + 0.5, x + 5.2, kDescender - 3.6);
+}
+
+// ... or curling to the left into a J (7, 8, 9).
+void FootLeft(GlyphDrawing& g, double x) {
+  g.strokes.cubicTo(x, kDescender + 0.5, x - 4.2, kDescender + 0.5, x - 4.4, kDescender - 3.0);
+}
+
+// Closed bows on the right of a stem, each curving back into their common
+// base, which runs on along the baseline into a small upturned tail.
+void Bows(GlyphDrawing& g, double stem, int bows, double bowWidth) {
+  QPainterPath& p = g.strokes;
+  double left = stem;
+  for (int i = 0; i < bows; ++i) {
+    const double right = left + bowWidth;
+    p.moveTo(left, kXHeight + 1.2);
+    p.cubicTo(left + 2.5, kXHeight - 0.6, right, kXHeight - 0.6, right, kXHeight + 4.5);
+    p.cubicTo(right, kBaseline - 1.2, right - 1.2, kBaseline, right - 3.6, kBaseline);
+    left = right;
+  }
+  p.moveTo(stem, kBaseline);
+  p.lineTo(left + 2.2, kBaseline);
+  p.quadTo(left + 4.6, kBaseline, left + 4.8, kBaseline - 3.0);
+}
+
+// The high curl that 10 and 11 start with at the upper right, then the
+// sweep leaning down to the left.
+void CurlAndSweep(QPainterPath& p, QPointF end) {
+  p.moveTo(8.6, kAscender + 3.6);
+  p.cubicTo(8.0, kAscender + 0.6, 11.6, kAscender - 0.6, 12.6, kAscender + 2.2);
+  p.cubicTo(13.4, kAscender + 5.0, end.x() + 4.0, end.y() - 8.0, end.x(), end.y());
+}
 
 GlyphDrawing DrawGlyph(int glyph) {
   GlyphDrawing g;
   QPainterPath& p = g.strokes;
   switch (glyph) {
     case 0:
-      p.arcMoveTo(2.5, kXHeight + 0.5, 9.0, kBaseline - kXHeight, 105.0);
-      p.arcTo(2.5, kXHeight + 0.5, 9.0, kBaseline - kXHeight, 105.0, -305.0);
+      p.arcMoveTo(2.6, kXHeight + 0.4, 8.8, kBaseline - kXHeight - 0.6, 110.0);
+      p.arcTo(2.6, kXHeight + 0.4, 8.8, kBaseline - kXHeight - 0.6, 110.0, -300.0);
       g.dotX = 7.0;
       break;
     case 1:
-      BarWithHooks(p, g.filled, 2.0, 4.0, 1, 7.5, 0.0);
-      g.dotX = 7.5;
+      BarWithHooks(g, 1.6, 4.2, 1, 6.4, 0.0);
+      g.dotX = 7.4;
       break;
     case 2:
     case 3:
-      BarWithHooks(p, g.filled, 2.0, 4.0, glyph, 6.0, 1.6);
-      g.dotX = glyph == 2 ? 10.5 : 14.0;
+      BarWithHooks(g, 1.6, 3.0, glyph, 4.2, 8.8);
+      g.dotX = glyph == 2 ? 9.8 : 13.6;
       break;
     case 4:
     case 5:
     case 6: {
-      const double stem = glyph == 4 ? 8.5 : 6.5;
-      FlaggedStem(p, stem);
-      FootRight(p, g.filled, stem);
-      if (glyph > 4) BarWithHooks(p, g.filled, stem, stem + 5.0, glyph - 4, 6.0, 1.6);
+      const double stem = glyph == 4 ? 8.0 : 6.0;
+      FlaggedStem(g, stem);
+      FootRight(g, stem);
+      if (glyph > 4) BarWithHooks(g, stem, stem + 5.4, glyph - 4, 4.2, 8.8);
       g.dotX = stem;
       break;
     }
     case 7:
     case 8:
     case 9: {
-      const double stem = glyph == 7 ? 7.5 : 6.5;
-      FlaggedStem(p, stem);
-      FootLeft(p, stem);
-      if (glyph > 7) Bows(p, stem, glyph - 7, 9.0);
+      const double stem = 6.8;
+      FlaggedStem(g, stem);
+      FootLeft(g, stem);
+      if (glyph > 7) Bows(g, stem, glyph - 7, 8.6);
       g.dotX = stem;
       break;
     }
     case 10:
-      CurlAndSweep(p, kBaseline);
-      p.cubicTo(11.6, kBaseline + 1.8, 4.0, kBaseline + 2.0, 3.4, kBaseline - 3.5);
+      CurlAndSweep(p, QPointF(5.0, kBaseline - 0.6));
+      p.cubicTo(3.6, kBaseline + 0.8, 2.0, kBaseline - 0.6, 2.2, kBaseline - 3.4);
       g.dotX = 8.0;
       break;
     case 11:
-      CurlAndSweep(p, kBaseline - 2.0);
-      p.cubicTo(11.6, kBaseline, 5.0, kBaseline + 0.5, 4.2, kBaseline - 3.5);
-      p.moveTo(7.5, kBaseline + 0.2);
-      p.cubicTo(12.5, kBaseline + 1.5, 13.0, kDescender - 0.5, 8.0, kDescender);
-      p.cubicTo(5.0, kDescender + 0.2, 3.8, kDescender - 2.0, 4.6, kDescender - 3.8);
+      CurlAndSweep(p, QPointF(5.4, kBaseline - 2.0));
+      p.cubicTo(4.2, kBaseline - 0.8, 2.4, kBaseline - 1.6, 2.6, kBaseline - 4.4);
+      // The lower curl, joined to the upper one by a hairline.
+      p.moveTo(5.4, kBaseline - 2.0);
+      p.cubicTo(8.0, kBaseline - 2.4, 12.4, kBaseline + 0.4, 11.0, kDescender - 3.6);
+      p.cubicTo(10.0, kDescender + 0.6, 5.0, kDescender + 0.6, 4.0, kDescender - 2.4);
       g.dotX = 8.0;
       break;
     default:  // the sign for twelve
-      p.addEllipse(QRectF(2.5, kXHeight + 0.5, 9.5, kBaseline - kXHeight - 0.5));
-      p.moveTo(11.0, kBaseline - 2.2);
-      p.cubicTo(12.8, kBaseline + 4.0, 9.0, kDescender - 0.5, 3.0, kDescender);
-      g.dotX = 7.25;
+      p.addEllipse(QRectF(2.4, kXHeight + 0.6, 9.4, kBaseline - kXHeight - 1.2));
+      p.moveTo(11.0, kBaseline - 2.8);
+      p.cubicTo(12.6, kBaseline + 3.5, 9.0, kDescender + 0.4, 3.0, kDescender - 0.4);
+      g.dotX = 7.1;
       break;
   }
   return g;
@@ -156,7 +234,8 @@ QImage DrawGlyphStrip(GlyphMarks marks, double ratio) {
   strip.fill(Qt::white);
   QPainter painter(&strip);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QPen pen(kInk, kPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kInk);
   for (int glyph = 0; glyph < static_cast<int>(kGlyphCount); ++glyph) {
     const GlyphRange range = kGlyphRanges[static_cast<std::size_t>(glyph)];
     const GlyphDrawing drawing = DrawGlyph(glyph);
@@ -166,60 +245,69 @@ QImage DrawGlyphStrip(GlyphMarks marks, double ratio) {
     painter.setClipRect(QRect(left, 0, static_cast<int>(Scaled(range.Width(), ratio)), strip.height()));
     painter.translate(left, 0);
     painter.scale(ratio, ratio);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(drawing.strokes);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kInk);
-    painter.drawPath(drawing.filled);
+    painter.drawPath(PenInk(drawing.strokes));
     if (marks != GlyphMarks::None) {
-      const double dotY = marks == GlyphMarks::DotAbove ? kDotAbove : kDotBelow;
-      painter.drawEllipse(QPointF(drawing.dotX, dotY), kDotRadius, kDotRadius);
+      painter.drawPath(Dot(QPointF(drawing.dotX, marks == GlyphMarks::DotAbove ? kDotAbove : kDotBelow)));
     }
     painter.restore();
   }
   return strip;
 }
 
-QImage DrawIcon(Icon icon, int size) {
-  QImage image(size, size, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
+void PaintIcon(QPainter& painter, Icon icon) {
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(size / 16.0, size / 16.0);
+  painter.setPen(Qt::NoPen);
+  auto outline = [&](const QPainterPath& strokes, const QColor& colour) {
+    painter.setBrush(colour);
+    painter.drawPath(PenInk(strokes));
+  };
+  QPainterPath strokes;
   switch (icon) {
     case Icon::Window: {
       // The sign for twelve in ink on a parchment disc.
-      painter.setPen(QPen(kInk, 0.8));
       painter.setBrush(QColor(246, 234, 203));
-      painter.drawEllipse(QRectF(0.6, 0.6, 14.8, 14.8));
-      painter.translate(8.0 - 7.25 * 0.5, 8.0 - 24.0 * 0.5);
-      painter.scale(0.5, 0.5);
-      painter.setPen(QPen(kInk, kPenWidth * 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawPath(DrawGlyph(kTwelveGlyph).strokes);
+      painter.drawEllipse(QRectF(1.5, 1.5, 37.0, 37.0));
+      strokes.addEllipse(QRectF(2.6, 2.6, 34.8, 34.8));
+      outline(strokes, kInk);
+      constexpr double kGlyphScale = 1.15;
+      painter.translate(20.0 - 7.3 * kGlyphScale, 20.0 - 28.0 * kGlyphScale);
+      painter.scale(kGlyphScale, kGlyphScale);
+      outline(DrawGlyph(kTwelveGlyph).strokes, kInk);
       break;
     }
     case Icon::Mail: {
-      painter.setPen(QPen(QColor(90, 60, 40), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      const QRectF body(3.5, 9.0, 33.0, 22.0);
       painter.setBrush(QColor(250, 246, 236));
-      painter.drawRoundedRect(QRectF(1.5, 3.5, 13.0, 9.0), 1.0, 1.0);
-      painter.setBrush(Qt::NoBrush);
-      painter.drawPolyline(QPolygonF({QPointF(2.0, 4.2), QPointF(8.0, 9.0), QPointF(14.0, 4.2)}));
+      painter.drawRect(body);
+      strokes.addRect(body);
+      strokes.moveTo(4.5, 10.5);
+      strokes.lineTo(20.0, 22.0);
+      strokes.lineTo(35.5, 10.5);
+      outline(strokes, QColor(90, 60, 40));
       break;
     }
     case Icon::Web: {
       const QColor blue(40, 90, 170);
-      painter.setPen(QPen(blue, 1.0));
       painter.setBrush(QColor(226, 238, 252));
-      painter.drawEllipse(QRectF(1.5, 1.5, 13.0, 13.0));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawEllipse(QRectF(5.0, 1.5, 6.0, 13.0));
-      painter.drawLine(QPointF(1.5, 8.0), QPointF(14.5, 8.0));
-      painter.drawLine(QPointF(8.0, 1.5), QPointF(8.0, 14.5));
+      painter.drawEllipse(QRectF(3.0, 3.0, 34.0, 34.0));
+      strokes.addEllipse(QRectF(4.0, 4.0, 32.0, 32.0));
+      strokes.addEllipse(QRectF(13.0, 4.0, 14.0, 32.0));
+      strokes.moveTo(4.0, 20.0);
+      strokes.lineTo(36.0, 20.0);
+      strokes.moveTo(20.0, 4.0);
+      strokes.lineTo(20.0, 36.0);
+      outline(strokes, blue);
       break;
     }
   }
+}
+
+QImage DrawIcon(Icon icon, int size) {
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.scale(size / kIconUnits, size / kIconUnits);
+  PaintIcon(painter, icon);
   return image;
 }
 

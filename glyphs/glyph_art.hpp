@@ -1,7 +1,10 @@
-// Our Tengwar numerals, drawn from vector strokes into glyph strips.
+// Our Tengwar numerals and icons, drawn from vector strokes with one
+// broad-nib pen: into glyph strips at any ratio, and into icons.
 #pragma once
 
 #include <QImage>
+
+class QPainter;
 
 namespace velkaro {
 
@@ -14,7 +17,13 @@ QImage DrawGlyphStrip(GlyphMarks marks, double ratio);
 
 enum class Icon { Window, Mail, Web };
 
-// The program's icons, square, `size` pixels wide.
+// Icons are drawn on a square of kIconUnits, whatever their size.
+inline constexpr double kIconUnits = 40.0;
+
+// Paints the icon into the painter's square of kIconUnits (a picture or an SVG).
+void PaintIcon(QPainter& painter, Icon icon);
+
+// The icon as a picture `size` pixels square, transparent around it.
 QImage DrawIcon(Icon icon, int size);
 
 }  // namespace velkaro
