@@ -254,6 +254,27 @@ QImage DrawGlyphStrip(GlyphMarks marks, double ratio) {
   return strip;
 }
 
+QImage DrawGlyphSheet() {
+  constexpr int kScale = 4;
+  QImage sheet = DrawGlyphStrip(GlyphMarks::None, kScale);
+  QPainter painter(&sheet);
+  // Under the ink, as it were: multiplied, a line darkens the red as little as the white.
+  painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+  painter.scale(kScale, kScale);
+  painter.setPen(QPen(QColor(120, 170, 255), 0));
+  for (const double row : {kAscender, kXHeight, kBaseline, kDescender}) {
+    painter.drawLine(QPointF(0, row), QPointF(kStripWidth, row));
+  }
+  painter.setPen(QPen(QColor(150, 220, 150), 0, Qt::DashLine));
+  for (const double row : {kDotAbove, kDotBelow}) painter.drawLine(QPointF(0, row), QPointF(kStripWidth, row));
+  painter.setPen(QPen(QColor(200, 200, 200), 0));
+  for (const GlyphRange& range : kGlyphRanges) {
+    painter.drawLine(QPointF(range.left, 0), QPointF(range.left, kStripHeight));
+    painter.drawLine(QPointF(range.right, 0), QPointF(range.right, kStripHeight));
+  }
+  return sheet;
+}
+
 void PaintIcon(QPainter& painter, Icon icon) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
