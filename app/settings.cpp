@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "app/output_file.hpp"
@@ -23,9 +25,10 @@ std::optional<std::string> ReadText(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists()) return std::nullopt;
   QFile file(path);
-  if (info.isDir() || !file.open(QIODevice::ReadOnly)) throw std::runtime_error("unreadable");
+  if (info.isDir()) throw std::runtime_error(std::strerror(EISDIR));
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(file.errorString().toStdString());
   const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw std::runtime_error("unreadable");
+  if (file.error() != QFileDevice::NoError) throw std::runtime_error(file.errorString().toStdString());
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
@@ -93,8 +96,8 @@ void SaveSettings(const SettingsLocation& location, const Settings& s) {
   IniFile ini;
   try {
     if (auto text = CurrentText(location)) ini = IniFile(std::move(*text));
-  } catch (const std::runtime_error&) {
-    throw SettingsWriteError(location.path, "the file cannot be read");  // rewriting it would lose it
+  } catch (const std::runtime_error& unreadable) {
+    throw SettingsWriteError(location.path, unreadable.what());  // rewriting what we could not read would lose it
   }
   const std::array<KeyValue, 10> values = {{
       {"DecimalNumber", std::to_string(s.DecimalNumber)},

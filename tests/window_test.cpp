@@ -225,7 +225,8 @@ TEST_F(Window, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowCloses) {
   ASSERT_TRUE(QDir().mkpath(Location().path));
   const auto form = Open();
   form->close();
-  EXPECT_EQ(gReported, QStringList{"Unable to write to " + Location().path});
+  ASSERT_EQ(gReported.size(), 1);
+  EXPECT_EQ(gReported.front().toStdString(), ("Unable to write to " + Location().path + ": Is a directory").toStdString());
   EXPECT_FALSE(form->isVisible());
 }
 
