@@ -5,7 +5,12 @@
 namespace velkaro {
 namespace {
 
-const char* const kErrorTitle = "Velkaro";
+// Plain text: a message may quote a path or an address from the settings file.
+void ShowError(QWidget* owner, const QString& message) {
+  QMessageBox box(QMessageBox::Critical, "Velkaro", message, QMessageBox::Ok, owner);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
 
 }  // namespace
 
@@ -27,7 +32,7 @@ void VelkaroApplication::ReportFailure(const std::exception& failure) {
   if (auto* application = dynamic_cast<VelkaroApplication*>(QCoreApplication::instance())) {
     application->Report(message);
   } else {
-    QMessageBox::critical(nullptr, kErrorTitle, message);
+    ShowError(nullptr, message);
   }
 }
 
@@ -35,7 +40,7 @@ void VelkaroApplication::Report(const QString& message) {
   if (reporter_) {
     reporter_(message);
   } else {
-    QMessageBox::critical(activeWindow(), kErrorTitle, message);
+    ShowError(activeWindow(), message);
   }
 }
 

@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QWindow>
 
 #include "application.hpp"
@@ -36,6 +39,22 @@ constexpr QSize kClientSize(292, 387);
 std::string Utf8(const QString& text) { return text.toStdString(); }
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The field shows the magnitude; only -2147483648, whose magnitude is no
+// 32-bit integer, keeps its sign, so that reading the field again gives the same number.
+QString NumberFieldText(std::uint32_t n) {
+  return n > std::uint32_t{INT32_MAX} ? QString::number(-static_cast<qint64>(n)) : QString::number(n);
+}
+
+// Rewrites a field as an edit of its own, so that Ctrl+Z brings back what was typed.
+void RewriteField(QLineEdit* field, const QString& text) {
+  if (field->text() == text) return;
+  field->selectAll();
+  field->insert(text);
+}
+
+QString MailHint() { return TForm1::tr("send me an email"); }
+QString WebHint() { return TForm1::tr("visit my web page"); }
+
 template <typename Control>
 Control* Placed(Control* control, const char* name, int left, int top, int width, int height) {
   control->setObjectName(name);
@@ -47,7 +66,10 @@ Control* Placed(Control* control, const char* name, int left, int top, int width
 
 TForm1::TForm1(std::optional<SettingsLocation> iniPath, QWidget* parent)
     : QWidget(parent), choosePicturePath_([](QWidget* owner, const QString& suggested) {
-        return QFileDialog::getSaveFileName(owner, "Save picture as", suggested, "PNG pictures (*.png)");
+        QFileDialog dialog(owner, tr("Save picture as"), suggested, tr("PNG pictures (*.png)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("png");
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
       }) {
   setObjectName("Form1");
   BuildControls();
@@ -118,8 +140,8 @@ void TForm1::BuildControls() {
   btNumber = Placed(new QPushButton("&Number", GroupBox2), "btNumber", 192, 40, 75, 25);
 
   Label1 = Placed(new QLabel("Quenya numbers in twelves", this), "Label1", 7, 368, 140, 13);
-  Image1 = Placed(new LinkIcon(":/icons/mail.png", "send me an email", this), "Image1", 245, 368, 16, 16);
-  Image2 = Placed(new LinkIcon(":/icons/web.png", "visit my web page", this), "Image2", 267, 368, 16, 16);
+  Image1 = Placed(new LinkIcon(":/icons/mail.png", MailHint(), this), "Image1", 245, 368, 16, 16);
+  Image2 = Placed(new LinkIcon(":/icons/web.png", WebHint(), this), "Image2", 267, 368, 16, 16);
 
   // Names for screen readers: the edit fields after their group boxes, the icons after their hints.
   edNumber->setAccessibleName(GroupBox1->title().trimmed());
@@ -156,6 +178,8 @@ void TForm1::WireEvents() {
   connect(actCopyNumerals, &QAction::triggered, this, &TForm1::CopyNumerals);
   connect(Image1, &LinkIcon::clicked, this, &TForm1::Image1Click);
   connect(Image2, &LinkIcon::clicked, this, &TForm1::Image2Click);
+  // The session's end saves as a close does; the session may still go on.
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TForm1::SaveState);
   // Key preview: the window sees its controls' keys before they do.
   for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
 }
@@ -178,12 +202,20 @@ void TForm1::FormCreate(std::optional<SettingsLocation> iniPath) {
 
 void TForm1::FormClose() { SaveSettings(iniPath_, SettingsFromControls()); }
 
+void TForm1::SaveState() {
+  try {
+    FormClose();
+  } catch (const std::exception& failure) {
+    VelkaroApplication::ReportFailure(failure);
+  }
+}
+
 void TForm1::FormDestroy() { vocabulary_.reset(); }
 
 void TForm1::ShowQuenya() {
   const bool base12 = rb12->isChecked();
   const std::uint32_t n = NumberFieldValue(Utf8(edNumber->text()));
-  edNumber->setText(QString::number(n));
+  RewriteField(edNumber, NumberFieldText(n));
   const Spelling spelling =
       SpellNumber(n, base12 ? OutputBase::Duodecimal : OutputBase::Decimal, OptionsFromControls());
   lbBase->setText(Text(spelling.digits));
@@ -211,11 +243,16 @@ void TForm1::DrawShownNumber() {
 void TForm1::CopyPicture() { QGuiApplication::clipboard()->setImage(imgNumber->Picture()); }
 
 void TForm1::SavePicture() {
-  const QString path = choosePicturePath_(this, PictureFileName(shownDigits_, rb12->isChecked()));
+  const QString name = PictureFileName(shownDigits_, rb12->isChecked());
+  QString path = choosePicturePath_(this, lastPictureFolder_.isEmpty() ? name : QDir(lastPictureFolder_).filePath(name));
   if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += ".png";
   QString error;
-  if (!SavePng(imgNumber->Picture(), path, error)) {
-    VelkaroApplication::ReportFailure(std::runtime_error(("Unable to write to " + path + ": " + error).toStdString()));
+  if (SavePng(imgNumber->Picture(), path, error)) {
+    lastPictureFolder_ = QFileInfo(path).absolutePath();
+  } else {
+    VelkaroApplication::ReportFailure(
+        std::runtime_error(tr("Unable to write to %1: %2").arg(path, error).toStdString()));
   }
 }
 
@@ -235,11 +272,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  try {
-    FormClose();
-  } catch (const std::exception& failure) {
-    VelkaroApplication::ReportFailure(failure);  // reported; the window closes all the same
-  }
+  SaveState();  // a failure is reported; the window closes all the same
   event->accept();
 }
 
@@ -299,12 +332,26 @@ bool TForm1::FormKeyUp(QKeyEvent* key) {
   return true;
 }
 
-void TForm1::Image1Click() {
-  if (const auto url = MailLink(progEmail_)) QDesktopServices::openUrl(*url);
+void TForm1::Image1Click() { OpenLink(mailLink_); }
+
+void TForm1::Image2Click() { OpenLink(webLink_); }
+
+void TForm1::OpenLink(const Link& link) {
+  if (link.url) {
+    QDesktopServices::openUrl(*link.url);
+  } else {
+    VelkaroApplication::ReportFailure(std::runtime_error(tr("The link was not opened: %1.").arg(link.refusal).toStdString()));
+  }
 }
 
-void TForm1::Image2Click() {
-  if (const auto url = WebLink(progUrl_)) QDesktopServices::openUrl(*url);
+void TForm1::ShowLinks() {
+  const auto show = [](LinkIcon* icon, const QString& hint, const Link& link) {
+    // Rich text with the address escaped: the address comes from the settings file.
+    icon->setToolTip(link.url ? hint : Qt::convertFromPlainText(tr("%1 (not opened: %2)").arg(hint, link.refusal), Qt::WhiteSpaceNormal));
+    icon->setAccessibleDescription(link.refusal);
+  };
+  show(Image1, MailHint(), mailLink_);
+  show(Image2, WebHint(), webLink_);
 }
 
 SpellOptions TForm1::OptionsFromControls() const {
@@ -323,8 +370,9 @@ void TForm1::ApplySettings(const Settings& s) {
   cbDiacritics->setChecked(s.Diacritics);
   edQuenya->setText(Text(s.QuenyaNumber));
   (s.Base12 ? rb12 : rb10)->setChecked(true);
-  progUrl_ = s.ProgUrl;
-  progEmail_ = s.ProgEmail;
+  mailLink_ = MailLink(s.ProgEmail);
+  webLink_ = WebLink(s.ProgUrl);
+  ShowLinks();
 }
 
 Settings TForm1::SettingsFromControls() const {

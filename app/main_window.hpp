@@ -8,6 +8,7 @@
 #include <string>
 
 #include "glyph_table.hpp"
+#include "links.hpp"
 #include "settings.hpp"
 #include "spelling.hpp"
 #include "vocabulary.hpp"
@@ -92,6 +93,8 @@ class TForm1 : public QWidget {
   void FormCreate(std::optional<SettingsLocation> iniPath);
   void FormClose();
   void FormDestroy();
+  // Saves the settings as a close does, reporting a failure.
+  void SaveState();
 
   void btQuenyaClick();
   void cbShortClick();
@@ -102,6 +105,8 @@ class TForm1 : public QWidget {
   bool FormKeyUp(QKeyEvent* key);
   void Image1Click();
   void Image2Click();
+  void OpenLink(const Link& link);
+  void ShowLinks();
 
   int PictureScale() const;
   void DrawShownNumber();
@@ -120,9 +125,10 @@ class TForm1 : public QWidget {
   std::string shownDigits_;
   SettingsLocation iniPath_;
   bool ready_ = false;
-  std::string progUrl_;
-  std::string progEmail_;
+  Link webLink_;
+  Link mailLink_;
   PathChooser choosePicturePath_;
+  QString lastPictureFolder_;  // where "Save picture as…" opens, while the program runs
   bool altBPressed_ = false;
 };
 

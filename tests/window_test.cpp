@@ -18,10 +18,12 @@
 
 #include "application.hpp"
 #include "link_icon.hpp"
+#include "links.hpp"
 #include "main_window.hpp"
 #include "numeral_box.hpp"
 #include "numeral_picture.hpp"
 #include "numerals_text.hpp"
+#include "spell.hpp"
 #include "text.hpp"
 
 namespace velkaro {
@@ -118,7 +120,8 @@ TEST_F(Window, SpellsATypedNumberInEitherBase) {
 TEST_F(Window, NormalisesTheNumberField) {
   const auto form = Open();
   const std::pair<const char*, const char*> cases[] = {
-      {"007", "7"}, {"abc", "0"}, {"-5", "5"}, {"$1F", "31"}, {"99999999999", "0"}, {"-2147483648", "2147483648"}};
+      {"007", "7"},         {"abc", "0"},          {"-5", "5"}, {"$1F", "31"}, {"99999999999", "0"},
+      {"-2147483648", "-2147483648"}, {"$80000000", "-2147483648"}};  // no positive 32-bit counterpart
   for (const auto& [typed, shown] : cases) {
     Type(form->edNumber, typed);
     EXPECT_EQ(form->edNumber->text(), shown) << typed;
@@ -127,6 +130,29 @@ TEST_F(Window, NormalisesTheNumberField) {
   EXPECT_EQ(form->lbQuenya->text(), "úqua");
   EXPECT_EQ(form->lbBase->text(), "0");
   EXPECT_EQ(QApplication::focusWidget(), form->edNumber);  // Enter keeps the focus
+}
+
+TEST_F(Window, TheLowestNumberStaysItselfThroughEveryActionAndARestart) {
+  QString spelled;
+  {
+    const auto form = Open();
+    Type(form->edNumber, "-2147483648");
+    spelled = form->lbQuenya->text();
+    EXPECT_NE(spelled, "úqua");
+    QTest::keyClick(form->edNumber, Qt::Key_Return);
+    QTest::mouseClick(form->cbToldo, Qt::LeftButton);
+    QTest::mouseClick(form->cbToldo, Qt::LeftButton);
+    PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier);
+    PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier);
+    QTest::mouseClick(form->btQuenya, Qt::LeftButton);
+    EXPECT_EQ(form->lbQuenya->text(), spelled);
+    EXPECT_EQ(form->ShownDigits(), DigitsInBase(2147483648u, OutputBase::Duodecimal));
+    form->close();
+  }
+  EXPECT_TRUE(SavedSettings().contains("\nDecimalNumber=-2147483648\n"));
+  const auto form = Open();
+  EXPECT_EQ(form->edNumber->text(), "-2147483648");
+  EXPECT_EQ(form->lbQuenya->text(), spelled);
 }
 
 TEST_F(Window, OptionClicksRecomputeAndReturnTheFocusToTheNumber) {
@@ -221,6 +247,30 @@ TEST_F(Window, SettingsAreSavedOnCloseAndComeBack) {
   EXPECT_EQ(form->imgNumber->Picture(), NumeralPicture("25", false, false));
 }
 
+// What the session manager's save request does, without a session manager:
+// the window never looks at the manager it is handed.
+void RequestSessionSave() {
+  const QMetaMethod request = QMetaMethod::fromSignal(&QGuiApplication::commitDataRequest);
+  int unusedManager = 0;
+  void* arguments[] = {nullptr, &unusedManager};
+  QMetaObject::activate(qGuiApp, request.enclosingMetaObject(),
+                        request.methodIndex() - request.enclosingMetaObject()->methodOffset(), arguments);
+}
+
+TEST_F(Window, TheSessionsEndSavesAsAClose) {
+  const auto form = Open();
+  Type(form->edNumber, "2023");
+  QTest::mouseClick(form->cbAr, Qt::LeftButton);
+  RequestSessionSave();
+  EXPECT_TRUE(SavedSettings().contains("\nDecimalNumber=2023\n"));
+  EXPECT_TRUE(SavedSettings().contains("\nAr=1\n"));
+  EXPECT_TRUE(form->isVisible());  // the session may yet be cancelled
+  Type(form->edNumber, "12");
+  form->close();
+  EXPECT_TRUE(SavedSettings().contains("\nDecimalNumber=12\n"));
+  EXPECT_EQ(gReported, QStringList());
+}
+
 TEST_F(Window, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowCloses) {
   ASSERT_TRUE(QDir().mkpath(Location().path));
   const auto form = Open();
@@ -240,6 +290,15 @@ TEST_F(Window, LinksOpenTheConfiguredAddresses) {
   EXPECT_EQ(form->Image2->cursor().shape(), Qt::PointingHandCursor);
 }
 
+TEST_F(Window, AMailAddressMayCarryItsScheme) {
+  PutSettings("[Settings]\nprogEmail=mailto:elf@example.com\n");
+  const auto form = Open();
+  QTest::mouseClick(form->Image1, Qt::LeftButton);
+  EXPECT_EQ(recorder_.opened, QList<QUrl>{QUrl("mailto:elf@example.com")});
+  EXPECT_EQ(form->Image1->toolTip(), "send me an email");
+  EXPECT_EQ(gReported, QStringList());
+}
+
 TEST_F(Window, TheDefaultLinksAreOpenedToo) {
   const auto form = Open();
   QTest::mouseClick(form->Image1, Qt::LeftButton);
@@ -247,20 +306,60 @@ TEST_F(Window, TheDefaultLinksAreOpenedToo) {
   EXPECT_EQ(recorder_.opened, (QList<QUrl>{QUrl("mailto:velkaro@example.org"), QUrl("https://velkaro.example.org/")}));
 }
 
-TEST_F(Window, UnsafeLinksAreNotOpened) {
+TEST_F(Window, UnsafeLinksAreNotOpenedAndTheIconsSayWhy) {
   const char* const cases[] = {
       "progURL=file:///etc/passwd\nprogEmail=elf@example.com?attach=/etc/passwd\n",
       "progURL=javascript:alert(1)\nprogEmail=elf@example.com%0Abcc:all@example.com\n",
       "progURL=/usr/bin/xterm\nprogEmail=no-at-sign\n",
       "progURL=https://\nprogEmail=a@b@c\n",
+      "progURL=<b>x</b>\nprogEmail=@example.com\n",
   };
   for (const char* settings : cases) {
+    gReported.clear();
     PutSettings(QByteArray("[Settings]\n") + settings);
     const auto form = Open();
+    EXPECT_TRUE(form->Image1->toolTip().contains("not opened")) << settings;
+    EXPECT_TRUE(form->Image2->toolTip().contains("not opened: “")) << settings;
+    EXPECT_FALSE(form->Image2->toolTip().contains("<b>")) << settings;  // the address is shown, not rendered
     QTest::mouseClick(form->Image1, Qt::LeftButton);
     QTest::mouseClick(form->Image2, Qt::LeftButton);
+    ASSERT_EQ(gReported.size(), 2) << settings;
+    EXPECT_TRUE(gReported[0].startsWith("The link was not opened: “")) << gReported[0].toStdString();
+    EXPECT_TRUE(gReported[0].endsWith("is not a plain mail address.")) << gReported[0].toStdString();
+    EXPECT_TRUE(gReported[1].endsWith("is not an http or https address.")) << gReported[1].toStdString();
   }
   EXPECT_EQ(recorder_.opened, QList<QUrl>());
+}
+
+TEST(Links, OnlyPlainMailAddressesAndWebPagesAreOpened) {
+  const std::pair<const char*, const char*> mail[] = {
+      {"elf@example.com", "mailto:elf@example.com"},
+      {"mailto:elf@example.com", "mailto:elf@example.com"},
+      {"MailTo:elf@example.com", "mailto:elf@example.com"},
+      {"élf@example.com", "mailto:%C3%A9lf@example.com"},
+      {"@example.com", nullptr},
+      {"elf@", nullptr},
+      {"mailto:@example.com", nullptr},
+      {"mailto:elf@", nullptr},
+      {"mailto:", nullptr},
+      {"mailto:mailto:elf@example.com", nullptr},
+      {"", nullptr},
+      {"elf@example.com?cc=all@example.com", nullptr},
+  };
+  for (const auto& [address, url] : mail) {
+    const Link link = MailLink(address);
+    EXPECT_EQ(link.url, url ? std::optional(QUrl(url)) : std::nullopt) << address;
+    EXPECT_EQ(link.refusal.isEmpty(), url != nullptr) << address;
+  }
+  const std::pair<const char*, bool> web[] = {
+      {"https://example.com/", true}, {"http://example.com/x?y=1", true}, {"ftp://example.com/", false},
+      {"https://", false},            {"example.com", false},             {"", false},
+  };
+  for (const auto& [address, opened] : web) {
+    const Link link = WebLink(address);
+    EXPECT_EQ(link.url.has_value(), opened) << address;
+    EXPECT_EQ(link.refusal.isEmpty(), opened) << address;
+  }
 }
 
 TEST_F(Window, TheNumeralMenuCopiesAndSavesWhatIsShown) {
@@ -283,15 +382,25 @@ TEST_F(Window, TheNumeralMenuCopiesAndSavesWhatIsShown) {
   EXPECT_EQ(QImage(answer).convertToFormat(QImage::Format_RGB32), NumeralPicture("1207", true, true));
 
   QTest::mouseClick(form->rb10, Qt::LeftButton);
+  answer = dir_.filePath("typed without an extension");
   form->actSavePicture->trigger();
-  EXPECT_EQ(offered, "velkaro-2023-base10.png");
+  EXPECT_EQ(offered, dir_.filePath("velkaro-2023-base10.png"));  // where the last picture went
+  EXPECT_EQ(QImage(answer + ".png").convertToFormat(QImage::Format_RGB32), NumeralPicture("2023", false, true));
+  EXPECT_FALSE(QFile::exists(answer));
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("elsewhere"));
+  answer = dir_.filePath("elsewhere/numerals.picture");
+  form->actSavePicture->trigger();
+  EXPECT_TRUE(QFile::exists(answer));  // an extension of the user's own is kept
+  form->actSavePicture->trigger();
+  EXPECT_EQ(offered, dir_.filePath("elsewhere/velkaro-2023-base10.png"));
   answer = dir_.filePath("missing/numerals.png");
   form->actSavePicture->trigger();
   ASSERT_EQ(gReported.size(), 1);
-  EXPECT_TRUE(gReported.front().startsWith("Unable to write to " + answer));
+  EXPECT_TRUE(gReported.front().startsWith("Unable to write to " + answer + ": "));
   answer.clear();  // cancelled
   form->actSavePicture->trigger();
   EXPECT_EQ(gReported.size(), 1);
+  EXPECT_EQ(offered, dir_.filePath("elsewhere/velkaro-2023-base10.png"));  // a failed save moves nothing
 }
 
 TEST_F(Window, TheNumeralMenuOpensOnARightClickAndOnTheMenuKey) {

@@ -79,4 +79,28 @@ echo "e2e: ok: settings written on close"
 start
 expect_eq "$(copied_words)" "neldë attacainen atta-10^3" "the saved state came back"
 close_through_window_manager
+
+# The end of a session saves as a close does: a kill from the session,
+# Ctrl+C in the starting terminal, a hang-up. The last one typed is not yet
+# converted, so the switch clicked tells whether anything was saved.
+number=100
+last_base=$(grep -x "Base12=[01]" "$settings")
+for signal in TERM INT HUP; do
+  start
+  number=$((number + 1))
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$number"
+  xdotool key --clearmodifiers alt+b
+  sleep 0.3
+  kill -s "$signal" "$velkaro"
+  status=0
+  timeout 10 tail --pid="$velkaro" -f /dev/null || fail "SIG$signal did not end the program"
+  wait "$velkaro" || status=$?
+  expect_eq "$status" 0 "SIG$signal ends the program normally"
+  grep -qx "DecimalNumber=$number" "$settings" || fail "SIG$signal: the number was not saved: $(cat "$settings")"
+  base=$(grep -x "Base12=[01]" "$settings")
+  [ "$base" != "$last_base" ] || fail "SIG$signal: the base was not saved: $(cat "$settings")"
+  last_base=$base
+  echo "e2e: ok: state saved on SIG$signal"
+done
 echo "e2e: ok: all steps"
