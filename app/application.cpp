@@ -1,5 +1,6 @@
 #include "application.hpp"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
 
 namespace velkaro {
@@ -16,7 +17,18 @@ void ShowError(QWidget* owner, const QString& message) {
 
 
 VelkaroApplication::VelkaroApplication(int& argc, char** argv, Reporter reporter)
-    : QApplication(argc, argv), reporter_(std::move(reporter)) {}
+    : QApplication(argc, argv), reporter_(std::move(reporter)) {
+  UseLanguage(QLocale::system());
+}
+
+void VelkaroApplication::UseLanguage(const QLocale& locale) {
+  removeTranslator(&ours_);
+  removeTranslator(&qts_);
+  // English is the language of the sources: nothing to load, and Qt's own stays English too.
+  if (!ours_.load(locale, "velkaro", "_", ":/i18n")) return;
+  installTranslator(&ours_);
+  if (qts_.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) installTranslator(&qts_);
+}
 
 bool VelkaroApplication::notify(QObject* receiver, QEvent* event) {
   try {

@@ -1,4 +1,5 @@
-// A small clickable icon with a hint and a hand cursor.
+// A small clickable icon with a hint and a hand cursor; Enter or Space
+// opens it when it has the focus.
 #pragma once
 
 #include <QLabel>
@@ -16,6 +17,8 @@ class LinkIcon : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace velkaro

@@ -9,6 +9,7 @@
 
 #include "glyph_table.hpp"
 #include "links.hpp"
+#include "reader.hpp"
 #include "settings.hpp"
 #include "spelling.hpp"
 #include "vocabulary.hpp"
@@ -114,10 +115,13 @@ class TForm1 : public QWidget {
   void SavePicture();
   void CopyNumerals();
 
+  static QString ReadResultText(const ReadResult& result);
   SpellOptions OptionsFromControls() const;
   void ApplySettings(const Settings& settings);
   Settings SettingsFromControls() const;
   void FocusIfReady(QWidget* control);
+  void UpdateBaseTabStop();
+  void OpenContextMenu(QWidget* focused);
 
   // Run-time state.
   std::optional<Vocabulary> vocabulary_;
@@ -130,6 +134,8 @@ class TForm1 : public QWidget {
   PathChooser choosePicturePath_;
   QString lastPictureFolder_;  // where "Save picture as…" opens, while the program runs
   bool altBPressed_ = false;
+  int baseKey_ = Qt::Key_B;  // the accelerator of "output base" in the window's language
+  bool openingMenuFromKey_ = false;
 };
 
 }  // namespace velkaro

@@ -10,6 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QSet>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -81,6 +86,55 @@ class Window : public testing::Test {
     field->selectAll();
     QTest::keyClicks(field, text);
     QTest::keyClick(field, Qt::Key_Return);
+  }
+
+  // Every caption, and the widths they must keep to.
+  static void ExpectCaptionsFit(const TForm1& form) {
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+      const QString caption = QString(button->text()).remove('&');
+      const int indicator = qobject_cast<const QPushButton*>(button) ? 8 : 20;
+      EXPECT_LE(button->fontMetrics().horizontalAdvance(caption) + indicator, button->width())
+          << button->objectName().toStdString() << ": " << caption.toStdString();
+    }
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+      if (label->textFormat() == Qt::RichText || label->wordWrap() || label->pixmap().isNull() == false) continue;
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+          << label->objectName().toStdString() << ": " << label->text().toStdString();
+    }
+    EXPECT_LE(form.Label5->sizeHint().width(), form.Label5->width());
+    EXPECT_LE(form.Label5->geometry().right(), form.rb10->geometry().left());
+    EXPECT_LE(form.Label5->sizeHint().height(), form.Label5->height());  // the underline too
+    for (const QGroupBox* box : form.findChildren<QGroupBox*>()) {
+      EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()) + 16, box->width()) << box->title().toStdString();
+    }
+    for (const QAction* action : form.numeralMenu->actions()) EXPECT_FALSE(action->text().isEmpty());
+  }
+
+  // "output &base" as the window's language writes it.
+  static QString BaseCaption() { return TForm1::tr("output &base"); }
+
+  static void ExpectUniqueAccelerators(const TForm1& form) {
+    const auto expectUnique = [](const QStringList& captions) {
+      QSet<QKeyCombination> seen;
+      for (const QString& caption : captions) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        ASSERT_FALSE(key.isEmpty()) << caption.toStdString();
+        EXPECT_FALSE(seen.contains(key[0])) << caption.toStdString();
+        seen.insert(key[0]);
+      }
+    };
+    QStringList window{BaseCaption()};
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+      if (button->text().contains('&')) window << button->text();
+    }
+    expectUnique(window);
+    QStringList menu;
+    for (const QAction* action : form.numeralMenu->actions()) menu << action->text();
+    expectUnique(menu);
+  }
+
+  static QStringList SomeCaptions(const TForm1& form) {
+    return {form.GroupBox1->title(), form.btCopy->text(), form.Label1->text(), form.imgNumber->toolTip()};
   }
 
   QTemporaryDir dir_;
@@ -194,6 +248,172 @@ TEST_F(Window, AltBTogglesTheBaseAndNothingElseDoes) {
   form->rb12->setChecked(true);
   form->edNumber->setText("25");
   EXPECT_EQ(form->edNumber->text(), "25");
+}
+
+TEST_F(Window, TabVisitsEveryControlOnceAndEntersTheBasesAtTheCheckedOne) {
+  const auto form = Open();
+  const std::vector<QWidget*> expected = {form->cbShort,   form->cbToldo,      form->cbQuaine,  form->cbYunque,
+                                          form->cbAr,      form->cbHiFirst,    form->rb12,      form->btQuenya,
+                                          form->btCopy,    form->lbQuenya,     form->cbDiacritics, form->imgNumber,
+                                          form->edQuenya,  form->btNumber,     form->Image1,    form->Image2,
+                                          form->edNumber};
+  std::vector<QWidget*> visited;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(visited, expected);
+  EXPECT_TRUE(form->rb12->isChecked());  // visiting changed nothing
+  QTest::mouseClick(form->rb10, Qt::LeftButton);
+  form->cbHiFirst->setFocus();
+  QTest::keyClick(form->cbHiFirst, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form->rb10);
+  QTest::keyClick(form->rb10, Qt::Key_Right);  // the arrows move between the bases
+  EXPECT_TRUE(form->rb12->isChecked());
+  EXPECT_EQ(form->lbBase->text(), "1");
+}
+
+TEST_F(Window, EnterAndSpacePressAFocusedButtonOrIcon) {
+  PutSettings("[Settings]\nprogEmail=elf@example.com\n");
+  const auto form = Open();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    SCOPED_TRACE(key);
+    QGuiApplication::clipboard()->clear();
+    form->edNumber->setText("2023");  // typed, not yet converted
+    form->btQuenya->setFocus();
+    QTest::keyClick(form->btQuenya, key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->lbQuenya->text() == "otso attatuxa mencë"; }));
+    form->btCopy->setFocus();
+    QTest::keyClick(form->btCopy, key);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == "otso attatuxa mencë"; }));
+    form->edQuenya->setText("tuxa");
+    form->btNumber->setFocus();
+    QTest::keyClick(form->btNumber, key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->lbNumber->text() == "144"; }));
+    form->Image1->setFocus();
+    QTest::keyClick(form->Image1, key);
+    form->edNumber->setText("1");
+    form->btQuenya->click();
+  }
+  EXPECT_EQ(recorder_.opened.size(), 3);
+  EXPECT_EQ(recorder_.opened.value(0), QUrl("mailto:elf@example.com"));
+}
+
+TEST_F(Window, TheMenuKeyOpensTheMenuOfWhatHasTheFocus) {
+  const auto form = Open();
+  for (const QKeyCombination key : {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    form->imgNumber->setFocus();
+    QTest::keyClick(form->imgNumber, key.key(), key.keyboardModifiers());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->numeralMenu->isVisible(); }));
+    form->numeralMenu->hide();
+    // A field opens its own edit menu, which runs until it is closed.
+    QWidget* opened = nullptr;
+    QTimer::singleShot(50, [&] {
+      opened = QApplication::activePopupWidget();
+      if (opened) opened->close();
+    });
+    form->edNumber->setFocus();
+    QTest::keyClick(form->edNumber, key.key(), key.keyboardModifiers());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened != nullptr; }));
+    EXPECT_NE(opened, form->numeralMenu);
+    EXPECT_FALSE(form->numeralMenu->isVisible());
+  }
+}
+
+TEST_F(Window, ThePictureAndTheIconsShowWhenTheyHaveTheFocus) {
+  const auto form = Open();
+  const std::pair<QWidget*, QWidget*> before[] = {{form->cbDiacritics, form->imgNumber}, {form->btNumber, form->Image1}};
+  for (const auto& [previous, control] : before) {
+    previous->setFocus();
+    const QImage unfocused = control->grab().toImage();
+    QTest::keyClick(previous, Qt::Key_Tab);  // styles draw the frame after a move by keyboard
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    EXPECT_NE(control->grab().toImage(), unfocused) << control->objectName().toStdString();
+  }
+}
+
+TEST_F(Window, UndoBringsBackWhatWasTypedBeforeTheFieldWasRewritten) {
+  const auto form = Open();
+  Type(form->edNumber, "$1F");
+  EXPECT_EQ(form->edNumber->text(), "31");
+  QTest::keyClick(form->edNumber, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form->edNumber->text(), "$1F");
+}
+
+TEST_F(Window, TheWordsCanBeSelectedWithoutMovingTheFocusOfTheFlows) {
+  const auto form = Open();
+  Type(form->edNumber, "2023");
+  form->lbQuenya->setFocus();
+  QTest::keyClick(form->lbQuenya, Qt::Key_Home);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(form->lbQuenya, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(form->lbQuenya->selectedText(), "otso");
+  QTest::mouseClick(form->cbAr, Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), form->edNumber);
+}
+
+TEST_F(Window, HintsExplainTheDigitsTheUnknownWordsAndUnreadableNumbers) {
+  const auto form = Open();
+  const std::tuple<const char*, bool, const char*> digits[] = {
+      {"2023", true, "1207 in base 12 = 1×1728 + 2×144 + 0×12 + 7"},
+      {"2023", false, "2023 in base 10 = 2×1000 + 0×100 + 2×10 + 3"},
+      {"100000", true, "49a54 in base 12 = 4×12⁴ + 9×12³ + 10×12² + 5×12 + 4"},
+      {"0", true, "0 in base 12 = 0"},
+  };
+  for (const auto& [typed, base12, hint] : digits) {
+    (base12 ? form->rb12 : form->rb10)->setChecked(true);
+    Type(form->edNumber, typed);
+    EXPECT_EQ(form->lbBase->toolTip(), QString::fromUtf8(hint));
+  }
+  for (const char* unreadable : {"99999999999", "12abc"}) {
+    Type(form->edNumber, unreadable);
+    EXPECT_EQ(form->edNumber->text(), "0");
+    EXPECT_EQ(form->edNumber->toolTip(), "not a whole number from −2147483648 to 2147483647") << unreadable;
+  }
+  Type(form->edNumber, "12");
+  EXPECT_EQ(form->edNumber->toolTip(), "");
+  form->edQuenya->setText("nertë cainen foo bar");
+  QTest::keyClick(form->edQuenya, Qt::Key_Return);
+  EXPECT_EQ(form->edQuenya->toolTip(), "not recognised: foo, bar");
+  Type(form->edQuenya, QString("foo ").repeated(20));
+  EXPECT_EQ(form->edQuenya->toolTip(), "not recognised: foo, foo, foo, foo, foo, foo, foo, foo, …");
+  Type(form->edQuenya, "tuxa");
+  EXPECT_EQ(form->edQuenya->toolTip(), "");
+  EXPECT_TRUE(form->imgNumber->toolTip().contains("Menu key"));
+}
+
+// A dark desktop: the Fusion style with a dark palette and a style sheet that sets only colours.
+TEST_F(Window, ADarkDesktopKeepsEveryCaptionReadableAndInPlace) {
+  const QPalette light = QApplication::palette();
+  const QString style = QApplication::style()->name();  // setStyle deletes the style in use
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+  dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+  QApplication::setPalette(dark);
+  qApp->setStyleSheet("QCheckBox, QRadioButton, QPushButton, QLabel { color: #eeeeee; }");
+  {
+    const auto form = Open();
+    ExpectCaptionsFit(*form);
+    for (const QWidget* control : form->findChildren<QWidget*>()) {
+      EXPECT_LE(control->font().pixelSize(), 13) << control->objectName().toStdString();
+    }
+    // The caption of the first group box is drawn light on dark.
+    const QImage caption = form->GroupBox1->grab(QRect(8, 0, 100, form->GroupBox1->fontMetrics().height())).toImage();
+    int lightPixels = 0;
+    for (int y = 0; y < caption.height(); ++y) {
+      for (int x = 0; x < caption.width(); ++x) lightPixels += qGray(caption.pixel(x, y)) > 0xa0;
+    }
+    EXPECT_GT(lightPixels, 20);
+    EXPECT_EQ(qGray(caption.pixel(0, 0)), qGray(dark.color(QPalette::Window).rgb()));
+  }
+  qApp->setStyleSheet({});
+  QApplication::setPalette(light);
+  QApplication::setStyle(style);
 }
 
 TEST_F(Window, CopyPutsTheWordsOnTheClipboard) {
@@ -502,21 +722,32 @@ TEST_F(Window, ControlsSitWhereDesignedAndTheirCaptionsFit) {
   EXPECT_EQ(form->Image1->pixmap().size(), QSize(16, 16));
   EXPECT_EQ(form->Image2->pixmap().size(), QSize(16, 16));
   EXPECT_FALSE(form->windowIcon().isNull());
-  for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-    const QString caption = QString(button->text()).remove('&');
-    const int indicator = qobject_cast<const QPushButton*>(button) ? 8 : 20;
-    EXPECT_LE(button->fontMetrics().horizontalAdvance(caption) + indicator, button->width())
-        << button->objectName().toStdString();
+  ExpectCaptionsFit(*form);
+}
+
+TEST_F(Window, EveryLanguageFitsTheLayoutWithUniqueAccelerators) {
+  auto* application = static_cast<VelkaroApplication*>(qApp);
+  const QStringList english = SomeCaptions(*Open());
+  ExpectUniqueAccelerators(*Open());
+  for (const char* language : {"de", "es", "fi", "fr", "nl"}) {
+    SCOPED_TRACE(language);
+    application->UseLanguage(QLocale(language));
+    const auto form = Open();
+    const QStringList translated = SomeCaptions(*form);
+    for (qsizetype i = 0; i < english.size(); ++i) EXPECT_NE(translated[i], english[i]);
+    EXPECT_EQ(form->cbToldo->text(), "tol&do (8)");  // Quenya words read the same everywhere
+    EXPECT_EQ(form->windowTitle(), " Velkaro 2.3");
+    ExpectCaptionsFit(*form);
+    ExpectUniqueAccelerators(*form);
+    // The window's own key for the base is the letter its caption underlines.
+    PressInWindow(form.get(), QKeySequence::mnemonic(BaseCaption())[0].key(), Qt::AltModifier);
+    EXPECT_TRUE(form->rb10->isChecked());
+    form->edQuenya->setText("nertë foo");
+    QTest::keyClick(form->edQuenya, Qt::Key_Return);
+    EXPECT_TRUE(form->lbNumber->text().startsWith("9 - 1 "));
+    EXPECT_NE(form->lbNumber->text(), "9 - 1 error(s)");
   }
-  for (const QLabel* label : form->findChildren<QLabel*>()) {
-    if (label->textFormat() == Qt::RichText || label->wordWrap() || label->pixmap().isNull() == false) continue;
-    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
-        << label->objectName().toStdString();
-  }
-  EXPECT_LE(form->Label5->sizeHint().width(), form->Label5->width());
-  for (const QGroupBox* box : form->findChildren<QGroupBox*>()) {
-    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()) + 16, box->width());
-  }
+  application->UseLanguage(QLocale(QLocale::English));
 }
 
 }  // namespace
@@ -527,6 +758,7 @@ int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   velkaro::VelkaroApplication application(argc, argv,
                                           [](const QString& message) { velkaro::gReported.append(message); });
+  application.UseLanguage(QLocale(QLocale::English));  // whatever the locale of the machine
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -60,7 +60,12 @@ std::string NormaliseQuenya(std::string_view text) {
   return std::string(NormaliseInto(text, buffer.data()));
 }
 
-ReadResult ReadQuenya(std::string_view text, const Vocabulary& vocabulary) {
+namespace {
+
+// Calls `onWord(token, value)` for each word of the normal form of `text`;
+// stops when it returns false.
+template <typename OnWord>
+void ForEachWord(std::string_view text, const Vocabulary& vocabulary, OnWord onWord) {
   // A typed line fits on the stack; a pasted book goes to the heap.
   std::array<char, 256> onStack;
   std::string onHeap;
@@ -70,7 +75,6 @@ ReadResult ReadQuenya(std::string_view text, const Vocabulary& vocabulary) {
     buffer = onHeap.data();
   }
   const std::string_view rest = NormaliseInto(text, buffer);
-  ReadResult result;
   std::size_t start = 0;
   while (start < rest.size()) {
     if (IsSeparator(rest[start])) {
@@ -79,12 +83,32 @@ ReadResult ReadQuenya(std::string_view text, const Vocabulary& vocabulary) {
     }
     std::size_t end = start;
     while (end < rest.size() && !IsSeparator(rest[end])) ++end;
-    const std::int32_t value = vocabulary.ValueOf(rest.substr(start, end - start));
-    if (value > 0) result.sum += value;
-    if (value < 0) ++result.errors;
+    const std::string_view token = rest.substr(start, end - start);
+    if (!onWord(token, vocabulary.ValueOf(token))) return;
     start = end;
   }
+}
+
+}  // namespace
+
+ReadResult ReadQuenya(std::string_view text, const Vocabulary& vocabulary) {
+  ReadResult result;
+  ForEachWord(text, vocabulary, [&result](std::string_view, std::int32_t value) {
+    if (value > 0) result.sum += value;
+    if (value < 0) ++result.errors;
+    return true;
+  });
   return result;
+}
+
+std::vector<std::string> UnrecognisedWords(std::string_view text, const Vocabulary& vocabulary, std::size_t limit) {
+  std::vector<std::string> words;
+  if (limit == 0) return words;
+  ForEachWord(text, vocabulary, [&words, limit](std::string_view token, std::int32_t value) {
+    if (value < 0) words.emplace_back(token);
+    return words.size() < limit;
+  });
+  return words;
 }
 
 std::string FormatReadResult(const ReadResult& result) {

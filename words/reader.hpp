@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vocabulary.hpp"
 
@@ -21,6 +22,9 @@ struct ReadResult {
 std::string NormaliseQuenya(std::string_view text);
 
 ReadResult ReadQuenya(std::string_view text, const Vocabulary& vocabulary);
+
+// The first `limit` words that ReadQuenya counts as errors, in their normal form.
+std::vector<std::string> UnrecognisedWords(std::string_view text, const Vocabulary& vocabulary, std::size_t limit);
 
 // "not a number", "13 - 1 error(s)" or the plain sum.
 std::string FormatReadResult(const ReadResult& result);
