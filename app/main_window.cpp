@@ -45,9 +45,16 @@ QString NumberFieldText(std::uint32_t n) {
   return n > std::uint32_t{INT32_MAX} ? QString::number(-static_cast<qint64>(n)) : QString::number(n);
 }
 
-// Rewrites a field as an edit of its own, so that Ctrl+Z brings back what was typed.
+// Rewrites a field as an edit of its own, so that Ctrl+Z brings back what was
+// typed. The field's undo keeps one step per character: past a length no
+// one types, the rewrite starts a new history instead of taking 1 MB of steps.
 void RewriteField(QLineEdit* field, const QString& text) {
+  constexpr qsizetype kLongestUndoneText = 1 << 12;
   if (field->text() == text) return;
+  if (field->text().size() > kLongestUndoneText) {
+    field->setText(text);
+    return;
+  }
   field->selectAll();
   field->insert(text);
 }

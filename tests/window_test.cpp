@@ -394,13 +394,15 @@ TEST_F(Window, ADarkDesktopKeepsEveryCaptionReadableAndInPlace) {
   dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
   dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
   dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+  std::unique_ptr<TForm1> forms[2];
+  forms[0] = Open();  // open before the change, and so following it
   QApplication::setPalette(dark);
   qApp->setStyleSheet("QCheckBox, QRadioButton, QPushButton, QLabel { color: #eeeeee; }");
-  {
-    const auto form = Open();
+  forms[1] = Open();
+  for (const auto& form : forms) {
     ExpectCaptionsFit(*form);
     for (const QWidget* control : form->findChildren<QWidget*>()) {
-      EXPECT_LE(control->font().pixelSize(), 13) << control->objectName().toStdString();
+      EXPECT_LE(QFontInfo(control->font()).pixelSize(), 13) << control->objectName().toStdString();
     }
     // The caption of the first group box is drawn light on dark.
     const QImage caption = form->GroupBox1->grab(QRect(8, 0, 100, form->GroupBox1->fontMetrics().height())).toImage();
@@ -414,6 +416,15 @@ TEST_F(Window, ADarkDesktopKeepsEveryCaptionReadableAndInPlace) {
   qApp->setStyleSheet({});
   QApplication::setPalette(light);
   QApplication::setStyle(style);
+}
+
+// Run again by ctest on a system without Liberation Sans; here it checks the font in use.
+TEST_F(Window, WithoutTheWindowsFontTheCaptionsStillFit) {
+  const auto form = Open();
+  const bool withoutLiberation = qEnvironmentVariable("FONTCONFIG_FILE").endsWith("without-liberation.conf");
+  EXPECT_EQ(QFontInfo(form->cbShort->font()).family() != "Liberation Sans", withoutLiberation)
+      << QFontInfo(form->cbShort->font()).family().toStdString();
+  ExpectCaptionsFit(*form);
 }
 
 TEST_F(Window, CopyPutsTheWordsOnTheClipboard) {

@@ -9,32 +9,13 @@ if [ -z "${VELKARO_E2E_BUS:-}" ]; then
   VELKARO_E2E_BUS=1 exec dbus-run-session -- bash "$here/run.sh" "$@" 2> >(grep -v '^dbus-daemon\|^SpiRegistry' >&2)
 fi
 build=$(cd "${1:-$here/../../build}" && pwd)
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/x_session.sh"
 
 fail() { echo "e2e: FAILED: $*"; exit 1; }
 expect_eq() { [ "$1" == "$2" ] || fail "$3: expected '$2', got '$1'"; echo "e2e: ok: $3"; }
 
-# Xvfb picks a free display and writes its number when it is ready.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
-
-# A copy of its own, so that its settings file lands in the scratch folder.
-cp "$build/app/velkaro" "$work/velkaro"
-
 start() {
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/velkaro" >"$work/velkaro.log" 2>&1 &
+  LANG=C.UTF-8 LANGUAGE= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/velkaro" >"$work/velkaro.log" 2>&1 &
   velkaro=$!
   pids+=("$velkaro")
   window=""
