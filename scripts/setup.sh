@@ -9,6 +9,7 @@ packages=(
   xvfb xauth x11-utils xdotool xclip wmctrl openbox fonts-liberation2
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n qt6-gtk-platformtheme
 )
 
 missing=()

@@ -264,7 +264,12 @@ std::string NormaliseQuenya(std::string_view text) {
   return normal;
 }
 
-ReadResult ReadQuenya(std::string_view text, const Vocabulary&) {
+namespace {
+
+// Calls `onToken(token, reading)` for each token of the normal form of
+// `text`, in order, while it returns true.
+template <typename OnToken>
+void ForEachToken(std::string_view text, const OnToken& onToken) {
   // The normal form padded with spaces to whole words of the space mask
   // (which ends every token in the last word) and 16 bytes more (so that
   // each token can be loaded whole), and the mask. A typed line fits on the stack.
@@ -287,12 +292,11 @@ ReadResult ReadQuenya(std::string_view text, const Vocabulary&) {
   std::fill(normal + size, normal + room, ' ');
   MarkSpaces(normal, words, bits);
 
-  ReadResult result;
   std::size_t word = 0;
   std::uint64_t pending = ~bits[0];  // token bytes not yet passed
   while (true) {
     while (pending == 0) {
-      if (++word == words) return result;
+      if (++word == words) return;
       pending = ~bits[word];
     }
     const std::size_t start = word * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(pending));
@@ -300,9 +304,30 @@ ReadResult ReadQuenya(std::string_view text, const Vocabulary&) {
     std::uint64_t spaces = bits[word] & (~std::uint64_t{0} << (start % kBitsPerWord));
     while (spaces == 0) spaces = bits[++word];
     const std::size_t end = word * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(spaces));
-    Add(ReadToken(normal + start, end - start), result);
+    if (!onToken(std::string_view(normal + start, end - start), ReadToken(normal + start, end - start))) return;
     pending = ~bits[word] & (~std::uint64_t{0} << (end % kBitsPerWord));
   }
+}
+
+}  // namespace
+
+ReadResult ReadQuenya(std::string_view text, const Vocabulary&) {
+  ReadResult result;
+  ForEachToken(text, [&result](std::string_view, const Reading& reading) {
+    Add(reading, result);
+    return true;
+  });
+  return result;
+}
+
+std::vector<std::string> UnrecognisedWords(std::string_view text, const Vocabulary&, std::size_t limit) {
+  std::vector<std::string> words;
+  if (limit == 0) return words;
+  ForEachToken(text, [&words, limit](std::string_view token, const Reading& reading) {
+    if (reading.kind == Reading::Unknown) words.emplace_back(token);
+    return words.size() < limit;
+  });
+  return words;
 }
 
 std::string FormatReadResult(const ReadResult& result) {

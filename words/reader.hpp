@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+#include <vector>
 
 #include "vocabulary.hpp"
 
@@ -26,6 +28,12 @@ std::string NormaliseQuenya(std::string_view text);
 // 32, Unicode space separators, . ; : ! ? ( ) and typographic quotes; a
 // symbolic word such as "atta-12^4" is read by its form.
 ReadResult ReadQuenya(std::string_view text, const Vocabulary& vocabulary);
+
+// The first `limit` words that ReadQuenya counts as errors, in their normal form.
+std::vector<std::string> UnrecognisedWords(std::string_view text, const Vocabulary& vocabulary, std::size_t limit);
+
+// The first `limit` words of `text` that ReadQuenya does not know, in their normal form.
+std::vector<std::string> UnrecognisedWords(std::string_view text, const Vocabulary& vocabulary, std::size_t limit);
 
 // "not a number", "13 - 1 error(s)" or the plain sum.
 std::string FormatReadResult(const ReadResult& result);
