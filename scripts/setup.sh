@@ -9,6 +9,9 @@ packages=(
   xvfb xauth x11-utils xdotool xclip wmctrl openbox fonts-liberation2
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
+  qt6-wayland weston
+  desktop-file-utils appstream mandoc lintian dpkg-dev
+  bash-completion zsh fish
 )
 
 missing=()
