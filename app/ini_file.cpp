@@ -9,6 +9,8 @@
 namespace velkaro {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // The text is walked line by line in place: a hostile file of millions of
 // lines costs no more memory than its own bytes.
 struct Line {
@@ -46,16 +48,17 @@ std::optional<Split> KeyOf(const Line& line) {
   return SplitAt(content, "=", true);
 }
 
-std::string_view Unquoted(std::string_view value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
-    return value.substr(1, value.size() - 2);
-  }
-  return value;
+bool IsQuoted(std::string_view value) {
+  return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
 }
 
-// A value stays on its own line: line breaks in it become spaces.
+std::string_view Unquoted(std::string_view value) { return IsQuoted(value) ? value.substr(1, value.size() - 2) : value; }
+
+// A value stays on its own line: line breaks in it become spaces. One that
+// reading would unquote gets a pair of its own, so that it reads back as written.
 std::string KeyLineText(std::string_view key, std::string value) {
   std::replace_if(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  if (IsQuoted(Trim(value))) value = '"' + value + '"';
   return std::string(key) + "=" + value;
 }
 
@@ -67,6 +70,9 @@ struct Edit {
 
 }  // namespace
 
+IniFile::IniFile(std::string text)
+    : text_(std::move(text)), bodyStart_(text_.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0) {}
+
 IniFile::Range IniFile::FindSection(std::string_view section) const {
   if (lastSection_ && lastSection_->first == section) return lastSection_->second;
   const Range range = ScanForSection(section);
@@ -75,7 +81,7 @@ IniFile::Range IniFile::FindSection(std::string_view section) const {
 }
 
 IniFile::Range IniFile::ScanForSection(std::string_view section) const {
-  for (auto line = LineAt(text_, 0); line; line = LineAt(text_, line->End())) {
+  for (auto line = LineAt(text_, bodyStart_); line; line = LineAt(text_, line->End())) {
     const auto name = SectionName(*line);
     if (!name || !EqualsIgnoringAsciiCase(*name, section)) continue;
     auto last = LineAt(text_, line->End());
@@ -90,15 +96,15 @@ std::string IniFile::Read(std::string_view section, std::string_view key, std::s
   if (!range.found) return std::string(fallback);
   for (auto line = LineAt(text_, range.begin); line && line->offset < range.end; line = LineAt(text_, line->End())) {
     const auto found = KeyOf(*line);
-    if (found && EqualsIgnoringAsciiCase(found->head, key)) {
-      return std::string(CutAtCharacterBoundary(Unquoted(found->tail), kValueLimit));
-    }
+    if (!found || !EqualsIgnoringAsciiCase(found->head, key)) continue;
+    const std::string_view value = Unquoted(found->tail);
+    return IsValidUtf8(line->Content()) ? std::string(value) : Utf8FromWindows1252(value);
   }
   return std::string(fallback);
 }
 
 std::string_view IniFile::NewLine() const {
-  const auto first = LineAt(text_, 0);
+  const auto first = LineAt(text_, bodyStart_);
   return first && first->Ending() == "\r\n" ? "\r\n" : "\n";
 }
 
@@ -126,7 +132,7 @@ void IniFile::Write(std::string_view section, std::span<const KeyValue> values) 
   }
   if (!added.empty()) {
     const std::size_t insertAt = lastContent ? lastContent->End() : range.begin;
-    if (insertAt > 0 && text_[insertAt - 1] != '\n') added.insert(0, newLine);
+    if (insertAt > bodyStart_ && text_[insertAt - 1] != '\n') added.insert(0, newLine);
     edits.push_back({insertAt, 0, std::move(added)});
   }
 

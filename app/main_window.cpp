@@ -24,6 +24,8 @@
 #include "numeral_box.hpp"
 #include "numeral_picture.hpp"
 #include "numerals_text.hpp"
+#include "app/output_file.hpp"
+#include "glyphs/picture_file.hpp"
 #include "reader.hpp"
 #include "spell.hpp"
 #include "text.hpp"
@@ -213,9 +215,8 @@ void TForm1::CopyPicture() { QGuiApplication::clipboard()->setImage(imgNumber->P
 void TForm1::SavePicture() {
   const QString path = choosePicturePath_(this, PictureFileName(shownDigits_, rb12->isChecked()));
   if (path.isEmpty()) return;
-  QString error;
-  if (!SavePng(imgNumber->Picture(), path, error)) {
-    VelkaroApplication::ReportFailure(std::runtime_error(("Unable to write to " + path + ": " + error).toStdString()));
+  if (const auto reason = WriteOutputFile(path, PngBytes(imgNumber->Picture()))) {
+    VelkaroApplication::ReportFailure(std::runtime_error(("Unable to write to " + path + ": " + *reason).toStdString()));
   }
 }
 

@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <array>
 #include <optional>
 
+#include "app/output_file.hpp"
 #include "ini_file.hpp"
 #include "text.hpp"
 
@@ -17,9 +17,8 @@ namespace {
 
 constexpr std::string_view kSection = "Settings";
 
-// The file's text as UTF-8; a file that is not UTF-8 comes from the Windows
-// version, in Windows-1252. Nothing when there is no file; an error when
-// there is one that cannot be read.
+// The file's bytes, as they are: the INI module decodes them line by line.
+// Nothing when there is no file; an error when there is one that cannot be read.
 std::optional<std::string> ReadText(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists()) return std::nullopt;
@@ -27,8 +26,7 @@ std::optional<std::string> ReadText(const QString& path) {
   if (info.isDir() || !file.open(QIODevice::ReadOnly)) throw std::runtime_error("unreadable");
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) throw std::runtime_error("unreadable");
-  std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  return IsValidUtf8(text) ? text : Utf8FromWindows1252(text);
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 // The current contents to start from: the file, or its fallback while it does not exist.
@@ -96,7 +94,7 @@ void SaveSettings(const SettingsLocation& location, const Settings& s) {
   try {
     if (auto text = CurrentText(location)) ini = IniFile(std::move(*text));
   } catch (const std::runtime_error&) {
-    throw SettingsWriteError(location.path);  // rewriting what we could not read would lose it
+    throw SettingsWriteError(location.path, "the file cannot be read");  // rewriting it would lose it
   }
   const std::array<KeyValue, 10> values = {{
       {"DecimalNumber", std::to_string(s.DecimalNumber)},
@@ -115,13 +113,11 @@ void SaveSettings(const SettingsLocation& location, const Settings& s) {
   // Through a symbolic link, the link stays and its target is replaced.
   const QFileInfo info(location.path);
   const QString target = info.isSymLink() ? info.symLinkTarget() : location.path;
-  if (!QDir().mkpath(QFileInfo(target).absolutePath())) throw SettingsWriteError(location.path);
-  QSaveFile file(target);
+  const QString folder = QFileInfo(target).absolutePath();
+  if (!QDir().mkpath(folder)) throw SettingsWriteError(location.path, "cannot create " + folder);
   const std::string& text = ini.Text();
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-      !file.commit()) {
-    throw SettingsWriteError(location.path);
+  if (const auto reason = WriteOutputFile(target, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {
+    throw SettingsWriteError(location.path, *reason);
   }
 }
 

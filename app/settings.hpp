@@ -45,10 +45,11 @@ SettingsLocation LocateSettings(const QString& programPath, bool programFolderWr
 // The same for the running program.
 SettingsLocation LocateSettings();
 
+// "Unable to write to <path>: <reason>".
 class SettingsWriteError : public std::runtime_error {
  public:
-  explicit SettingsWriteError(const QString& path)
-      : std::runtime_error("Unable to write to " + path.toStdString()) {}
+  SettingsWriteError(const QString& path, const QString& reason)
+      : std::runtime_error(("Unable to write to " + path + ": " + reason).toStdString()) {}
 };
 
 // Never fails: what cannot be read gives the defaults.

@@ -1,205 +1,399 @@
-#include "cli.hpp"
+#include "cli/cli.hpp"
 
 #include <QCommandLineParser>
-#include <functional>
-#include <istream>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLibrary>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
 #include <ostream>
 #include <string>
 
-#include "numeral_picture.hpp"
-#include "numerals_text.hpp"
-#include "reader.hpp"
-#include "spell.hpp"
-#include "text.hpp"
+#include "cli/streams.hpp"
+#include "glyphs/numerals_text.hpp"
+#include "words/reader.hpp"
+#include "words/spell.hpp"
+#include "words/switches.hpp"
+#include "words/text.hpp"
 
 namespace velkaro {
 namespace {
 
-constexpr const char* kUsage =
-    "Usage:\n"
-    "  velkaro-cli spell [--base 10|12] [--ar] [--short] [--toldo] [--quaine] [--yunque] [--hi-first] [--tsv] "
-    "[NUMBER ...]\n"
-    "  velkaro-cli read [TEXT ...]\n"
-    "  velkaro-cli draw [--base 10|12] [--plain] [--scale 1|2] NUMBER -o FILE.png\n"
-    "  velkaro-cli numerals [--base 10|12] [--plain] [NUMBER ...]\n"
-    "  velkaro-cli --help | --version\n"
-    "\n"
-    "spell  prints the Quenya words of each NUMBER, or of each line of standard input.\n"
-    "       Numbers are read as the window's number field reads them: decimal, or\n"
-    "       hexadecimal after $, x or 0x; the sign is dropped; anything else is 0.\n"
-    "       Put -- before a negative number so that it is not taken for an option.\n"
-    "  --base 10|12   output base (default 12)\n"
-    "  --ar           'ar' after the units word\n"
-    "  --short        short stems for three and four\n"
-    "  --toldo        'toldo' for eight\n"
-    "  --quaine       'quainë' for ten\n"
-    "  --yunque       'yunquë' for twelve\n"
-    "  --hi-first     highest position first\n"
-    "  --tsv          print number, digits and words separated by tabs\n"
-    "\n"
-    "read   prints the number that each TEXT, or each line of standard input, spells.\n"
-    "\n"
-    "draw   writes the Tengwar numerals of NUMBER as the window shows them, as a PNG.\n"
-    "  --base 10|12   output base (default 12)\n"
-    "  --plain        no dots marking the base\n"
-    "  --scale 2      twice the size, for high-density screens\n"
-    "  -o FILE        the picture to write\n"
-    "\n"
-    "numerals  prints the Tengwar numerals of each NUMBER, or of each line of standard\n"
-    "       input, as text for Tengwar fonts with the Free Tengwar Font Project's\n"
-    "       mapping (U+E070 to U+E07C, dots U+E044 and U+E045).\n";
+enum Command : unsigned { kSpell = 1, kRead = 2, kNumerals = 4, kDraw = 8, kChart = 16 };
+
+struct CommandRow {
+  std::string_view name;
+  Command bit;
+  std::string_view operands;
+  std::string_view summary;  // lines of the help text, each ending in a newline
+};
+
+constexpr std::array<CommandRow, 5> kCommands = {{
+    {"spell", kSpell, "[NUMBER | A..B ...]",
+     "prints the Quenya words of each NUMBER, each number of a range A..B, or each\n"
+     "line of standard input. Numbers are read as the window's number field reads\n"
+     "them: decimal, or hexadecimal after $, x or 0x; the sign is dropped; anything\n"
+     "else is 0. Put -- before a negative number so that it is not taken for an option.\n"},
+    {"read", kRead, "[TEXT ...]", "prints the number that each TEXT, or each line of standard input, spells.\n"},
+    {"numerals", kNumerals, "[NUMBER | A..B ...]",
+     "prints the Tengwar numerals of each number as text for Tengwar fonts with the\n"
+     "Free Tengwar Font Project's mapping (U+E070 to U+E07C, dots U+E044 and U+E045).\n"},
+    {"draw", kDraw, "NUMBER -o FILE.png", "writes the Tengwar numerals of NUMBER as the window shows them, as a PNG.\n"},
+    {"chart", kChart, "NUMBER | A..B ... -o FILE.pdf|FILE.png|FILE.svg",
+     "writes a printable chart: the number, its digits, numerals and words in one cell\n"
+     "for each number, in the format the file's extension names.\n"},
+}};
+
+struct OptionRow {
+  std::string_view name;
+  std::string_view shortName;  // empty when there is none
+  std::string_view valueName;  // empty for a flag
+  std::string_view help;
+  unsigned commands;
+};
+
+constexpr unsigned kEveryNumberCommand = kSpell | kNumerals | kDraw | kChart;
+
+// The options besides the six switches, which come from their own table.
+constexpr std::array<OptionRow, 8> kOtherOptions = {{
+    {"base", "", "10|12", "output base (default 12)", kEveryNumberCommand},
+    {"tsv", "", "", "print number, digits and words separated by tabs", kSpell},
+    {"json", "", "", "print one JSON object a line: n, base, digits, words, numerals", kSpell},
+    {"plain", "", "", "no dots marking the base", kNumerals | kDraw | kChart},
+    {"scale", "", "1|2", "size of the picture (default 1)", kDraw},
+    {"columns", "", "N", "cells in a row (default 4)", kChart},
+    {"paper", "", "a4|letter", "the page of a PDF chart (default a4)", kChart},
+    {"output", "o", "FILE", "the file to write; - writes to standard output", kDraw | kChart},
+}};
+
+std::vector<OptionRow> AllOptions() {
+  std::vector<OptionRow> options;
+  for (const SwitchRow& row : kSwitches) options.push_back({row.cliFlag, "", "", row.help, kSpell});
+  options.insert(options.end(), kOtherOptions.begin(), kOtherOptions.end());
+  return options;
+}
+
+std::string UsageText() {
+  const std::vector<OptionRow> options = AllOptions();
+  const auto synopsis = [](const OptionRow& option) {
+    std::string text = "--" + std::string(option.name);
+    if (!option.valueName.empty()) text += " " + std::string(option.valueName);
+    return text;
+  };
+  std::string usage = "Usage:\n";
+  for (const CommandRow& command : kCommands) {
+    usage += "  velkaro-cli " + std::string(command.name);
+    for (const OptionRow& option : options) {
+      if ((option.commands & command.bit) && option.name != "output") usage += " [" + synopsis(option) + "]";
+    }
+    usage += " " + std::string(command.operands) + "\n";
+  }
+  usage += "  velkaro-cli --help | --version\n";
+  for (const CommandRow& command : kCommands) {
+    usage += "\n" + std::string(command.name) + "  " + std::string(command.summary);
+    for (const OptionRow& option : options) {
+      if (!(option.commands & command.bit)) continue;
+      std::string name = option.shortName.empty() ? synopsis(option) : "-" + std::string(option.shortName) + ", " + synopsis(option);
+      name.resize(std::max<std::size_t>(name.size() + 1, 17), ' ');
+      usage += "  " + name + std::string(option.help) + "\n";
+    }
+  }
+  return usage;
+}
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 struct UsageError {
-  QString message;
+  std::string message;
 };
 
 struct WorkError {
-  QString message;
+  std::string message;
 };
 
-struct Command {
-  QString name;
-  QStringList options;  // option names that belong to it
-  std::function<int(const QCommandLineParser&, const QStringList& inputs, std::istream&, std::ostream&)> run;
+// Qt's parser speaks in sentences ("Unknown option 'x'."); ours are "unknown option 'x'".
+std::string AsMessage(const QString& sentence) {
+  QString message = sentence;
+  if (!message.isEmpty()) message[0] = message[0].toLower();
+  if (message.endsWith('.')) message.chop(1);
+  return message.toStdString();
+}
+
+std::string OptionAsTyped(const QString& name) { return (name.size() == 1 ? "-" : "--") + name.toStdString(); }
+
+struct Invocation {
+  const CommandRow* command = nullptr;
+  QCommandLineParser parser;
+  QStringList inputs;
+
+  bool IsSet(std::string_view name) const { return parser.isSet(Q(name)); }
+  QString Value(std::string_view name) const { return parser.value(Q(name)); }
 };
-
-// Feeds each argument, or each line of `in` when there are none, to `each`.
-void ForEachInput(const QStringList& inputs, std::istream& in, const std::function<void(std::string_view)>& each) {
-  if (!inputs.isEmpty()) {
-    for (const QString& input : inputs) each(input.toStdString());
-    return;
-  }
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    each(line);
-  }
-}
-
-OutputBase BaseOption(const QCommandLineParser& parser) {
-  if (!parser.isSet("base")) return OutputBase::Duodecimal;
-  const QString base = parser.value("base");
-  if (base == "12") return OutputBase::Duodecimal;
-  if (base == "10") return OutputBase::Decimal;
-  throw UsageError{QStringLiteral("--base must be 10 or 12, not '%1'").arg(base)};
-}
-
-int Spell(const QCommandLineParser& parser, const QStringList& inputs, std::istream& in, std::ostream& out) {
-  const OutputBase base = BaseOption(parser);
-  SpellOptions options;
-  options.Ar = parser.isSet("ar");
-  options.Short34 = parser.isSet("short");
-  options.Toldo = parser.isSet("toldo");
-  options.Quaine = parser.isSet("quaine");
-  options.Yunque = parser.isSet("yunque");
-  options.HiFirst = parser.isSet("hi-first");
-  const bool tsv = parser.isSet("tsv");
-  ForEachInput(inputs, in, [&](std::string_view text) {
-    const std::uint32_t n = NumberFieldValue(text);
-    const Spelling spelling = SpellNumber(n, base, options);
-    if (tsv) out << n << '\t' << spelling.digits << '\t';
-    out << spelling.words << '\n';
-  });
-  return 0;
-}
-
-int Read(const QCommandLineParser&, const QStringList& inputs, std::istream& in, std::ostream& out) {
-  const Vocabulary vocabulary = Vocabulary::BuiltIn();
-  ForEachInput(inputs, in, [&](std::string_view text) { out << FormatReadResult(ReadQuenya(text, vocabulary)) << '\n'; });
-  return 0;
-}
-
-int ScaleOption(const QCommandLineParser& parser) {
-  if (!parser.isSet("scale")) return 1;
-  const QString scale = parser.value("scale");
-  if (scale == "1" || scale == "2") return scale.toInt();
-  throw UsageError{QStringLiteral("--scale must be 1 or 2, not '%1'").arg(scale)};
-}
-
-int Draw(const QCommandLineParser& parser, const QStringList& inputs, std::istream&, std::ostream&) {
-  const OutputBase base = BaseOption(parser);
-  const int scale = ScaleOption(parser);
-  if (inputs.size() != 1) throw UsageError{"draw takes one NUMBER"};
-  if (!parser.isSet("output")) throw UsageError{"draw needs -o FILE.png"};
-  const std::uint32_t n = NumberFieldValue(inputs.front().toStdString());
-  const QImage picture =
-      NumeralPicture(DigitsInBase(n, base), base == OutputBase::Duodecimal, !parser.isSet("plain"), scale);
-  const QString path = parser.value("output");
-  QString error;
-  if (!SavePng(picture, path, error)) throw WorkError{QStringLiteral("cannot write %1: %2").arg(path, error)};
-  return 0;
-}
-
-int Numerals(const QCommandLineParser& parser, const QStringList& inputs, std::istream& in, std::ostream& out) {
-  const OutputBase base = BaseOption(parser);
-  const bool base12 = base == OutputBase::Duodecimal;
-  const bool marked = !parser.isSet("plain");
-  ForEachInput(inputs, in, [&](std::string_view text) {
-    out << NumeralsText(DigitsInBase(NumberFieldValue(text), base), base12, marked) << '\n';
-  });
-  return 0;
-}
-
-const std::vector<Command>& Commands() {
-  static const std::vector<Command> commands = {
-      {"spell", {"base", "ar", "short", "toldo", "quaine", "yunque", "hi-first", "tsv"}, Spell},
-      {"read", {}, Read},
-      {"draw", {"base", "plain", "output", "scale"}, Draw},
-      {"numerals", {"base", "plain"}, Numerals},
-  };
-  return commands;
-}
 
 void AddOptions(QCommandLineParser& parser) {
   parser.addOption({{"h", "help"}, "Show the usage."});
   parser.addOption({"version", "Show the version."});
-  parser.addOption({"base", "Output base.", "10|12"});
-  parser.addOption({{"o", "output"}, "Picture to write.", "FILE"});
-  parser.addOption({"scale", "Picture size.", "1|2"});
-  for (const char* flag : {"ar", "short", "toldo", "quaine", "yunque", "hi-first", "tsv", "plain"}) {
-    parser.addOption({flag, flag});
+  for (const OptionRow& option : AllOptions()) {
+    QStringList names{Q(option.name)};
+    if (!option.shortName.empty()) names.prepend(Q(option.shortName));
+    parser.addOption({names, Q(option.help), Q(option.valueName)});
   }
 }
 
-const Command& ChooseCommand(const QCommandLineParser& parser) {
-  const QStringList positional = parser.positionalArguments();
-  if (positional.isEmpty()) throw UsageError{"missing command: spell, read, draw or numerals"};
-  for (const Command& command : Commands()) {
-    if (command.name != positional.front()) continue;
-    for (const QString& option : parser.optionNames()) {
-      if (!command.options.contains(option == "o" ? QStringLiteral("output") : option)) {
-        throw UsageError{QStringLiteral("option '--%1' does not apply to '%2'").arg(option, command.name)};
-      }
+void CheckOptionsApply(const Invocation& invocation) {
+  const std::vector<OptionRow> options = AllOptions();
+  for (const QString& given : invocation.parser.optionNames()) {
+    const auto row = std::find_if(options.begin(), options.end(), [&](const OptionRow& option) {
+      return Q(option.name) == given || Q(option.shortName) == given;
+    });
+    if (row == options.end() || !(row->commands & invocation.command->bit)) {
+      throw UsageError{"option '" + OptionAsTyped(given) + "' does not apply to '" +
+                       std::string(invocation.command->name) + "'"};
     }
-    return command;
   }
-  throw UsageError{QStringLiteral("unknown command '%1'").arg(positional.front())};
+}
+
+OutputBase BaseOption(const Invocation& invocation) {
+  if (!invocation.IsSet("base")) return OutputBase::Duodecimal;
+  const QString base = invocation.Value("base");
+  if (base == "12") return OutputBase::Duodecimal;
+  if (base == "10") return OutputBase::Decimal;
+  throw UsageError{"--base must be 10 or 12, not '" + base.toStdString() + "'"};
+}
+
+SpellOptions SwitchOptions(const Invocation& invocation) {
+  SpellOptions options;
+  for (const SwitchRow& row : kSwitches) options.*row.member = invocation.IsSet(row.cliFlag);
+  return options;
+}
+
+struct Range {
+  std::uint32_t first;
+  std::uint32_t last;
+};
+
+// "A..B", both ends read as the number field reads a number; nothing when
+// either is not a number, so that the text counts as one number (0).
+std::optional<Range> RangeOf(std::string_view text) {
+  const std::size_t dots = text.find("..");
+  if (dots == std::string_view::npos) return std::nullopt;
+  const auto first = IntegerOfText(Trim(text.substr(0, dots)));
+  const auto last = IntegerOfText(Trim(text.substr(dots + 2)));
+  if (!first || !last) return std::nullopt;
+  return Range{Magnitude(*first), Magnitude(*last)};
+}
+
+// Feeds each number of the arguments (a range counts up or down, both ends
+// included), or of each line of standard input, to `each`.
+template <typename Each>
+void ForEachNumber(const QStringList& inputs, LineReader& lines, const Each& each) {
+  if (inputs.isEmpty()) {
+    while (const auto line = lines.Next()) each(NumberFieldValue(*line));
+    return;
+  }
+  for (const QString& input : inputs) {
+    const std::string text = input.toStdString();
+    const auto range = RangeOf(text);
+    if (!range) {
+      each(NumberFieldValue(text));
+      continue;
+    }
+    const std::int64_t step = range->first <= range->last ? 1 : -1;
+    for (std::int64_t n = range->first;; n += step) {
+      each(static_cast<std::uint32_t>(n));
+      if (n == range->last) break;
+    }
+  }
+}
+
+template <typename Each>
+void ForEachText(const QStringList& inputs, LineReader& lines, const Each& each) {
+  if (inputs.isEmpty()) {
+    while (const auto line = lines.Next()) each(*line);
+    return;
+  }
+  for (const QString& input : inputs) each(input.toStdString());
+}
+
+void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out) {
+  const OutputBase base = BaseOption(invocation);
+  const SpellOptions options = SwitchOptions(invocation);
+  if (invocation.IsSet("tsv") && invocation.IsSet("json")) throw UsageError{"--tsv and --json exclude each other"};
+  if (invocation.IsSet("json")) {
+    const bool base12 = base == OutputBase::Duodecimal;
+    ForEachNumber(invocation.inputs, lines, [&](std::uint32_t n) {
+      const Spelling spelling = SpellNumber(n, base, options);
+      const QJsonObject line{{"n", static_cast<qint64>(n)},
+                             {"base", base12 ? 12 : 10},
+                             {"digits", Q(spelling.digits)},
+                             {"words", Q(spelling.words)},
+                             {"numerals", Q(NumeralsText(spelling.digits, base12, true))}};
+      out.Append(QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString());
+      out.Append('\n');
+    });
+    return;
+  }
+  const bool tsv = invocation.IsSet("tsv");
+  ForEachNumber(invocation.inputs, lines, [&](std::uint32_t n) {
+    char* const start = out.Reserve(20 + 2 * kMaxDigits + kPhraseRoom + 3);
+    char* at = start;
+    std::array<char, kMaxDigits> digitsRoom;  // written before it is read
+    const std::string_view digits(digitsRoom.data(), WriteDigits(n, base, digitsRoom.data()));
+    if (tsv) {
+      at = std::to_chars(at, at + 20, n).ptr;
+      *at++ = '\t';
+      at = std::copy(digits.begin(), digits.end(), at);
+      *at++ = '\t';
+    }
+    at += WriteWords(digits, base, options, at);
+    *at++ = '\n';
+    out.Commit(static_cast<std::size_t>(at - start));
+  });
+}
+
+void Read(const Invocation& invocation, LineReader& lines, OutputStream& out) {
+  const Vocabulary vocabulary = Vocabulary::BuiltIn();
+  ForEachText(invocation.inputs, lines, [&](std::string_view text) {
+    out.Append(FormatReadResult(ReadQuenya(text, vocabulary)));
+    out.Append('\n');
+  });
+}
+
+void Numerals(const Invocation& invocation, LineReader& lines, OutputStream& out) {
+  const OutputBase base = BaseOption(invocation);
+  const bool base12 = base == OutputBase::Duodecimal;
+  const bool marked = !invocation.IsSet("plain");
+  std::string text;
+  ForEachNumber(invocation.inputs, lines, [&](std::uint32_t n) {
+    std::array<char, kMaxDigits> digits;  // written before it is read
+    AppendNumeralsText(std::string_view(digits.data(), WriteDigits(n, base, digits.data())), base12, marked, text);
+    text += '\n';
+    out.Append(text);
+    text.clear();
+  });
+}
+
+double ScaleOption(const Invocation& invocation) {
+  if (!invocation.IsSet("scale")) return 1;
+  bool readable = false;
+  const double scale = invocation.Value("scale").toDouble(&readable);
+  if (!readable || (scale != 1 && scale != 2)) {
+    throw UsageError{"--scale must be 1 or 2, not '" + invocation.Value("scale").toStdString() + "'"};
+  }
+  return scale;
+}
+
+int IntegerOption(const Invocation& invocation, std::string_view name, int fallback, int lowest, int highest) {
+  if (!invocation.IsSet(name)) return fallback;
+  bool readable = false;
+  const int value = invocation.Value(name).toInt(&readable);
+  if (!readable || value < lowest || value > highest) {
+    throw UsageError{"--" + std::string(name) + " must be a whole number from " + std::to_string(lowest) + " to " +
+                     std::to_string(highest) + ", not '" + invocation.Value(name).toStdString() + "'"};
+  }
+  return value;
+}
+
+Paper PaperOption(const Invocation& invocation) {
+  if (!invocation.IsSet("paper")) return Paper::A4;
+  const QString paper = invocation.Value("paper").toLower();
+  if (paper == "a4") return Paper::A4;
+  if (paper == "letter") return Paper::Letter;
+  throw UsageError{"--paper must be a4 or letter, not '" + invocation.Value("paper").toStdString() + "'"};
+}
+
+// The module sits beside the program in the build folder and in its own
+// folder under lib when installed; no other place is searched, so that no
+// library from elsewhere is ever run.
+PictureRunner LoadPictureModule() {
+  const QString program = QFileInfo("/proc/self/exe").canonicalFilePath();
+  const QString folder = QFileInfo(program).absolutePath();
+  static QLibrary module;
+  for (const QString& candidate :
+       {folder + "/" VELKARO_PICTURE_MODULE_DIR "/velkaro-cli-pictures", folder + "/velkaro-cli-pictures"}) {
+    module.setFileName(candidate);
+    if (module.load()) {
+      if (auto runner = reinterpret_cast<PictureRunner>(module.resolve(kPictureRunnerSymbol))) return runner;
+    }
+  }
+  throw WorkError{"cannot load the picture module: " + module.errorString().toStdString()};
+}
+
+int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out, PictureRunner pictures) {
+  PictureRequest request;
+  request.command = invocation.command->name;
+  request.base12 = BaseOption(invocation) == OutputBase::Duodecimal;
+  request.marked = !invocation.IsSet("plain");
+  request.scale = ScaleOption(invocation);
+  request.columns = IntegerOption(invocation, "columns", 4, 1, 20);
+  request.paper = PaperOption(invocation);
+  if (!invocation.IsSet("output")) throw UsageError{std::string(request.command) + " needs -o FILE"};
+  request.output = invocation.Value("output");
+  if (request.command == "draw" && invocation.inputs.size() != 1) throw UsageError{"draw takes one NUMBER"};
+  ForEachNumber(invocation.inputs, lines, [&](std::uint32_t n) { request.numbers.push_back(n); });
+  if (request.numbers.empty()) throw UsageError{"chart needs at least one NUMBER"};
+  out.Flush();
+  std::string error;
+  const int status = (pictures ? pictures : LoadPictureModule())(request, out.Descriptor(), error);
+  if (status != 0) throw WorkError{error};
+  return 0;
+}
+
+const CommandRow& ChooseCommand(const QCommandLineParser& parser) {
+  const QStringList positional = parser.positionalArguments();
+  if (positional.isEmpty()) throw UsageError{"missing command: spell, read, numerals, draw or chart"};
+  for (const CommandRow& command : kCommands) {
+    if (Q(command.name) == positional.front()) return command;
+  }
+  throw UsageError{"unknown command '" + positional.front().toStdString() + "'"};
+}
+
+int Run(const QStringList& arguments, int inFd, OutputStream& out, PictureRunner pictures) {
+  Invocation invocation;
+  AddOptions(invocation.parser);
+  if (!invocation.parser.parse(arguments)) throw UsageError{AsMessage(invocation.parser.errorText())};
+  if (invocation.IsSet("help")) {
+    out.Append(UsageText());
+    return 0;
+  }
+  if (invocation.IsSet("version")) {
+    out.Append("velkaro-cli " VELKARO_VERSION "\n");
+    return 0;
+  }
+  invocation.command = &ChooseCommand(invocation.parser);
+  invocation.inputs = invocation.parser.positionalArguments().mid(1);
+  CheckOptionsApply(invocation);
+  LineReader lines(inFd, out);
+  switch (invocation.command->bit) {
+    case kSpell: Spell(invocation, lines, out); break;
+    case kRead: Read(invocation, lines, out); break;
+    case kNumerals: Numerals(invocation, lines, out); break;
+    case kDraw:
+    case kChart: return Pictures(invocation, lines, out, pictures);
+  }
+  return 0;
 }
 
 }  // namespace
 
-int RunCli(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
-  QCommandLineParser parser;
-  AddOptions(parser);
+int RunCli(const QStringList& arguments, int inFd, int outFd, std::ostream& err, PictureRunner pictures) {
   try {
-    if (!parser.parse(arguments)) throw UsageError{parser.errorText()};
-    if (parser.isSet("help")) {
-      out << kUsage;
-      return 0;
-    }
-    if (parser.isSet("version")) {
-      out << "velkaro-cli " << VELKARO_VERSION << '\n';
-      return 0;
-    }
-    const Command& command = ChooseCommand(parser);
-    return command.run(parser, parser.positionalArguments().mid(1), in, out);
+    OutputStream out(outFd);
+    const int status = Run(arguments, inFd, out, pictures);
+    out.Flush();
+    return status;
   } catch (const UsageError& error) {
-    err << "velkaro-cli: " << error.message.toStdString() << "\nTry 'velkaro-cli --help'.\n";
+    err << "velkaro-cli: " << error.message << '\n';
     return 2;
   } catch (const WorkError& error) {
-    err << "velkaro-cli: " << error.message.toStdString() << '\n';
-    return 1;
+    err << "velkaro-cli: " << error.message << '\n';
+  } catch (const StreamError& error) {
+    err << "velkaro-cli: " << error.what() << '\n';
   }
+  return 1;
 }
 
 }  // namespace velkaro

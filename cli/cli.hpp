@@ -4,10 +4,14 @@
 #include <QStringList>
 #include <iosfwd>
 
+#include "cli/pictures.hpp"
+
 namespace velkaro {
 
-// Runs one command line (arguments[0] is the program) and returns the exit
-// status: 0 on success, 1 when the work failed, 2 on bad usage.
-int RunCli(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err);
+// Runs one command line (arguments[0] is the program) on the given standard
+// input and output and returns the exit status: 0 on success, 1 when the
+// work failed, 2 on bad usage; messages go to `err`, one line each. The
+// picture commands run `pictures`, or the module beside the program.
+int RunCli(const QStringList& arguments, int inFd, int outFd, std::ostream& err, PictureRunner pictures = nullptr);
 
 }  // namespace velkaro

@@ -3,7 +3,6 @@
 #include "numerals_text.hpp"
 
 #include <QImageReader>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -108,18 +107,6 @@ QImage NumeralPicture(std::string_view digits, bool base12, bool marked, int sca
   QImage picture = BlankPicture(scale);
   DrawNumber(digits, base12, marked, BuiltInStrips(scale), BuiltInGlyphRanges(), picture, scale);
   return picture;
-}
-
-bool SavePng(const QImage& picture, const QString& path, QString& error) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit()) return true;
-  error = file.errorString();
-  return false;
-}
-
-QString PictureFileName(std::string_view digits, bool base12) {
-  return QStringLiteral("velkaro-%1-base%2.png")
-      .arg(QString::fromLatin1(digits.data(), static_cast<qsizetype>(digits.size())), base12 ? "12" : "10");
 }
 
 }  // namespace velkaro

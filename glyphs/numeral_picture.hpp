@@ -47,11 +47,4 @@ void DrawNumber(std::string_view digits, bool base12, bool marked, const GlyphSt
 // The picture of a number as the window shows it, from the built-in strips and table.
 QImage NumeralPicture(std::string_view digits, bool base12, bool marked, int scale = 1);
 
-// Writes a PNG aside and renames it into place, so that a failure leaves
-// no partial file; the reason is in `error`.
-bool SavePng(const QImage& picture, const QString& path, QString& error);
-
-// "velkaro-1207-base12.png": a name to offer for a saved picture.
-QString PictureFileName(std::string_view digits, bool base12);
-
 }  // namespace velkaro

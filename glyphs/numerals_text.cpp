@@ -38,13 +38,19 @@ std::optional<std::string> TwelveSignDigits(std::string_view digits, bool base12
   return twelve;
 }
 
-std::string NumeralsText(std::string_view digits, bool base12, bool marked) {
-  std::string text;
+void AppendNumeralsText(std::string_view digits, bool base12, bool marked, std::string& text) {
   AppendRendering(digits, base12, marked, text);
   if (const auto twelve = TwelveSignDigits(digits, base12)) {
     text += ' ';
     AppendRendering(*twelve, base12, marked, text);
   }
+}
+
+std::string NumeralsText(std::string_view digits, bool base12, bool marked) {
+  std::string text;
+  // Each numeral and dot is three bytes, and a second rendering may follow.
+  text.reserve(digits.size() * 12 + 1);
+  AppendNumeralsText(digits, base12, marked, text);
   return text;
 }
 

@@ -18,4 +18,7 @@ std::optional<std::string> TwelveSignDigits(std::string_view digits, bool base12
 // the rendering with the sign for twelve follows after a space.
 std::string NumeralsText(std::string_view digits, bool base12, bool marked);
 
+// The same, appended to `text`: a stream of numbers reuses one string.
+void AppendNumeralsText(std::string_view digits, bool base12, bool marked, std::string& text);
+
 }  // namespace velkaro

@@ -1,8 +1,30 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <random>
 #include <sstream>
+#include <thread>
 
-#include "cli.hpp"
+#include "cli/cli.hpp"
+#include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_text.hpp"
+#include "words/spell.hpp"
+#include "words/text.hpp"
 
 namespace velkaro {
 namespace {
@@ -13,14 +35,38 @@ struct CliRun {
   std::string err;
 };
 
-CliRun Cli(QStringList arguments, const std::string& input = {}) {
-  std::istringstream in(input);
-  std::ostringstream out;
+// Standard input and output as real files, as a shell gives them.
+struct ScratchFile {
+  std::FILE* file = std::tmpfile();
+  ~ScratchFile() { std::fclose(file); }
+  int Fd() const { return fileno(file); }
+  std::string Contents() const {
+    std::string text;
+    std::rewind(file);
+    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+    return text;
+  }
+};
+
+CliRun CliTo(int outFd, QStringList arguments, const std::string& input = {}) {
+  ScratchFile in;
+  std::fwrite(input.data(), 1, input.size(), in.file);
+  std::fflush(in.file);
+  lseek(in.Fd(), 0, SEEK_SET);
   std::ostringstream err;
   arguments.prepend("velkaro-cli");
-  const int status = RunCli(arguments, in, out, err);
-  return {status, out.str(), err.str()};
+  const int status = RunCli(arguments, in.Fd(), outFd, err, RunPictureCommand);
+  return {status, {}, err.str()};
 }
+
+CliRun Cli(QStringList arguments, const std::string& input = {}) {
+  ScratchFile out;
+  CliRun run = CliTo(out.Fd(), std::move(arguments), input);
+  run.out = out.Contents();
+  return run;
+}
+
+QString Program() { return QStringLiteral(VELKARO_CLI_PROGRAM); }
 
 TEST(CliSpell, ReadsNumbersAsTheNumberFieldDoes) {
   const CliRun run = Cli({"spell", "2023", "$1F", "007", "--", "-5", "abc", "99999999999"});
@@ -29,14 +75,46 @@ TEST(CliSpell, ReadsNumbersAsTheNumberFieldDoes) {
   EXPECT_EQ(run.err, "");
 }
 
-TEST(CliSpell, SwitchesAndBaseAndTsv) {
-  EXPECT_EQ(Cli({"spell", "--base", "10", "2023"}).out, "neldë attacainen atta-10^3\n");
-  EXPECT_EQ(Cli({"spell", "--ar", "--hi-first", "25"}).out, "attarasta ar minë\n");
-  EXPECT_EQ(Cli({"spell", "--short", "40"}).out, "canta nellasta\n");
-  EXPECT_EQ(Cli({"spell", "--toldo", "140"}).out, "toldo minquerasta\n");
-  EXPECT_EQ(Cli({"spell", "--quaine", "--yunque", "120"}).out, "quaineyunquë\n");
-  EXPECT_EQ(Cli({"spell", "--tsv", "2023", "x"}).out, "2023\t1207\totso attatuxa mencë\n0\t0\túqua\n");
-  EXPECT_EQ(Cli({"spell", "--tsv", "--base=10", "--", "-12"}).out, "12\t12\trasta\n");
+TEST(CliSpell, SwitchesRangesAndFormats) {
+  const struct {
+    QStringList arguments;
+    const char* out;
+  } cases[] = {
+      {{"spell", "--base", "10", "2023"}, "neldë attacainen atta-10^3\n"},
+      {{"spell", "--ar", "--hi-first", "25"}, "attarasta ar minë\n"},
+      {{"spell", "--short", "40"}, "canta nellasta\n"},
+      {{"spell", "--toldo", "140"}, "toldo minquerasta\n"},
+      {{"spell", "--quaine", "--yunque", "120"}, "quaineyunquë\n"},
+      {{"spell", "--tsv", "2023", "x"}, "2023\t1207\totso attatuxa mencë\n0\t0\túqua\n"},
+      {{"spell", "--tsv", "--base=10", "--", "-12"}, "12\t12\trasta\n"},
+      {{"spell", "11..13"}, "minquë\nrasta\nminë rasta\n"},
+      {{"spell", "--tsv", "3..1", "$a..$b"}, "3\t3\tneldë\n2\t2\tatta\n1\t1\tminë\n10\ta\tcainen\n11\tb\tminquë\n"},
+      {{"spell", "4294967295..4294967295", "5..5"}, "úqua\nlempë\n"},  // not a 32-bit number: 0, as in the field
+      {{"spell", "a..b", "1..", "..2"}, "úqua\núqua\núqua\n"},
+      {{"numerals", "--plain", "1..2"}, "\uE071\n\uE072\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Cli(c.arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out) << c.arguments.join(' ').toStdString();
+  }
+}
+
+TEST(CliSpell, JsonLinesAreJson) {
+  const CliRun run = Cli({"spell", "--json", "2023", "12"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  QStringList lines = QString::fromStdString(run.out).split('\n');
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines.takeLast(), "");
+  const QJsonObject first = QJsonDocument::fromJson(lines[0].toUtf8()).object();
+  EXPECT_EQ(first["n"].toInteger(), 2023);
+  EXPECT_EQ(first["base"].toInt(), 12);
+  EXPECT_EQ(first["digits"].toString(), "1207");
+  EXPECT_EQ(first["words"].toString(), "otso attatuxa mencë");
+  EXPECT_EQ(first["numerals"].toString().toStdString(), NumeralsText("1207", true, true));
+  EXPECT_EQ(QJsonDocument::fromJson(lines[1].toUtf8()).object()["numerals"].toString().toStdString(),
+            NumeralsText("10", true, true));
+  EXPECT_EQ(Cli({"spell", "--json", "--tsv", "1"}).status, 2);
 }
 
 TEST(CliSpell, ReadsLinesFromStandardInput) {
@@ -56,8 +134,11 @@ TEST(CliUsage, BadUsageSaysSoOnStandardErrorOnly) {
     const CliRun run = Cli(arguments);
     EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("velkaro-cli: "), std::string::npos);
-    EXPECT_NE(run.err.find("--help"), std::string::npos);
+    // One line, in the form of every message: "velkaro-cli: unknown command 'x'".
+    EXPECT_EQ(run.err.rfind("velkaro-cli: ", 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_FALSE(std::isupper(static_cast<unsigned char>(run.err[13]))) << run.err;
+    EXPECT_NE(run.err[run.err.size() - 2], '.') << run.err;
   }
 }
 
@@ -66,18 +147,6 @@ TEST(CliUsage, HelpAndVersion) {
   EXPECT_NE(Cli({"--help"}).out.find("velkaro-cli spell"), std::string::npos);
   EXPECT_EQ(Cli({"--version"}).out, "velkaro-cli 2.3\n");
 }
-
-}  // namespace
-}  // namespace velkaro
-
-#include <QDir>
-#include <QImage>
-#include <QTemporaryDir>
-
-#include "numeral_picture.hpp"
-
-namespace velkaro {
-namespace {
 
 TEST(CliDraw, WritesThePictureTheWindowShows) {
   QTemporaryDir dir;
@@ -97,7 +166,7 @@ TEST(CliDraw, DrawsTwiceTheSize) {
   const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(picture.size(), QSize(520, 98));
   EXPECT_EQ(picture, NumeralPicture("10", true, true, 2));
-  EXPECT_EQ(Cli({"draw", "--scale", "3", "12", "-o", path}).status, 2);
+  EXPECT_EQ(Cli({"draw", "--scale", "5", "12", "-o", path}).status, 2);
 }
 
 TEST(CliNumerals, PrintsTheNumeralsAsText) {
@@ -125,6 +194,211 @@ TEST(CliDraw, BadUsage) {
         QStringList{"draw", "--tsv", "1", "-o", "x.png"}, QStringList{"spell", "--plain", "1"}}) {
     EXPECT_EQ(Cli(arguments).status, 2) << arguments.join(' ').toStdString();
   }
+}
+
+// A scratch folder with the special files that writing must never replace.
+class SpecialFiles : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  QString Path(const char* name) const { return dir_.filePath(name); }
+  // A private node of the device that is always full (1, 7), as /dev/full.
+  QString FullDevice() {
+    const QString path = Path("full");
+    if (mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 7)) != 0) return {};
+    return path;
+  }
+  QString Fifo() {
+    const QString path = Path("fifo");
+    return mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(SpecialFiles, AFullDeviceIsAnErrorAndStaysADevice) {
+  const QString full = FullDevice();
+  if (full.isEmpty()) GTEST_SKIP() << "making a device node needs root";
+  const CliRun draw = Cli({"draw", "156", "-o", full});
+  EXPECT_EQ(draw.status, 1);
+  EXPECT_EQ(draw.err, "velkaro-cli: cannot write " + full.toStdString() + ": No space left on device\n");
+  struct stat status {};
+  ASSERT_EQ(stat(QFile::encodeName(full).constData(), &status), 0);
+  EXPECT_TRUE(S_ISCHR(status.st_mode)) << "the device was replaced";
+
+  // Streaming commands check their output too, for one line and for many.
+  const int fd = open(QFile::encodeName(full).constData(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  std::string many;
+  for (int n = 1; n <= 100000; ++n) many += std::to_string(n) + "\n";
+  for (const auto& [arguments, input] : {std::pair{QStringList{"spell", "5"}, std::string()},
+                                         std::pair{QStringList{"spell"}, many},
+                                         std::pair{QStringList{"numerals", "1..3"}, std::string()},
+                                         std::pair{QStringList{"read", "minë"}, std::string()},
+                                         std::pair{QStringList{"--help"}, std::string()}}) {
+    const CliRun run = CliTo(fd, arguments, input);
+    EXPECT_EQ(run.status, 1) << arguments.join(' ').toStdString();
+    EXPECT_EQ(run.err, "velkaro-cli: cannot write standard output: No space left on device\n");
+  }
+  close(fd);
+}
+
+TEST_F(SpecialFiles, AFifoGetsThePictureAndStaysAFifo) {
+  const QString fifo = Fifo();
+  ASSERT_FALSE(fifo.isEmpty());
+  QByteArray received;
+  std::thread reader([&] {
+    QFile file(fifo);
+    if (file.open(QIODevice::ReadOnly)) received = file.readAll();
+  });
+  const CliRun run = Cli({"draw", "156", "-o", fifo});
+  reader.join();
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(QImage::fromData(received).convertToFormat(QImage::Format_RGB32), NumeralPicture("110", true, true));
+  struct stat status {};
+  ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the FIFO was replaced";
+}
+
+TEST_F(SpecialFiles, DashIsStandardOutput) {
+  ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+  const CliRun run = Cli({"draw", "156", "-o", "-"});
+  QDir::setCurrent(QDir::rootPath());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(run.out)).convertToFormat(QImage::Format_RGB32),
+            NumeralPicture("110", true, true));
+  EXPECT_FALSE(QFile::exists(Path("-")));
+}
+
+TEST_F(SpecialFiles, AnExistingPictureIsReplacedWholeKeepingItsPermissions) {
+  const QString path = Path("n.png");
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  ASSERT_EQ(Cli({"draw", "12", "-o", path}).status, 0);
+  EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), NumeralPicture("10", true, true));
+  EXPECT_EQ(QFileInfo(path).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"n.png"});
+}
+
+// The real program between real pipes, and reading a file, where the block reading happens.
+std::string ThroughPipes(const QString& command, const std::string& input) {
+  QTemporaryDir dir;
+  QFile in(dir.filePath("in"));
+  EXPECT_TRUE(in.open(QIODevice::WriteOnly));
+  in.write(input.data(), static_cast<qint64>(input.size()));
+  in.close();
+  QProcess shell;
+  shell.setWorkingDirectory(dir.path());
+  shell.start("sh", {"-c", command.arg(Program()) + " > out"});
+  EXPECT_TRUE(shell.waitForFinished(120000));
+  EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+  QFile out(dir.filePath("out"));
+  EXPECT_TRUE(out.open(QIODevice::ReadOnly));
+  return out.readAll().toStdString();
+}
+
+TEST(CliPipes, LinesSplitAcrossBlocksReadAsWritten) {
+  // Over 1 MiB, with CRLF and LF lines, a CR LF pair across the 1 MiB edge, and a last line without newline.
+  std::mt19937 random(5);
+  std::string input;
+  std::string expected;
+  constexpr std::size_t kEdge = 1u << 20;
+  while (input.size() < 3 * kEdge) {
+    const auto n = static_cast<std::uint32_t>(random());
+    std::string line = std::to_string(n);
+    const std::size_t toEdge = kEdge - 1 - input.size();  // where a line must end for its CR to close the block
+    const bool atEdge = toEdge >= line.size() && toEdge < line.size() + 12;
+    if (atEdge) line.insert(0, toEdge - line.size(), '0');  // leading zeros change nothing
+    input += line + (atEdge || random() % 3 == 0 ? "\r\n" : "\n");
+    expected += SpellNumber(NumberFieldValue(line), OutputBase::Duodecimal, {}).words + "\n";
+  }
+  input += "2023";
+  expected += "otso attatuxa mencë\n";
+  ASSERT_EQ(input.substr(kEdge - 1, 2), "\r\n");
+  for (const QString& command : {QStringLiteral("%1 spell < in"), QStringLiteral("cat in | %1 spell | cat")}) {
+    const std::string out = ThroughPipes(command, input);
+    EXPECT_EQ(out.size(), expected.size()) << command.toStdString();
+    EXPECT_TRUE(out == expected) << command.toStdString();
+  }
+}
+
+TEST(CliPipes, AnInteractiveUserGetsEachAnswerAtOnce) {
+  QProcess process;
+  process.start(Program(), {"spell"});
+  ASSERT_TRUE(process.waitForStarted());
+  for (const auto& [line, answer] : {std::pair{"12\n", "rasta\n"}, std::pair{"2023\n", "otso attatuxa mencë\n"}}) {
+    process.write(line);
+    // Only the first answer exists before the next line is written: a program
+    // that waits for more input before writing never gives it.
+    std::string got;
+    while (got.size() < std::string(answer).size() && process.waitForReadyRead(20000)) {
+      got += process.readAllStandardOutput().toStdString();
+    }
+    EXPECT_EQ(got, answer);
+  }
+  process.closeWriteChannel();
+  EXPECT_TRUE(process.waitForFinished(20000));
+  EXPECT_EQ(process.exitCode(), 0);
+}
+
+TEST(CliChart, APdfOfPagesOfCells) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("dates.pdf");
+  const CliRun run = Cli({"chart", "1..31", "-o", pdf});
+  ASSERT_EQ(run.status, 0) << run.err;
+  QProcess info;
+  info.start("pdfinfo", {pdf});
+  ASSERT_TRUE(info.waitForFinished());
+  const QString text = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+1\\n"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression("Page size:.*\\(A4\\)"))) << text.toStdString();
+  ASSERT_EQ(Cli({"chart", "--paper", "letter", "--columns", "2", "1..100", "-o", pdf}).status, 0);
+  info.start("pdfinfo", {pdf});
+  ASSERT_TRUE(info.waitForFinished());
+  const QString letter = QString::fromUtf8(info.readAllStandardOutput());
+  // 2 columns of 8 rows a page on Letter: 100 cells fill 7 pages.
+  EXPECT_TRUE(letter.contains(QRegularExpression("Pages:\\s+7\\n"))) << letter.toStdString();
+  EXPECT_TRUE(letter.contains(QRegularExpression("Page size:.*\\(letter\\)"))) << letter.toStdString();
+
+  // It renders, and the numerals of the first cell are where the layout puts them, in red.
+  QProcess render;
+  render.start("pdftoppm", {"-png", "-r", "72", "-f", "1", "-l", "1", "-singlefile", pdf, dir.filePath("page")});
+  ASSERT_TRUE(render.waitForFinished());
+  const QImage page(dir.filePath("page.png"));
+  ASSERT_FALSE(page.isNull());
+  int red = 0;
+  for (int y = 60; y < 82; ++y) {
+    for (int x = 42; x < 100; ++x) red += qRed(page.pixel(x, y)) > 150 && qGreen(page.pixel(x, y)) < 120;
+  }
+  EXPECT_GT(red, 10) << "no numerals in the first cell";
+}
+
+TEST(CliChart, APngCellHoldsThePictureDrawWrites) {
+  QTemporaryDir dir;
+  const QString png = dir.filePath("chart.png");
+  ASSERT_EQ(Cli({"chart", "--base", "10", "7", "2023", "-o", png}).status, 0) << Cli({"chart", "7", "-o", png}).err;
+  const QImage chart = QImage(png).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(chart.width(), 2 * 595);  // A4's width in points, two pixels a point
+  const QImage numerals = NumeralPicture("2023", false, true);
+  // The second cell: one column of whole points over, the numerals after a 4-point padding and a 16-point header.
+  const int cellWidth = (595 - 2 * 36) / 4;
+  const QPoint at(2 * (36 + cellWidth + 4), 2 * (36 + 4 + 16));
+  const QImage cell = chart.copy(QRect(at, QSize(60, numerals.height())));
+  EXPECT_EQ(cell, numerals.copy(0, 0, 60, numerals.height()));
+  EXPECT_EQ(Cli({"chart", "1", "-o", dir.filePath("chart.gif")}).status, 1);
+  EXPECT_FALSE(QFile::exists(dir.filePath("chart.gif")));
+}
+
+TEST(CliChart, AnSvgIsWritten) {
+  QTemporaryDir dir;
+  const QString svg = dir.filePath("chart.svg");
+  ASSERT_EQ(Cli({"chart", "1..3", "-o", svg}).status, 0);
+  QFile file(svg);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
+  EXPECT_TRUE(text.contains("neldë"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ini_file.hpp"
 
 namespace velkaro {
@@ -20,11 +22,21 @@ TEST(IniFileRead, MatchesSectionsAndKeysWithoutRegardToCase) {
   EXPECT_EQ(IniFile("").Read("Settings", "key", "default"), "default");
 }
 
-TEST(IniFileRead, CutsLongValuesAtACharacterBoundary) {
-  const std::string value = std::string(2046, 'a') + "ë";
-  const IniFile ini("[S]\nk=" + value + "\n");
-  EXPECT_EQ(ini.Read("S", "k", ""), std::string(2046, 'a'));
-  EXPECT_EQ(IniFile("[S]\nk=" + std::string(5000, 'b')).Read("S", "k", "").size(), 2047u);
+TEST(IniFileRead, ReadsLongValuesInFull) {
+  const std::string value = std::string(6000, 'a') + "ë";
+  EXPECT_EQ(IniFile("[S]\nk=" + value + "\n").Read("S", "k", ""), value);
+}
+
+TEST(IniFileRead, DecodesEachLineOnItsOwn) {
+  // A Windows-1252 comment must not turn the UTF-8 lines into mojibake.
+  const IniFile ini("; caf\xe9\n[S]\nutf8=attamenc\xc3\xab tuxa\nansi=min\xeb\n");
+  EXPECT_EQ(ini.Read("S", "utf8", ""), "attamencë tuxa");
+  EXPECT_EQ(ini.Read("S", "ansi", ""), "minë");
+}
+
+TEST(IniFileRead, SkipsAByteOrderMark) {
+  const IniFile ini("\xEF\xBB\xBF[Settings]\r\nk=v\r\n");
+  EXPECT_EQ(ini.Read("Settings", "k", ""), "v");
 }
 
 TEST(IniFileRead, HandlesCrLfAndOddLines) {
@@ -38,6 +50,9 @@ struct WriteCase {
   const char* before;
   const char* after;
 };
+
+// The case's name, not its pointers' bytes, in the ctest name.
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
 
 class IniFileWrite : public testing::TestWithParam<WriteCase> {};
 
@@ -73,6 +88,25 @@ TEST(IniFileWrite, KeepsForeignBytesExactly) {
   const KeyValue values[] = {{"A", "1"}};
   ini.Write("Settings", values);
   EXPECT_EQ(ini.Text(), std::string("\x01\0\xff garbage\n[Settings]\nA=1\n", 27) + "[x]\n\n; end");
+}
+
+TEST(IniFileWrite, KeepsAByteOrderMarkAndItsSection) {
+  IniFile ini("\xEF\xBB\xBF[Settings]\r\nA=0\r\n");
+  const KeyValue values[] = {{"A", "1"}};
+  ini.Write("Settings", values);
+  EXPECT_EQ(ini.Text(), "\xEF\xBB\xBF[Settings]\r\nA=1\r\n");
+  IniFile bare("\xEF\xBB\xBF");
+  bare.Write("Settings", values);
+  EXPECT_EQ(bare.Text(), "\xEF\xBB\xBF[Settings]\nA=1\n");
+}
+
+TEST(IniFileWrite, EveryValueReadsBackAsWritten) {
+  for (const std::string value : {"\"atta\" tuxa \"nertë\"", "\"\"", "'a'", "\"", "\" spaced \"", "'x\"", "plain"}) {
+    IniFile ini;
+    const KeyValue values[] = {{"k", value}};
+    ini.Write("S", values);
+    EXPECT_EQ(ini.Read("S", "k", "-"), value) << ini.Text();
+  }
 }
 
 TEST(IniFileWrite, AValueCannotAddLines) {

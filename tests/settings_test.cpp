@@ -105,11 +105,35 @@ TEST_F(SettingsFile, SavingKeepsForeignContentByteForByte) {
 }
 
 TEST_F(SettingsFile, AWindowsFileLoadsAsWindows1252) {
-  Put("[Settings]\r\nQuenyaNumber=min\xeb\r\n");
+  Put("; Zahlw\xf6rter\r\n[Settings]\r\nQuenyaNumber=min\xeb\r\n");
   EXPECT_EQ(LoadSettings(Location()).QuenyaNumber, "minë");
   SaveSettings(Location(), LoadSettings(Location()));
   EXPECT_EQ(LoadSettings(Location()).QuenyaNumber, "minë");
+  EXPECT_TRUE(Get().startsWith("; Zahlw\xf6rter\r\n"));  // a line the save does not change stays as it was
   EXPECT_TRUE(Get().contains("QuenyaNumber=min\xc3\xab\r\n"));
+}
+
+TEST_F(SettingsFile, WordsComeBackExactlyOverRestarts) {
+  const std::string long_words = [] {
+    std::string words;
+    while (words.size() < 6000) words += "attamencë tuxa nertë ";
+    return std::string(Trim(words));
+  }();
+  // A stray Windows-1252 byte elsewhere, a byte-order mark, quotes: none may change the words.
+  for (const QByteArray& start : {QByteArray("; caf\xe9\n"), QByteArray("\xEF\xBB\xBF"), QByteArray()}) {
+    for (const std::string& words : {std::string("\"atta\" tuxa \"nertë\""), long_words}) {
+      Put(start);
+      Settings s;
+      s.QuenyaNumber = words;
+      for (int restart = 0; restart < 3; ++restart) {
+        SaveSettings(Location(), s);
+        s = LoadSettings(Location());
+        EXPECT_EQ(s.QuenyaNumber, words) << start.toStdString();
+      }
+      EXPECT_TRUE(Get().startsWith(start));
+      EXPECT_EQ(Get().count("[Settings]"), 1);
+    }
+  }
 }
 
 TEST_F(SettingsFile, AFailedSaveLeavesEverythingAsItWas) {
@@ -118,7 +142,9 @@ TEST_F(SettingsFile, AFailedSaveLeavesEverythingAsItWas) {
     SaveSettings(Location(), Changed());
     FAIL() << "saved into a directory";
   } catch (const SettingsWriteError& error) {
-    EXPECT_EQ(error.what(), "Unable to write to " + Path().toStdString());
+    EXPECT_EQ(std::string(error.what()).rfind("Unable to write to " + Path().toStdString() + ": ", 0), 0u)
+        << error.what();
+    EXPECT_GT(std::string(error.what()).size(), ("Unable to write to " + Path().toStdString() + ": ").size());
   }
   EXPECT_TRUE(QFileInfo(Path()).isDir());
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"velkaro.ini"});

@@ -1,22 +1,28 @@
 #include "base12.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "word_tables.hpp"
 
 namespace velkaro {
 
-std::string Base12Digits(std::uint32_t n) {
+std::size_t WriteBase12Digits(std::uint32_t n, char* out) {
   static constexpr std::string_view kDigits = "0123456789ab";
-  std::string result;
+  std::size_t length = 0;
   std::int64_t rest = n;
   do {
     const auto [q, r] = DivMod12(rest);
-    result += kDigits[static_cast<std::size_t>(r)];
+    out[length++] = kDigits[static_cast<std::size_t>(r)];
     rest = q;
   } while (rest != 0);
-  std::reverse(result.begin(), result.end());
-  return result;
+  std::reverse(out, out + length);
+  return length;
+}
+
+std::string Base12Digits(std::uint32_t n) {
+  std::array<char, 10> digits;  // written before it is read
+  return std::string(digits.data(), WriteBase12Digits(n, digits.data()));
 }
 
 std::string WordsBase12(std::string_view digits, const SpellOptions& options) {

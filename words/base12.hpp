@@ -20,6 +20,9 @@ constexpr QuotientRemainder DivMod12(std::int64_t a) { return {a / 12, a % 12}; 
 // Most significant digit first, "a" for ten and "b" for eleven; 0 is "0".
 std::string Base12Digits(std::uint32_t n);
 
+// The same into `out`, which has room for ten digits; returns how many.
+std::size_t WriteBase12Digits(std::uint32_t n, char* out);
+
 std::string WordsBase12(std::string_view digits, const SpellOptions& options);
 
 }  // namespace velkaro

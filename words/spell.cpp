@@ -1,18 +1,33 @@
 #include "spell.hpp"
 
+#include <array>
+#include <charconv>
+
 #include "base10.hpp"
 #include "base12.hpp"
+#include "word_tables.hpp"
 
 namespace velkaro {
 
+std::size_t WriteDigits(std::uint32_t n, OutputBase base, char* out) {
+  if (base == OutputBase::Duodecimal) return WriteBase12Digits(n, out);
+  return static_cast<std::size_t>(std::to_chars(out, out + kMaxDigits, n).ptr - out);
+}
+
+std::size_t WriteWords(std::string_view digits, OutputBase base, const SpellOptions& options, char* out) {
+  if (base == OutputBase::Duodecimal) return SpellShortDigits(digits, tables::kDuodecimal, options, out);
+  return SpellShortDigits(FoldDecimalDigits(digits), tables::kDecimal, options, out);
+}
+
 std::string DigitsInBase(std::uint32_t n, OutputBase base) {
-  return base == OutputBase::Duodecimal ? Base12Digits(n) : std::to_string(n);
+  std::array<char, kMaxDigits> digits;  // written before it is read
+  return std::string(digits.data(), WriteDigits(n, base, digits.data()));
 }
 
 Spelling SpellNumber(std::uint32_t n, OutputBase base, const SpellOptions& options) {
   Spelling spelling{DigitsInBase(n, base), {}};
-  spelling.words = base == OutputBase::Duodecimal ? WordsBase12(spelling.digits, options)
-                                                  : WordsBase10(spelling.digits, options);
+  std::array<char, kPhraseRoom> words;  // written before it is read
+  spelling.words.assign(words.data(), WriteWords(spelling.digits, base, options, words.data()));
   return spelling;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "spelling.hpp"
 
@@ -18,5 +19,12 @@ struct Spelling {
 std::string DigitsInBase(std::uint32_t n, OutputBase base);
 
 Spelling SpellNumber(std::uint32_t n, OutputBase base, const SpellOptions& options);
+
+// The same without the heap, for streams: the digits of any 32-bit number
+// fit in kMaxDigits bytes, and their words in kPhraseRoom. Each returns the
+// length it wrote.
+inline constexpr std::size_t kMaxDigits = 10;
+std::size_t WriteDigits(std::uint32_t n, OutputBase base, char* out);
+std::size_t WriteWords(std::string_view digits, OutputBase base, const SpellOptions& options, char* out);
 
 }  // namespace velkaro

@@ -48,6 +48,9 @@ enum class EmptyWords : bool { Keep, Skip };
   return Trim(std::string_view(start, static_cast<std::size_t>(out - start)));
 }
 
+// The zero word where a phrase has no word at all.
+std::string_view OrZero(std::string_view text) { return text.empty() ? ZeroWord : text; }
+
 [[gnu::always_inline]] inline std::string Assemble(PhraseList list, bool hiFirst, EmptyWords empty) {
   std::string_view text;
   // A phrase of a number is composed on the stack, anything longer on the heap.
@@ -59,7 +62,7 @@ enum class EmptyWords : bool { Keep, Skip };
     onHeap.resize(list.size() * sizeof(FixedWord));
     text = Compose(list, hiFirst, empty, onHeap.data());
   }
-  return std::string(text.empty() ? ZeroWord : text);
+  return std::string(OrZero(text));
 }
 
 // Fills one slot for each digit from the units up, and one for "ar" right
@@ -85,15 +88,27 @@ template <typename WordAt>
 
 std::string AssemblePhrase(PhraseList list, bool hiFirst) { return Assemble(list, hiFirst, EmptyWords::Keep); }
 
-std::string SpellDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options) {
+std::size_t SpellShortDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options,
+                             char* out) {
+  if (digits.size() > kShortDigits) throw std::length_error("SpellShortDigits takes at most 16 digits");
   const ResolvedPlaces& resolved = system.resolved[CombinationOf(options)];
-  if (digits.size() < kSlotsOnStack) {
-    std::array<const FixedWord*, kSlotsOnStack> slots;  // written before it is read
-    const auto fromTable = [&resolved](std::size_t exponent, std::uint8_t value) -> const FixedWord& {
-      return resolved.words[exponent][value];
-    };
-    return Assemble(FillSlots(digits, options, fromTable, slots.data()), options.HiFirst, EmptyWords::Skip);
+  std::array<const FixedWord*, kSlotsOnStack> slots;  // written before it is read
+  const auto fromTable = [&resolved](std::size_t exponent, std::uint8_t value) -> const FixedWord& {
+    return resolved.words[exponent][value];
+  };
+  // Skipped empty words take no room, so the phrase starts at `out`.
+  const std::string_view text =
+      OrZero(Compose(FillSlots(digits, options, fromTable, slots.data()), options.HiFirst, EmptyWords::Skip, out));
+  if (text.data() != out) std::memcpy(out, text.data(), text.size());
+  return text.size();
+}
+
+std::string SpellDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options) {
+  if (digits.size() <= kShortDigits) {
+    std::array<char, kPhraseRoom> phrase;  // written before it is read
+    return std::string(phrase.data(), SpellShortDigits(digits, system, options, phrase.data()));
   }
+  const ResolvedPlaces& resolved = system.resolved[CombinationOf(options)];
   // Longer texts make their words above the resolved exponents here.
   std::vector<const FixedWord*> slots(digits.size() + 1);
   std::vector<FixedWord> madeWords;

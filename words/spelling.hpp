@@ -174,4 +174,15 @@ std::string AssemblePhrase(PhraseList list, bool hiFirst);
 // Spells a digit string (already rewritten by its base) from the units up.
 std::string SpellDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options);
 
+// The room SpellShortDigits writes into: one whole record per slot.
+inline constexpr std::size_t kPhraseRoom = kSlotsOnStack * sizeof(FixedWord);
+// Up to this many digits, every word comes from the resolved tables.
+inline constexpr std::size_t kShortDigits = kResolvedExponents;
+
+// SpellDigits for at most kShortDigits digits, into `out`, which has
+// kPhraseRoom bytes; returns the length of the phrase (bytes past it may be
+// overwritten). For streams that spell millions of numbers.
+std::size_t SpellShortDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options,
+                             char* out);
+
 }  // namespace velkaro

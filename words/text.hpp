@@ -49,9 +49,6 @@ bool IsValidUtf8(std::string_view text);
 // Text in the Windows-1252 code page, as UTF-8.
 std::string Utf8FromWindows1252(std::string_view text);
 
-// Cuts `text` to at most `limit` bytes without splitting a UTF-8 sequence.
-std::string_view CutAtCharacterBoundary(std::string_view text, std::size_t limit);
-
 // Equality with A-Z and a-z taken as the same letters.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 

@@ -1,0 +1,9 @@
+// The module velkaro-cli loads for draw and chart.
+#include <QtGlobal>
+
+#include "cli/pictures.hpp"
+
+extern "C" Q_DECL_EXPORT int velkaro_run_picture_command(const velkaro::PictureRequest& request, int outFd,
+                                                         std::string& error) {
+  return velkaro::RunPictureCommand(request, outFd, error);
+}

@@ -1,0 +1,97 @@
+#include "cli/streams.hpp"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace velkaro {
+namespace {
+
+// Would a read of `fd` return at once? Files always do; a pipe or terminal only with data waiting.
+bool ReadyToRead(int fd) {
+  pollfd request{fd, POLLIN, 0};
+  int ready;
+  do {
+    ready = poll(&request, 1, 0);
+  } while (ready < 0 && errno == EINTR);
+  return ready != 0;  // an error shows itself in the read
+}
+
+}  // namespace
+
+StreamError::StreamError(std::string_view what, std::string_view stream, int error)
+    : std::runtime_error(std::string(what) + " " + std::string(stream) + ": " + std::strerror(error)) {}
+
+OutputStream::OutputStream(int fd, std::string name) : fd_(fd), name_(std::move(name)), buffer_(kBlock) {}
+
+char* OutputStream::Reserve(std::size_t size) {
+  if (buffer_.size() - used_ < size) {
+    Flush();
+    if (buffer_.size() < size) buffer_.resize(size);
+  }
+  return buffer_.data() + used_;
+}
+
+void OutputStream::Append(std::string_view text) {
+  std::memcpy(Reserve(text.size()), text.data(), text.size());
+  used_ += text.size();
+}
+
+void OutputStream::Flush() {
+  std::size_t written = 0;
+  while (written < used_) {
+    const ssize_t n = write(fd_, buffer_.data() + written, used_ - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      used_ = 0;  // what could not be written is dropped: the run fails on this error
+      throw StreamError("cannot write", name_, n < 0 ? errno : EIO);
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  used_ = 0;
+}
+
+LineReader::LineReader(int fd, OutputStream& pending, std::size_t block)
+    : fd_(fd), pending_(pending), buffer_(block) {}
+
+std::optional<std::string_view> LineReader::Next() {
+  std::size_t searched = 0;  // bytes after begin_ known to hold no newline
+  for (;;) {
+    const char* begin = buffer_.data() + begin_;
+    if (const void* newline = std::memchr(begin + searched, '\n', end_ - begin_ - searched)) {
+      std::string_view line(begin, static_cast<std::size_t>(static_cast<const char*>(newline) - begin));
+      begin_ += line.size() + 1;
+      if (line.ends_with('\r')) line.remove_suffix(1);
+      return line;
+    }
+    searched = end_ - begin_;
+    if (!Fill()) break;
+  }
+  if (begin_ == end_) return std::nullopt;
+  std::string_view last(buffer_.data() + begin_, end_ - begin_);
+  begin_ = end_;
+  if (last.ends_with('\r')) last.remove_suffix(1);
+  return last;
+}
+
+// Reads the next block after what is left of the last one; false at the end.
+bool LineReader::Fill() {
+  if (ended_) return false;
+  std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+  end_ -= begin_;
+  begin_ = 0;
+  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);  // a line longer than a block
+  if (pending_.Holds() && !ReadyToRead(fd_)) pending_.Flush();
+  for (;;) {
+    const ssize_t n = read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw StreamError("cannot read", "standard input", errno);
+    ended_ = n == 0;
+    end_ += static_cast<std::size_t>(n);
+    return !ended_;
+  }
+}
+
+}  // namespace velkaro

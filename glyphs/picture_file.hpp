@@ -1,0 +1,16 @@
+// A numeral picture as a file: its PNG bytes and the name offered for it.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <string_view>
+
+namespace velkaro {
+
+QByteArray PngBytes(const QImage& picture);
+
+// "velkaro-1207-base12.png": a name to offer for a saved picture.
+QString PictureFileName(std::string_view digits, bool base12);
+
+}  // namespace velkaro

@@ -1,0 +1,43 @@
+// The six spelling switches, described once: the settings file, the window,
+// the command line and the tests all take them from this table.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "words/spelling.hpp"
+
+namespace velkaro {
+
+struct SwitchRow {
+  bool SpellOptions::*member;
+  std::string_view settingsKey;  // in the [Settings] section
+  std::string_view cliFlag;      // velkaro-cli's --flag
+  std::string_view help;         // velkaro-cli's --help line
+};
+
+// In the order the settings file reads them.
+inline constexpr std::array<SwitchRow, 6> kSwitches = {{
+    {&SpellOptions::Short34, "Short34", "short", "short stems for three and four"},
+    {&SpellOptions::Toldo, "Toldo", "toldo", "'toldo' for eight"},
+    {&SpellOptions::Quaine, "Quaine", "quaine", "'quainë' for ten"},
+    {&SpellOptions::Yunque, "Yunque", "yunque", "'yunquë' for twelve"},
+    {&SpellOptions::Ar, "Ar", "ar", "'ar' after the units word"},
+    {&SpellOptions::HiFirst, "HiFirst", "hi-first", "highest position first"},
+}};
+
+// Every combination of the switches is one of these many bit sets.
+inline constexpr unsigned kSwitchSets = 1u << kSwitches.size();
+
+// The options whose bits are set in `bits`: bit i sets kSwitches[i].
+constexpr SpellOptions OptionsFromBits(unsigned bits) {
+  SpellOptions options;
+  for (std::size_t i = 0; i < kSwitches.size(); ++i) options.*kSwitches[i].member = ((bits >> i) & 1u) != 0;
+  return options;
+}
+
+static_assert(OptionsFromBits(1u).Short34 && !OptionsFromBits(1u).HiFirst);
+static_assert(OptionsFromBits(kSwitchSets - 1).Ar && OptionsFromBits(kSwitchSets - 1).HiFirst);
+
+}  // namespace velkaro
