@@ -68,3 +68,10 @@ if [[ $spelled != "otso attatuxa mencë" ]]; then
   exit 1
 fi
 echo "packaged velkaro-cli spell 2023: $spelled"
+# draw needs the picture module, found beside the packaged program.
+"$unpacked/usr/bin/velkaro-cli" draw 2023 -o "$scratch/2023.png"
+if [[ $(file --brief --mime-type "$scratch/2023.png") != image/png ]]; then
+  echo "the packaged velkaro-cli draw wrote no PNG" >&2
+  exit 1
+fi
+echo "packaged velkaro-cli draw 2023: a PNG"

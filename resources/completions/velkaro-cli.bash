@@ -30,7 +30,7 @@ _velkaro_cli() {
     --columns)
       return
       ;;
-    -o)
+    -o | --output)
       if [[ $command == chart ]]; then
         _filedir '@(pdf|png|svg)'
       else
@@ -45,8 +45,8 @@ _velkaro_cli() {
     '') options='spell read numerals draw chart --help --version' ;;
     spell) options='--base --ar --short --toldo --quaine --yunque --hi-first --tsv --json' ;;
     numerals) options='--base --plain' ;;
-    draw) options='--base --plain --scale -o' ;;
-    chart) options='--base --plain --columns --paper -o' ;;
+    draw) options='--base --plain --scale -o --output' ;;
+    chart) options='--base --plain --columns --paper -o --output' ;;
     *) return ;;
   esac
   if [[ -z $command || $cur == -* ]]; then

@@ -24,8 +24,8 @@ complete -c velkaro-cli -n '__fish_seen_subcommand_from spell' -l tsv -d 'Number
 complete -c velkaro-cli -n '__fish_seen_subcommand_from spell' -l json -d 'One JSON object a line'
 
 complete -c velkaro-cli -n '__fish_seen_subcommand_from draw' -l scale -x -a '1 1.5 2 3 4' -d 'Picture size, a ratio from 1 to 4'
-complete -c velkaro-cli -n '__fish_seen_subcommand_from draw' -s o -x -a '(__fish_complete_suffix .png)' -d 'Picture to write'
+complete -c velkaro-cli -n '__fish_seen_subcommand_from draw' -s o -l output -x -a '(__fish_complete_suffix .png)' -d 'Picture to write'
 
 complete -c velkaro-cli -n '__fish_seen_subcommand_from chart' -l columns -x -d 'Number of columns'
 complete -c velkaro-cli -n '__fish_seen_subcommand_from chart' -l paper -x -a 'a4 letter' -d 'Paper size'
-complete -c velkaro-cli -n '__fish_seen_subcommand_from chart' -s o -r -F -d 'Chart to write (PDF, PNG or SVG)'
+complete -c velkaro-cli -n '__fish_seen_subcommand_from chart' -s o -l output -r -F -d 'Chart to write (PDF, PNG or SVG)'
