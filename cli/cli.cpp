@@ -266,13 +266,13 @@ void Numerals(const Invocation& invocation, LineReader& lines, OutputStream& out
   const OutputBase base = BaseOption(invocation);
   const bool base12 = base == OutputBase::Duodecimal;
   const bool marked = !invocation.IsSet("plain");
-  std::string text;
   ForEachNumber(invocation.inputs, lines, [&](std::uint32_t n) {
     std::array<char, kMaxDigits> digits;  // written before it is read
-    AppendNumeralsText(std::string_view(digits.data(), WriteDigits(n, base, digits.data())), base12, marked, text);
-    text += '\n';
-    out.Append(text);
-    text.clear();
+    const std::string_view text(digits.data(), WriteDigits(n, base, digits.data()));
+    char* const at = out.Reserve(NumeralsTextRoom(kMaxDigits) + 1);
+    const std::size_t length = WriteNumeralsText(text, base12, marked, at);
+    at[length] = '\n';
+    out.Commit(length + 1);
   });
 }
 

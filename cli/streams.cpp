@@ -24,14 +24,29 @@ bool ReadyToRead(int fd) {
 StreamError::StreamError(std::string_view what, std::string_view stream, int error)
     : std::runtime_error(std::string(what) + " " + std::string(stream) + ": " + std::strerror(error)) {}
 
-OutputStream::OutputStream(int fd, std::string name) : fd_(fd), name_(std::move(name)), buffer_(kBlock) {}
+namespace {
+
+// Grows `buffer` to `capacity` bytes, keeping the first `keep`.
+void Grow(std::unique_ptr<char[]>& buffer, std::size_t keep, std::size_t capacity) {
+  auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+  std::memcpy(grown.get(), buffer.get(), keep);
+  buffer = std::move(grown);
+}
+
+}  // namespace
+
+OutputStream::OutputStream(int fd, std::string name)
+    : fd_(fd), name_(std::move(name)), buffer_(std::make_unique_for_overwrite<char[]>(kBlock)), capacity_(kBlock) {}
 
 char* OutputStream::Reserve(std::size_t size) {
-  if (buffer_.size() - used_ < size) {
+  if (capacity_ - used_ < size) {
     Flush();
-    if (buffer_.size() < size) buffer_.resize(size);
+    if (capacity_ < size) {
+      Grow(buffer_, 0, size);
+      capacity_ = size;
+    }
   }
-  return buffer_.data() + used_;
+  return buffer_.get() + used_;
 }
 
 void OutputStream::Append(std::string_view text) {
@@ -42,7 +57,7 @@ void OutputStream::Append(std::string_view text) {
 void OutputStream::Flush() {
   std::size_t written = 0;
   while (written < used_) {
-    const ssize_t n = write(fd_, buffer_.data() + written, used_ - written);
+    const ssize_t n = write(fd_, buffer_.get() + written, used_ - written);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       used_ = 0;  // what could not be written is dropped: the run fails on this error
@@ -54,12 +69,12 @@ void OutputStream::Flush() {
 }
 
 LineReader::LineReader(int fd, OutputStream& pending, std::size_t block)
-    : fd_(fd), pending_(pending), buffer_(block) {}
+    : fd_(fd), pending_(pending), buffer_(std::make_unique_for_overwrite<char[]>(block)), capacity_(block) {}
 
 std::optional<std::string_view> LineReader::Next() {
   std::size_t searched = 0;  // bytes after begin_ known to hold no newline
   for (;;) {
-    const char* begin = buffer_.data() + begin_;
+    const char* begin = buffer_.get() + begin_;
     if (const void* newline = std::memchr(begin + searched, '\n', end_ - begin_ - searched)) {
       std::string_view line(begin, static_cast<std::size_t>(static_cast<const char*>(newline) - begin));
       begin_ += line.size() + 1;
@@ -70,7 +85,7 @@ std::optional<std::string_view> LineReader::Next() {
     if (!Fill()) break;
   }
   if (begin_ == end_) return std::nullopt;
-  std::string_view last(buffer_.data() + begin_, end_ - begin_);
+  std::string_view last(buffer_.get() + begin_, end_ - begin_);
   begin_ = end_;
   if (last.ends_with('\r')) last.remove_suffix(1);
   return last;
@@ -79,13 +94,16 @@ std::optional<std::string_view> LineReader::Next() {
 // Reads the next block after what is left of the last one; false at the end.
 bool LineReader::Fill() {
   if (ended_) return false;
-  std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+  std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
   end_ -= begin_;
   begin_ = 0;
-  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);  // a line longer than a block
+  if (end_ == capacity_) {  // a line longer than a block
+    Grow(buffer_, end_, 2 * capacity_);
+    capacity_ *= 2;
+  }
   if (pending_.Holds() && !ReadyToRead(fd_)) pending_.Flush();
   for (;;) {
-    const ssize_t n = read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    const ssize_t n = read(fd_, buffer_.get() + end_, capacity_ - end_);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw StreamError("cannot read", "standard input", errno);
     ended_ = n == 0;

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace velkaro {
 
@@ -38,7 +38,9 @@ class OutputStream {
  private:
   int fd_;
   std::string name_;
-  std::vector<char> buffer_;
+  // Not cleared: only the bytes that lines touch cost a page.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_;
   std::size_t used_ = 0;
 };
 
@@ -59,7 +61,8 @@ class LineReader {
 
   int fd_;
   OutputStream& pending_;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool ended_ = false;

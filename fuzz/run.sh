@@ -13,15 +13,17 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# What a failing run leaves to reproduce it outlives the scratch folder.
+artifacts=$PWD/build-fuzz/artifacts
 passed=0
 failed=0
 for target in "${targets[@]}"; do
   # A copy of the seeds: what the run finds stays out of the repository.
-  mkdir -p "$work/$target" "$work/$target-artifacts"
+  mkdir -p "$work/$target" "$artifacts/$target"
   cp fuzz/corpus/"$target"/* "$work/$target/"
   if QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 "build-fuzz/fuzz/fuzz_$target" \
       -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
-      -artifact_prefix="$work/$target-artifacts/" "$work/$target" >"$work/$target.log" 2>&1; then
+      -artifact_prefix="$artifacts/$target/" "$work/$target" >"$work/$target.log" 2>&1; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$target.log" | grep -o '[0-9]*$' || true)
     cov=$(grep -o 'cov: [0-9]*' "$work/$target.log" | tail -n 1 || true)
     echo "fuzz_$target: ok, ${runs:-?} runs, ${cov:-cov: ?}"
@@ -29,9 +31,10 @@ for target in "${targets[@]}"; do
   else
     echo "fuzz_$target: FAILED"
     tail -n 40 "$work/$target.log"
-    ls "$work/$target-artifacts"
+    ls "$artifacts/$target"
     failed=$((failed + 1))
   fi
 done
+[ "$failed" -eq 0 ] || echo "fuzz: the inputs that failed are kept in $artifacts"
 echo "fuzz: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,6 +1,8 @@
 #include "numerals_text.hpp"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace velkaro {
 namespace {
@@ -12,20 +14,51 @@ constexpr std::array<std::string_view, 13> kNumerals = {
 constexpr std::string_view kDotAbove = "\uE044";
 constexpr std::string_view kDotBelow = "\uE045";
 
-int NumeralOf(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'c') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'C') return c - 'A' + 10;
-  return -1;
-}
+// "0"-"9" and "a"-"c" (either case) are numerals 0 to 12; anything else has none (-1).
+constexpr std::array<std::int8_t, 256> kNumeralOf = [] {
+  std::array<std::int8_t, 256> numerals{};
+  numerals.fill(-1);
+  for (int c = '0'; c <= '9'; ++c) numerals[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
+  for (int c = 0; c < 3; ++c) {
+    numerals[static_cast<std::size_t>('a' + c)] = numerals[static_cast<std::size_t>('A' + c)] =
+        static_cast<std::int8_t>(10 + c);
+  }
+  return numerals;
+}();
 
-void AppendRendering(std::string_view digits, bool base12, bool marked, std::string& text) {
+int NumeralOf(char c) { return kNumeralOf[static_cast<unsigned char>(c)]; }
+
+// A numeral with its dot, if any, in a record that one 8-byte move copies.
+struct NumeralRecord {
+  std::array<char, kNumeralRoom> bytes{};
+  std::size_t size = 0;
+};
+
+enum Marking : std::size_t { kPlain, kDotAboveMarking, kDotBelowMarking, kMarkings };
+
+constexpr std::array<std::array<NumeralRecord, kNumerals.size()>, kMarkings> kRecords = [] {
+  std::array<std::array<NumeralRecord, kNumerals.size()>, kMarkings> records{};
+  constexpr std::array<std::string_view, kMarkings> dots = {"", kDotAbove, kDotBelow};
+  for (std::size_t marking = 0; marking < kMarkings; ++marking) {
+    for (std::size_t numeral = 0; numeral < kNumerals.size(); ++numeral) {
+      NumeralRecord& record = records[marking][numeral];
+      for (char c : kNumerals[numeral]) record.bytes[record.size++] = c;
+      for (char c : dots[marking]) record.bytes[record.size++] = c;
+    }
+  }
+  return records;
+}();
+static_assert(kNumerals[0].size() + kDotAbove.size() <= kNumeralRoom, "a numeral and its dot fit one record");
+
+char* WriteRendering(std::string_view digits, const std::array<NumeralRecord, kNumerals.size()>& records, char* out) {
   for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
     const int numeral = NumeralOf(*it);
     if (numeral < 0) continue;
-    text += kNumerals[static_cast<std::size_t>(numeral)];
-    if (marked) text += base12 ? kDotBelow : kDotAbove;
+    const NumeralRecord& record = records[static_cast<std::size_t>(numeral)];
+    std::memcpy(out, record.bytes.data(), kNumeralRoom);
+    out += record.size;
   }
+  return out;
 }
 
 }  // namespace
@@ -38,19 +71,20 @@ std::optional<std::string> TwelveSignDigits(std::string_view digits, bool base12
   return twelve;
 }
 
-void AppendNumeralsText(std::string_view digits, bool base12, bool marked, std::string& text) {
-  AppendRendering(digits, base12, marked, text);
+std::size_t WriteNumeralsText(std::string_view digits, bool base12, bool marked, char* out) {
+  const auto& records = kRecords[!marked ? kPlain : base12 ? kDotBelowMarking : kDotAboveMarking];
+  char* const start = out;
+  out = WriteRendering(digits, records, out);
   if (const auto twelve = TwelveSignDigits(digits, base12)) {
-    text += ' ';
-    AppendRendering(*twelve, base12, marked, text);
+    *out++ = ' ';
+    out = WriteRendering(*twelve, records, out);
   }
+  return static_cast<std::size_t>(out - start);
 }
 
 std::string NumeralsText(std::string_view digits, bool base12, bool marked) {
-  std::string text;
-  // Each numeral and dot is three bytes, and a second rendering may follow.
-  text.reserve(digits.size() * 12 + 1);
-  AppendNumeralsText(digits, base12, marked, text);
+  std::string text(NumeralsTextRoom(digits.size()), '\0');
+  text.resize(WriteNumeralsText(digits, base12, marked, text.data()));
   return text;
 }
 

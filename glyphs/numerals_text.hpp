@@ -2,6 +2,7 @@
 // Project's private-use mapping.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,15 @@ std::optional<std::string> TwelveSignDigits(std::string_view digits, bool base12
 // the rendering with the sign for twelve follows after a space.
 std::string NumeralsText(std::string_view digits, bool base12, bool marked);
 
-// The same, appended to `text`: a stream of numbers reuses one string.
-void AppendNumeralsText(std::string_view digits, bool base12, bool marked, std::string& text);
+// Each numeral is written with one move of this many bytes.
+inline constexpr std::size_t kNumeralRoom = 8;
+
+// The room WriteNumeralsText needs for a digit string of `digits` digits:
+// both renderings, the space between them, and the last move's overhang.
+constexpr std::size_t NumeralsTextRoom(std::size_t digits) { return 2 * digits * kNumeralRoom + 1; }
+
+// NumeralsText into `out`, which has NumeralsTextRoom bytes; returns the
+// length. For streams of millions of numbers.
+std::size_t WriteNumeralsText(std::string_view digits, bool base12, bool marked, char* out);
 
 }  // namespace velkaro

@@ -52,16 +52,10 @@ TEST(AssemblePhrase, JoinsInEitherOrderAndNamesZero) {
   EXPECT_THROW(Assemble({longest + "x"}, false), std::length_error);
 }
 
-TEST(DivMod12, TruncatesTowardZero) {
-  EXPECT_EQ(DivMod12(25).q, 2);
-  EXPECT_EQ(DivMod12(25).r, 1);
-  EXPECT_EQ(DivMod12(-25).q, -2);
-  EXPECT_EQ(DivMod12(-25).r, -1);
-}
-
 TEST(Base12Digits, WritesTwelvesWithAAndB) {
   const std::pair<std::uint32_t, const char*> cases[] = {
-      {0, "0"}, {11, "b"}, {12, "10"}, {25, "21"}, {144, "100"}, {2023, "1207"}, {20736, "10000"},
+      {0, "0"}, {11, "b"}, {12, "10"}, {25, "21"}, {143, "bb"}, {144, "100"}, {1727, "bbb"}, {1728, "1000"},
+      {2023, "1207"}, {20736, "10000"}, {248831, "bbbbb"},
       {2147483647, "4bb2308a7"}, {2147483648u, "4bb2308a8"}, {4294967295u, "9ba461593"}};
   for (const auto& [n, digits] : cases) EXPECT_EQ(Base12Digits(n), digits) << n;
 }

@@ -2,22 +2,41 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "word_tables.hpp"
 
 namespace velkaro {
 
+namespace {
+
+// The two digits of each value below 144, so that a number is taken apart
+// two digits a division: the chain of divisions is what costs.
+constexpr std::array<std::array<char, 2>, 144> kDigitPairs = [] {
+  constexpr std::string_view digits = "0123456789ab";
+  std::array<std::array<char, 2>, 144> pairs{};
+  for (std::size_t v = 0; v < pairs.size(); ++v) pairs[v] = {digits[v / 12], digits[v % 12]};
+  return pairs;
+}();
+
+}  // namespace
+
 std::size_t WriteBase12Digits(std::uint32_t n, char* out) {
-  static constexpr std::string_view kDigits = "0123456789ab";
-  std::size_t length = 0;
-  std::int64_t rest = n;
-  do {
-    const auto [q, r] = DivMod12(rest);
-    out[length++] = kDigits[static_cast<std::size_t>(r)];
-    rest = q;
-  } while (rest != 0);
-  std::reverse(out, out + length);
-  return length;
+  // Filled from the units leftward in a record with room to spare, then
+  // moved into place with one fixed-size copy.
+  constexpr std::size_t kEnd = 16;
+  std::array<char, kEnd + 10> digits;  // written before it is read
+  std::size_t first = kEnd;
+  while (n >= 144) {
+    first -= 2;
+    std::memcpy(&digits[first], kDigitPairs[n % 144].data(), 2);
+    n /= 144;
+  }
+  const std::array<char, 2>& last = kDigitPairs[n];
+  digits[--first] = last[1];
+  if (n >= 12) digits[--first] = last[0];
+  std::memcpy(out, &digits[first], 10);
+  return kEnd - first;
 }
 
 std::string Base12Digits(std::uint32_t n) {

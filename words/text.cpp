@@ -4,6 +4,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -63,7 +64,12 @@ Split SplitAt(std::string_view text, std::string_view separator, bool trim) {
 
 std::optional<std::int32_t> IntegerOfText(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  for (std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
+  // Most texts are decimal: only these first characters can start a hexadecimal prefix.
+  if (text.empty() || (text.front() != '0' && text.front() != '$' && text.front() != 'x' && text.front() != 'X')) {
+    return ReadDecimal(text);
+  }
+  static constexpr std::array<std::string_view, 5> kHexPrefixes = {"0x", "0X", "$", "x", "X"};
+  for (std::string_view prefix : kHexPrefixes) {
     if (text.starts_with(prefix)) return ReadHex(text.substr(prefix.size()));
   }
   return ReadDecimal(text);

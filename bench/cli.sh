@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# velkaro-cli as whole processes, each run alternating with its peer on the
+# same input; prints medians with the lowest and highest of the runs.
+# Usage: bench/cli.sh [BUILD_DIR] [PAIRS]
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd)
+pairs=${2:-7}
+cli=$build/cli/velkaro-cli
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# 2 million random 32-bit numbers, one a line (the same every time).
+awk 'BEGIN { srand(1); for (i = 0; i < 2000000; i++) printf "%d\n", int(rand() * 4294967296) }' >"$work/numbers"
+# The words of 2 million numbers that read back: spelled from the 31-bit half.
+awk 'BEGIN { srand(2); for (i = 0; i < 2000000; i++) printf "%d\n", int(rand() * 2147483648) }' >"$work/small"
+"$cli" spell <"$work/small" >"$work/words"
+"$cli" numerals <"$work/numbers" >"$work/numerals"
+
+now() { date +%s%N; }
+# Runs the shell command $1 once and prints its wall time in microseconds.
+run() {
+  local start end
+  start=$(now)
+  eval "$1"
+  end=$(now)
+  echo $(((end - start) / 1000))
+}
+# "median (lowest-highest)" of the numbers on standard input, in the unit $1 divides by.
+summary() {
+  sort -n | awk -v unit="$1" '{ v[NR] = $1 } END {
+    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "%.3f (%.3f-%.3f)", m / unit, v[1] / unit, v[NR] / unit }'
+}
+# Alternates the commands $2 and $3 for $pairs pairs ($1 runs of each per pair, summed).
+compare() {
+  local label=$1 ours=$2 peer=$3 repeat=${4:-1}
+  : >"$work/ours"
+  : >"$work/peer"
+  for _ in $(seq "$pairs"); do
+    local a=0 b=0
+    for _ in $(seq "$repeat"); do a=$((a + $(run "$ours"))); done
+    for _ in $(seq "$repeat"); do b=$((b + $(run "$peer"))); done
+    echo $((a / repeat)) >>"$work/ours"
+    echo $((b / repeat)) >>"$work/peer"
+  done
+  local mo mp
+  mo=$(sort -n "$work/ours" | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
+  mp=$(sort -n "$work/peer" | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
+  printf '%-44s %s ms   peer %s ms   ratio %.2f\n' "$label" "$(summary 1000 <"$work/ours")" \
+    "$(summary 1000 <"$work/peer")" "$(awk -v a="$mo" -v b="$mp" 'BEGIN { print b / a }')"
+}
+
+echo "medians of $pairs alternating pairs, ms (lowest-highest); ratio = peer / velkaro-cli"
+compare "spell, 2M lines, into /dev/null" "'$cli' spell <'$work/numbers' >/dev/null" \
+  "'$build/bench/icu_spellout' <'$work/numbers' >/dev/null"
+compare "spell, 2M lines, through a pipe" "cat '$work/numbers' | '$cli' spell | cat >/dev/null" \
+  "cat '$work/numbers' | '$build/bench/icu_spellout' | cat >/dev/null"
+compare "read, $(($(stat -c %s "$work/words") / 1000000)) MB of words, into /dev/null (peer: cat)" \
+  "'$cli' read <'$work/words' >/dev/null" "cat '$work/words' >/dev/null"
+compare "numerals, 2M lines (peer: cat of its output)" "'$cli' numerals <'$work/numbers' >/dev/null" \
+  "cat '$work/numerals' >/dev/null"
+compare "spell 5, one process (peer: QtCore, one line)" "'$cli' spell 5 >/dev/null" \
+  "'$build/bench/print_one_line' lempë >/dev/null" 20
+
+# Throughput of read, from its median.
+: >"$work/read"
+for _ in $(seq "$pairs"); do run "'$cli' read <'$work/words' >/dev/null" >>"$work/read"; done
+bytes=$(stat -c %s "$work/words")
+echo "read: $(sort -n "$work/read" | awk -v b="$bytes" '{ v[NR] = $1 } END {
+  m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.0f MB/s", b / m }') (median)"

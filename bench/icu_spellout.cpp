@@ -1,0 +1,23 @@
+// The peer of `velkaro-cli spell`: ICU's English spellout of each line of
+// standard input, written as an ordinary program would write it.
+#include <unicode/rbnf.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+int main() {
+  std::ios::sync_with_stdio(false);
+  UErrorCode status = U_ZERO_ERROR;
+  icu::RuleBasedNumberFormat spellout(icu::URBNF_SPELLOUT, icu::Locale::getUS(), status);
+  if (U_FAILURE(status)) return 1;
+  std::string line;
+  std::string words;
+  while (std::getline(std::cin, line)) {
+    icu::UnicodeString text;
+    spellout.format(static_cast<int64_t>(std::strtoll(line.c_str(), nullptr, 10)), text);
+    words.clear();
+    std::cout << text.toUTF8String(words) << '\n';
+  }
+  return std::cout.good() ? 0 : 1;
+}
