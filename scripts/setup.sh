@@ -10,6 +10,10 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n qt6-gtk-platformtheme
+  qt6-wayland weston
+  desktop-file-utils appstream mandoc lintian dpkg-dev
+  bash-completion zsh fish
+  poppler-utils
 )
 
 missing=()
