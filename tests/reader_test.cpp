@@ -191,6 +191,27 @@ TEST(ReadQuenya, SeparatesWordsAsPastedTextDoes) {
   for (const auto& [typed, shown] : cases) EXPECT_EQ(Read(typed), shown) << typed;
 }
 
+// Sixteen bytes are normalised at once, shorter texts byte by byte: both
+// must treat every byte alike.
+TEST(NormaliseQuenya, TreatsEveryByteAlikeInLongAndShortTexts) {
+  for (int code = 0; code < 256; ++code) {
+    const char c = static_cast<char>(code);
+    const std::string one = NormaliseQuenya(std::string(1, c));
+    EXPECT_EQ(NormaliseQuenya(std::string(20, c)), one.empty() ? "" : std::string(20, one[0])) << code;
+  }
+}
+
+TEST(ReadQuenya, TreatsEveryByteAlikeInLongAndShortTexts) {
+  const Vocabulary vocabulary = Vocabulary::BuiltIn();
+  for (int code = 0; code < 256; ++code) {
+    const std::string word = "atta" + std::string(1, static_cast<char>(code)) + "atta";
+    const ReadResult alone = ReadQuenya(word, vocabulary);
+    const ReadResult first = ReadQuenya(word + " tuxa tuxa tuxa", vocabulary);
+    EXPECT_EQ(first.sum, alone.sum + 3 * 144) << code;
+    EXPECT_EQ(first.errors, alone.errors) << code;
+  }
+}
+
 TEST(ReadQuenya, KeepsNulInsideATokenAndTrimsItAtTheEnds) {
   const Vocabulary vocabulary = Vocabulary::BuiltIn();
   EXPECT_EQ(ReadQuenya(std::string_view("atta\0 atta", 10), vocabulary), (ReadResult{2, 1, true}));
