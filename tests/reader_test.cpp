@@ -3,6 +3,9 @@
 #include <set>
 #include <string>
 
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include "base10.hpp"
 #include "base12.hpp"
 #include "reader.hpp"
@@ -210,6 +213,19 @@ TEST(ReadQuenya, TreatsEveryByteAlikeInLongAndShortTexts) {
     EXPECT_EQ(first.sum, alone.sum + 3 * 144) << code;
     EXPECT_EQ(first.errors, alone.errors) << code;
   }
+}
+
+TEST(ReadQuenya, EveryUnicodeSpaceSeparatorSeparatesWords) {
+  int separators = 0;
+  for (UChar32 code = 0; code <= 0x10FFFF; ++code) {
+    if (u_charType(code) != U_SPACE_SEPARATOR) continue;
+    ++separators;
+    std::string text = "atta";
+    icu::UnicodeString(code).toUTF8String(text);
+    text += "tuxa";
+    EXPECT_EQ(Read(text), "146") << std::hex << code;
+  }
+  EXPECT_GE(separators, 17);  // U+0020, U+00A0, U+1680, U+2000 to U+200A, U+202F, U+205F, U+3000
 }
 
 TEST(ReadQuenya, KeepsNulInsideATokenAndTrimsItAtTheEnds) {
