@@ -3,6 +3,9 @@
 #include <set>
 #include <string>
 
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include "base10.hpp"
 #include "base12.hpp"
 #include "reader.hpp"
@@ -189,6 +192,40 @@ TEST(ReadQuenya, SeparatesWordsAsPastedTextDoes) {
       {"«12^4», “atta”.", "20738"},
   };
   for (const auto& [typed, shown] : cases) EXPECT_EQ(Read(typed), shown) << typed;
+}
+
+// Sixteen bytes are normalised at once, shorter texts byte by byte: both
+// must treat every byte alike.
+TEST(NormaliseQuenya, TreatsEveryByteAlikeInLongAndShortTexts) {
+  for (int code = 0; code < 256; ++code) {
+    const char c = static_cast<char>(code);
+    const std::string one = NormaliseQuenya(std::string(1, c));
+    EXPECT_EQ(NormaliseQuenya(std::string(20, c)), one.empty() ? "" : std::string(20, one[0])) << code;
+  }
+}
+
+TEST(ReadQuenya, TreatsEveryByteAlikeInLongAndShortTexts) {
+  const Vocabulary vocabulary = Vocabulary::BuiltIn();
+  for (int code = 0; code < 256; ++code) {
+    const std::string word = "atta" + std::string(1, static_cast<char>(code)) + "atta";
+    const ReadResult alone = ReadQuenya(word, vocabulary);
+    const ReadResult first = ReadQuenya(word + " tuxa tuxa tuxa", vocabulary);
+    EXPECT_EQ(first.sum, alone.sum + 3 * 144) << code;
+    EXPECT_EQ(first.errors, alone.errors) << code;
+  }
+}
+
+TEST(ReadQuenya, EveryUnicodeSpaceSeparatorSeparatesWords) {
+  int separators = 0;
+  for (UChar32 code = 0; code <= 0x10FFFF; ++code) {
+    if (u_charType(code) != U_SPACE_SEPARATOR) continue;
+    ++separators;
+    std::string text = "atta";
+    icu::UnicodeString(code).toUTF8String(text);
+    text += "tuxa";
+    EXPECT_EQ(Read(text), "146") << std::hex << code;
+  }
+  EXPECT_GE(separators, 17);  // U+0020, U+00A0, U+1680, U+2000 to U+200A, U+202F, U+205F, U+3000
 }
 
 TEST(ReadQuenya, KeepsNulInsideATokenAndTrimsItAtTheEnds) {

@@ -729,6 +729,10 @@ TEST_F(Window, ControlsSitWhereDesignedAndTheirCaptionsFit) {
   EXPECT_EQ(form->edNumber->parentWidget(), form->GroupBox1);
   EXPECT_EQ(form->rb12->geometry(), QRect(108, 4, 33, 17));
   EXPECT_EQ(form->rb12->parentWidget(), form->Panel1);
+  // "output base" reads on the line of "10" and "12".
+  EXPECT_EQ(form->Label5->geometry().center().y(), form->rb10->geometry().center().y());
+  EXPECT_EQ(form->Label5->height(), form->rb10->height());
+  EXPECT_TRUE(form->Label5->alignment() & Qt::AlignVCenter);
   EXPECT_EQ(form->imgNumber->geometry(), QRect(8, 216, 260, 49));
   EXPECT_EQ(form->Image2->geometry(), QRect(267, 368, 16, 16));
   EXPECT_EQ(form->Image1->pixmap().size(), QSize(16, 16));

@@ -4,8 +4,10 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
-#include <vector>
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -202,9 +204,8 @@ struct Reading {
   return ReadSymbolic(word, size);
 }
 
-// A token of the normal form, with 16 readable bytes after its start. Only
-// a token that is not found as it is and has letters beyond ASCII is
-// folded: a token that equals a folded word folds to itself.
+// A token not found as it is: folded, when it has letters beyond ASCII, and
+// looked up again. (A token that equals a folded word folds to itself.)
 [[gnu::cold, gnu::noinline]] Reading ReadUnfolded(std::string_view token) {
   if (std::all_of(token.begin(), token.end(), [](char c) { return static_cast<unsigned char>(c) < 128; })) return {};
   std::optional<std::string> folded = FoldForMatching(token);
@@ -214,6 +215,7 @@ struct Reading {
   return ReadFolded(folded->data(), foldedSize);
 }
 
+// A token of the normal form, with 16 readable bytes after its start.
 [[gnu::always_inline]] inline Reading ReadToken(const char* token, std::size_t size) {
   const Reading reading = ReadFolded(token, size);
   if (reading.kind != Reading::Unknown) [[likely]] return reading;
@@ -278,15 +280,15 @@ void ForEachToken(std::string_view text, const OnToken& onToken) {
   constexpr std::size_t kWordsOnStack = 8;
   std::array<char, kWordsOnStack * kBitsPerWord + 16> textOnStack;  // written before it is read
   std::array<std::uint64_t, kWordsOnStack> bitsOnStack;
-  std::vector<char> textOnHeap;
-  std::vector<std::uint64_t> bitsOnHeap;
+  std::unique_ptr<char[]> textOnHeap;
+  std::unique_ptr<std::uint64_t[]> bitsOnHeap;
   char* normal = textOnStack.data();
   std::uint64_t* bits = bitsOnStack.data();
   if (words > kWordsOnStack) {
-    textOnHeap.resize(room);
-    bitsOnHeap.resize(words);
-    normal = textOnHeap.data();
-    bits = bitsOnHeap.data();
+    textOnHeap = std::make_unique_for_overwrite<char[]>(room);
+    bitsOnHeap = std::make_unique_for_overwrite<std::uint64_t[]>(words);
+    normal = textOnHeap.get();
+    bits = bitsOnHeap.get();
   }
   const std::size_t size = NormaliseInto<Separators::AsSpaces>(text, normal);
   std::fill(normal + size, normal + room, ' ');
