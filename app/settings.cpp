@@ -57,7 +57,11 @@ SettingsLocation LocateSettings(const QString& programPath, bool programFolderWr
   const QString suffix = program.suffix();
   const QString beside = suffix.isEmpty() ? programPath + ".ini"
                                           : programPath.left(programPath.size() - suffix.size()) + "ini";
-  if (programFolderWritable) return {beside, {}};
+  // A program the system installed (in /usr or /bin) never writes beside
+  // itself, even run by root, who may write there.
+  const QString folder = program.absolutePath();
+  const bool installedBySystem = folder.startsWith("/usr/") || folder == "/bin" || folder == "/sbin";
+  if (programFolderWritable && !installedBySystem) return {beside, {}};
   return {QDir(configFolder).filePath("velkaro/velkaro.ini"), beside};
 }
 
