@@ -39,5 +39,22 @@ TEST(RoundTrip, EveryPhraseOfTheSampleReadsBackUnderEverySwitchInBothBases) {
   }
 }
 
+// Every number with a word in each of its places: base 12 below 12^4, and
+// base 10 up to the rewritten tail of ten to twelve tens.
+TEST(RoundTrip, EveryNumberSpelledWithoutSymbolsReadsBackUnderEverySwitch) {
+  const Vocabulary vocabulary = Vocabulary::BuiltIn();
+  for (unsigned bits = 0; bits < 64; ++bits) {
+    const SpellOptions options = Combination(bits);
+    for (std::uint32_t n = 0; n < 20736; ++n) {
+      const std::string words = SpellNumber(n, OutputBase::Duodecimal, options).words;
+      ASSERT_EQ(ReadQuenya(words, vocabulary), (ReadResult{n, 0, true})) << n << " [" << bits << "] " << words;
+    }
+    for (std::uint32_t n = 0; n < 130; ++n) {
+      const std::string words = SpellNumber(n, OutputBase::Decimal, options).words;
+      ASSERT_EQ(ReadQuenya(words, vocabulary), (ReadResult{n, 0, true})) << n << " [" << bits << "] " << words;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velkaro
