@@ -14,7 +14,7 @@ namespace velkaro {
 QIcon ApplicationIcon() {
   QIcon icon;
   QDirIterator sizes(":/icons/hicolor", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
-  while (sizes.hasNext()) icon.addPixmap(QPixmap::fromImage(LoadEmbeddedPng(sizes.next())));
+  while (sizes.hasNext()) icon.addFile(sizes.next());
   return icon;
 }
 

@@ -8,6 +8,7 @@
 namespace velkaro {
 
 // The application icon at every size the program embeds.
+// The window icon: the icon theme's sizes from 16 to 64 pixels.
 QIcon ApplicationIcon();
 
 class LinkIcon : public QLabel {

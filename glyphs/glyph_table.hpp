@@ -50,12 +50,19 @@ inline constexpr int kStripWidth = kGlyphRanges.back().right;
 inline constexpr int kStripHeight = 46;
 
 // "0"-"9" and "a"-"c" (either case) are glyphs 0 to 12; anything else has none (-1).
-constexpr int GlyphOf(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'c') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'C') return c - 'A' + 10;
-  return -1;
-}
+// A table, not comparisons: in base 12 a digit is a letter often enough to defeat prediction.
+inline constexpr std::array<std::int8_t, 256> kGlyphOfCharacter = [] {
+  std::array<std::int8_t, 256> glyphs{};
+  glyphs.fill(-1);
+  for (int c = '0'; c <= '9'; ++c) glyphs[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
+  for (int c = 0; c < 3; ++c) {
+    glyphs[static_cast<std::size_t>('a' + c)] = glyphs[static_cast<std::size_t>('A' + c)] =
+        static_cast<std::int8_t>(10 + c);
+  }
+  return glyphs;
+}();
+
+constexpr int GlyphOf(char c) { return kGlyphOfCharacter[static_cast<unsigned char>(c)]; }
 static_assert(GlyphOf('c') == kTwelveGlyph && GlyphOf('B') == 11 && GlyphOf('d') == -1);
 
 }  // namespace velkaro

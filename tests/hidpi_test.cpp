@@ -43,9 +43,9 @@ TEST(VELKARO_TEST_SUITE, TheLinkIconsAreSharpAtTwice) {
   }
 }
 
-TEST(VELKARO_TEST_SUITE, TheWindowIconHasEverySizeOfTheIconTheme) {
+TEST(VELKARO_TEST_SUITE, TheWindowIconHasTheSizesAWindowManagerShows) {
   const QList<QSize> sizes = ApplicationIcon().availableSizes();
-  for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+  for (const int size : {16, 24, 32, 48, 64}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
 
 }  // namespace

@@ -44,8 +44,10 @@ std::optional<std::int32_t> ReadDecimal(std::string_view text) {
                                       : std::numeric_limits<std::int32_t>::max();
   std::int64_t value = 0;
   for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
+    const auto digit = static_cast<unsigned char>(c - '0');
+    if (digit > 9) return std::nullopt;
+    value = value * 10 + digit;
+    // Checked at every digit, so the value never outgrows 64 bits.
     if (value > limit) return std::nullopt;
   }
   return static_cast<std::int32_t>(negative ? -value : value);
