@@ -89,8 +89,10 @@ QImage CutAfterInk(const QImage& picture) {
 }
 
 // One cell: the number, its digits in the base, the numerals and the words;
-// `scale` picks the strips the numerals come from.
-void PaintCell(QPainter& painter, const QRectF& cell, std::uint32_t n, const PictureRequest& request, int scale) {
+// `scale` picks the strips the numerals come from. A PDF or SVG takes them
+// drawn from the glyphs' strokes at the highest ratio, four pixels a
+// picture pixel (about 580 dpi on paper).
+void PaintCell(QPainter& painter, const QRectF& cell, std::uint32_t n, const PictureRequest& request, double scale) {
   const OutputBase base = request.base12 ? OutputBase::Duodecimal : OutputBase::Decimal;
   const Spelling spelling = SpellNumber(n, base, {});
   const QRectF inner = cell.adjusted(ChartLayout::kPadding, ChartLayout::kPadding, -ChartLayout::kPadding,
@@ -118,7 +120,7 @@ void PaintCell(QPainter& painter, const QRectF& cell, std::uint32_t n, const Pic
   painter.drawText(words, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(spelling.words));
 }
 
-void PaintChart(QPainter& painter, const ChartLayout& layout, const PictureRequest& request, int scale,
+void PaintChart(QPainter& painter, const ChartLayout& layout, const PictureRequest& request, double scale,
                 const std::function<void()>& newPage) {
   for (std::size_t i = 0; i < request.numbers.size(); ++i) {
     const int index = static_cast<int>(i);
@@ -141,7 +143,7 @@ std::optional<QByteArray> Chart(const PictureRequest& request, QString& error) {
     writer.setTitle("Tengwar numerals");
     writer.setCreator("velkaro-cli");
     QPainter painter(&writer);
-    PaintChart(painter, {page, request.columns}, request, 2, [&writer] { writer.newPage(); });
+    PaintChart(painter, {page, request.columns}, request, kMaxPictureRatio, [&writer] { writer.newPage(); });
     painter.end();
     return bytes;
   }
@@ -157,7 +159,7 @@ std::optional<QByteArray> Chart(const PictureRequest& request, QString& error) {
     generator.setViewBox(QRectF(QPointF(0, 0), tall.page));
     generator.setTitle("Tengwar numerals");
     QPainter painter(&generator);
-    PaintChart(painter, tall, request, 2, {});
+    PaintChart(painter, tall, request, kMaxPictureRatio, {});
     painter.end();
     return bytes;
   }
