@@ -1,13 +1,25 @@
 #include "link_icon.hpp"
 
+#include <QDirIterator>
 #include <QMouseEvent>
 
 #include "numeral_picture.hpp"
 
 namespace velkaro {
 
+QIcon ApplicationIcon() {
+  QIcon icon;
+  QDirIterator sizes(":/icons/hicolor", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+  while (sizes.hasNext()) icon.addPixmap(QPixmap::fromImage(LoadEmbeddedPng(sizes.next())));
+  return icon;
+}
+
 LinkIcon::LinkIcon(const QString& iconPath, const QString& hint, QWidget* parent) : QLabel(parent) {
-  setPixmap(QPixmap::fromImage(LoadEmbeddedPng(iconPath)));
+  const bool twice = devicePixelRatio() >= 2.0;
+  QPixmap pixmap =
+      QPixmap::fromImage(LoadEmbeddedPng(twice ? QString(iconPath).replace(".png", "@2x.png") : iconPath));
+  pixmap.setDevicePixelRatio(twice ? 2.0 : 1.0);
+  setPixmap(pixmap);
   setToolTip(hint);
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_TranslucentBackground);

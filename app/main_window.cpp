@@ -61,7 +61,7 @@ TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::BuildControls() {
   setWindowTitle(" Velkaro 2.3");
-  setWindowIcon(QIcon(QPixmap::fromImage(LoadEmbeddedPng(":/icons/velkaro.png"))));
+  setWindowIcon(ApplicationIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientSize);
@@ -167,7 +167,6 @@ void TForm1::FormCreate(std::optional<SettingsLocation> iniPath) {
   iniPath_ = iniPath ? std::move(*iniPath) : LocateSettings();
   ApplySettings(LoadSettings(iniPath_));
   vocabulary_.emplace(Vocabulary::BuiltIn());
-  ParseGlyphTable(kGlyphTable, glyphRange_);
   ShowQuenya();
   ShowNumber();
   // Centred on the desktop when first shown.
@@ -194,18 +193,13 @@ void TForm1::ShowQuenya() {
   DrawShownNumber();
 }
 
-int TForm1::PictureScale() const {
-  // On a high-density screen the picture is drawn from the double strips.
-  return devicePixelRatio() >= 2.0 ? 2 : 1;
+qreal TForm1::PictureScale() const {
+  // Drawn for the screen's density: sharp at 1.25 or 1.5 as well as at 2.
+  return std::clamp(devicePixelRatio(), 1.0, kMaxPictureRatio);
 }
 
 void TForm1::DrawShownNumber() {
-  const int scale = PictureScale();
-  QImage picture = BlankPicture(scale);
-  DrawNumber(shownDigits_, rb12->isChecked(), cbDiacritics->isChecked(), BuiltInStrips(scale), glyphRange_, picture,
-             scale);
-  picture.setDevicePixelRatio(scale);
-  imgNumber->SetPicture(std::move(picture));
+  imgNumber->SetPicture(NumeralPicture(shownDigits_, rb12->isChecked(), cbDiacritics->isChecked(), PictureScale()));
   imgNumber->setAccessibleDescription(QStringLiteral("%1 in base %2, least significant digit first")
                                           .arg(Text(shownDigits_), rb12->isChecked() ? "12" : "10"));
 }

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "glyph_table.hpp"
 #include "settings.hpp"
 #include "spelling.hpp"
 #include "vocabulary.hpp"
@@ -103,7 +102,7 @@ class TForm1 : public QWidget {
   void Image1Click();
   void Image2Click();
 
-  int PictureScale() const;
+  qreal PictureScale() const;
   void DrawShownNumber();
   void CopyPicture();
   void SavePicture();
@@ -116,7 +115,6 @@ class TForm1 : public QWidget {
 
   // Run-time state.
   std::optional<Vocabulary> vocabulary_;
-  GlyphRanges glyphRange_{};
   std::string shownDigits_;
   SettingsLocation iniPath_;
   bool ready_ = false;

@@ -12,7 +12,7 @@ constexpr std::string_view kTenDigits = "2147483647";
 
 void DrawNumberTenDigits(benchmark::State& state) {
   const velkaro::GlyphStrips& strips = velkaro::BuiltInStrips();
-  const velkaro::GlyphRanges ranges = velkaro::BuiltInGlyphRanges();
+  const velkaro::GlyphRanges& ranges = velkaro::kGlyphRanges;
   QImage picture = velkaro::BlankPicture();
   for (auto _ : state) {
     velkaro::DrawNumber(kTenDigits, false, true, strips, ranges, picture);
@@ -23,7 +23,7 @@ BENCHMARK(DrawNumberTenDigits);
 
 void QPainterDrawImageTenGlyphs(benchmark::State& state) {
   const QImage& strip = velkaro::BuiltInStrips().decimal;
-  const velkaro::GlyphRanges ranges = velkaro::BuiltInGlyphRanges();
+  const velkaro::GlyphRanges& ranges = velkaro::kGlyphRanges;
   struct Blit {
     QRect from;
     QPoint to;

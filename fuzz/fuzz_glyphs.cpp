@@ -1,35 +1,31 @@
-// Glyph table lines and digit strings from outside: drawing stays inside the picture.
+// Glyph ranges, a picture ratio and digit strings from outside: drawing stays inside the picture.
+// Input: one byte for the ratio and the base, then up to 13 ranges as pairs of
+// 32-bit integers (host order) over the built-in ones, then the digits.
 #include <QImage>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
-#include <vector>
 
-#include "glyph_table.hpp"
 #include "numeral_picture.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const velkaro::GlyphStrips strips = [] {
-    QImage strip(velkaro::kStripWidth, velkaro::kStripHeight, QImage::Format_RGB32);
-    strip.fill(qRgb(192, 0, 0));
-    return velkaro::GlyphStrips{strip, strip, strip};
-  }();
-  std::string_view text(reinterpret_cast<const char*>(data), size);
-  // The table, then a blank line, then the digits.
-  const std::size_t split = text.find("\n\n");
-  const std::string_view table = text.substr(0, split);
-  const std::string_view digits = split == std::string_view::npos ? text : text.substr(split + 2);
-  std::vector<std::string_view> lines;
-  for (std::size_t at = 0; at <= table.size();) {
-    const std::size_t end = std::min(table.find('\n', at), table.size());
-    lines.push_back(table.substr(at, end - at));
-    at = end + 1;
-  }
-  velkaro::GlyphRanges ranges = velkaro::BuiltInGlyphRanges();
-  velkaro::ParseGlyphTable(lines, ranges);
-  QImage picture = velkaro::BlankPicture();
-  const bool base12 = size % 2 == 0;
-  velkaro::DrawNumber(digits, base12, size % 3 == 0, strips, ranges, picture);
-  if (picture.size() != QSize(velkaro::kPictureWidth, velkaro::kPictureHeight)) __builtin_trap();
+  if (size == 0) return 0;
+  const std::uint8_t head = data[0];
+  const double ratio = 1.0 + (head >> 1) % 25 * 0.125;  // 1 to 4 in eighths
+  const bool base12 = (head & 1) != 0;
+  velkaro::GlyphRanges ranges = velkaro::kGlyphRanges;
+  const std::size_t rangeBytes = std::min(size - 1, sizeof ranges);
+  std::memcpy(ranges.data(), data + 1, rangeBytes);
+  const std::string_view digits(reinterpret_cast<const char*>(data + 1 + rangeBytes), size - 1 - rangeBytes);
+
+  QImage strip(velkaro::StripWidthAt(ratio), static_cast<int>(velkaro::Scaled(velkaro::kStripHeight, ratio)),
+               QImage::Format_RGB32);
+  strip.fill(qRgb(192, 0, 0));
+  QImage picture = velkaro::BlankPicture(ratio);
+  const QSize size0 = picture.size();
+  velkaro::DrawNumber(digits, base12, velkaro::ViewOf(std::as_const(strip)), ranges, velkaro::ViewOf(picture), ratio);
+  if (picture.size() != size0) __builtin_trap();
   return 0;
 }

@@ -1,35 +1,61 @@
-// Which columns of a glyph strip hold which glyph.
+// Which columns of a glyph strip hold which glyph, and which character is which glyph.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
-#include <string_view>
 
 namespace velkaro {
 
 inline constexpr std::size_t kGlyphCount = 13;  // 0 to 11, and the sign for twelve
 inline constexpr int kTwelveGlyph = 12;
 
-// index=left,right: the glyph owns columns left to right - 1.
-inline constexpr std::array<std::string_view, kGlyphCount> kGlyphTable = {
-    "0=0,14",    "1=18,33",   "2=37,58",   "3=63,91",   "4=94,112",  "5=115,137", "6=140,169",
-    "7=174,187", "8=190,213", "9=216,247", "10=249,264", "11=268,283", "12=287,302"};
-
+// The glyph owns strip columns left to right - 1. 32-bit fields: a table
+// from outside (the fuzz target's) may hold any values.
 struct GlyphRange {
   std::int32_t left = 0;
   std::int32_t right = 0;
   constexpr std::int64_t Width() const { return std::int64_t{right} - left; }
-  friend bool operator==(const GlyphRange&, const GlyphRange&) = default;
+  friend constexpr bool operator==(const GlyphRange&, const GlyphRange&) = default;
 };
 
 using GlyphRanges = std::array<GlyphRange, kGlyphCount>;
 
-// Reads index=left,right lines into `ranges`. A malformed line is skipped
-// from the point where it fails (a left value already stored stays), and
-// an index outside 0 to 12 stores nothing.
-void ParseGlyphTable(std::span<const std::string_view> lines, GlyphRanges& ranges);
+inline constexpr GlyphRanges kGlyphRanges = {{{0, 14},
+                                              {18, 33},
+                                              {37, 58},
+                                              {63, 91},
+                                              {94, 112},
+                                              {115, 137},
+                                              {140, 169},
+                                              {174, 187},
+                                              {190, 213},
+                                              {216, 247},
+                                              {249, 264},
+                                              {268, 283},
+                                              {287, 302}}};
 
-GlyphRanges BuiltInGlyphRanges();
+// Every glyph has columns, and white columns stand between neighbours.
+constexpr bool RangesRunApartLeftToRight(const GlyphRanges& ranges) {
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    if (ranges[i].Width() <= 0) return false;
+    if (i > 0 && ranges[i].left <= ranges[i - 1].right) return false;
+  }
+  return true;
+}
+static_assert(kGlyphRanges.front().left == 0, "the strip begins with glyph 0");
+static_assert(RangesRunApartLeftToRight(kGlyphRanges));
+
+inline constexpr int kStripWidth = kGlyphRanges.back().right;
+inline constexpr int kStripHeight = 46;
+
+// "0"-"9" and "a"-"c" (either case) are glyphs 0 to 12; anything else has none (-1).
+constexpr int GlyphOf(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'c') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'C') return c - 'A' + 10;
+  return -1;
+}
+static_assert(GlyphOf('c') == kTwelveGlyph && GlyphOf('B') == 11 && GlyphOf('d') == -1);
 
 }  // namespace velkaro

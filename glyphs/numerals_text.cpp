@@ -4,29 +4,17 @@
 #include <cstdint>
 #include <cstring>
 
+#include "glyph_table.hpp"
+
 namespace velkaro {
 namespace {
 
 // U+E070 to U+E07C: the digits 0 to 9, ten, eleven and the sign for twelve.
-constexpr std::array<std::string_view, 13> kNumerals = {
+constexpr std::array<std::string_view, kGlyphCount> kNumerals = {
     "\uE070", "\uE071", "\uE072", "\uE073", "\uE074", "\uE075", "\uE076",
     "\uE077", "\uE078", "\uE079", "\uE07A", "\uE07B", "\uE07C"};
 constexpr std::string_view kDotAbove = "\uE044";
 constexpr std::string_view kDotBelow = "\uE045";
-
-// "0"-"9" and "a"-"c" (either case) are numerals 0 to 12; anything else has none (-1).
-constexpr std::array<std::int8_t, 256> kNumeralOf = [] {
-  std::array<std::int8_t, 256> numerals{};
-  numerals.fill(-1);
-  for (int c = '0'; c <= '9'; ++c) numerals[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
-  for (int c = 0; c < 3; ++c) {
-    numerals[static_cast<std::size_t>('a' + c)] = numerals[static_cast<std::size_t>('A' + c)] =
-        static_cast<std::int8_t>(10 + c);
-  }
-  return numerals;
-}();
-
-int NumeralOf(char c) { return kNumeralOf[static_cast<unsigned char>(c)]; }
 
 // A numeral with its dot, if any, in a record that one 8-byte move copies.
 struct NumeralRecord {
@@ -52,7 +40,7 @@ static_assert(kNumerals[0].size() + kDotAbove.size() <= kNumeralRoom, "a numeral
 
 char* WriteRendering(std::string_view digits, const std::array<NumeralRecord, kNumerals.size()>& records, char* out) {
   for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    const int numeral = NumeralOf(*it);
+    const int numeral = GlyphOf(*it);
     if (numeral < 0) continue;
     const NumeralRecord& record = records[static_cast<std::size_t>(numeral)];
     std::memcpy(out, record.bytes.data(), kNumeralRoom);

@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "glyph_art.hpp"
-#include "resource_files.hpp"
 #include "glyph_table.hpp"
 #include "numeral_picture.hpp"
+#include "resource_files.hpp"
 
 namespace velkaro {
 namespace {
@@ -34,15 +37,22 @@ TEST(GlyphStrips, CommittedFilesAreWhatTheGeneratorDraws) {
 }
 
 TEST(Icons, CommittedFilesAreWhatTheGeneratorDraws) {
-  for (const IconFile& file : kIconFiles) {
-    const QImage committed(QString(VELKARO_SOURCE_DIR) + "/resources/" + file.name);
-    ASSERT_EQ(committed.size(), QSize(file.size, file.size)) << file.name;
-    EXPECT_EQ(committed.convertToFormat(QImage::Format_ARGB32), DrawIcon(file.icon, file.size)) << file.name;
+  std::vector<std::pair<QString, IconFile>> files;
+  for (const IconFile& file : kLinkIconFiles) files.push_back({file.name, file});
+  for (const int size : kAppIconSizes) files.push_back({AppIconFile(size), {"", Icon::Window, size}});
+  for (const auto& [name, file] : files) {
+    const QImage committed(QString(VELKARO_SOURCE_DIR) + "/resources/" + name);
+    ASSERT_EQ(committed.size(), QSize(file.size, file.size)) << name.toStdString();
+    EXPECT_EQ(committed.convertToFormat(QImage::Format_ARGB32), DrawIcon(file.icon, file.size))
+        << name.toStdString() << ": run draw-resources resources";
   }
+  QFile svg(QString(VELKARO_SOURCE_DIR) + "/resources/" + kScalableAppIcon);
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  EXPECT_EQ(svg.readAll(), AppIconSvg()) << "run draw-resources resources";
 }
 
 TEST(GlyphStrips, SizeColoursAndColumns) {
-  const GlyphRanges ranges = BuiltInGlyphRanges();
+  const GlyphRanges& ranges = kGlyphRanges;
   for (const GlyphStripFile& file : kGlyphStripFiles) {
     const QImage strip = Committed(file.name);
     QFile png(QString(VELKARO_SOURCE_DIR) + "/resources/" + file.name);
@@ -70,7 +80,7 @@ TEST(GlyphStrips, SizeColoursAndColumns) {
 }
 
 TEST(GlyphStrips, EveryGlyphHasInkAndTheMarkedStripsDifferOnlyByTheirDots) {
-  const GlyphRanges ranges = BuiltInGlyphRanges();
+  const GlyphRanges& ranges = kGlyphRanges;
   const QImage plain = Committed("glyphs.png");
   const QImage above = Committed("glyphs10.png");
   const QImage below = Committed("glyphs12.png");
@@ -99,6 +109,169 @@ TEST(GlyphStrips, TheProgramEmbedsTheCommittedFiles) {
   EXPECT_EQ(BuiltInStrips().decimal, Committed("glyphs10.png"));
   EXPECT_EQ(BuiltInStrips().duodecimal, Committed("glyphs12.png"));
   EXPECT_EQ(BuiltInStrips(2).duodecimal, Committed("glyphs12@2x.png"));
+}
+
+// How much of a pixel the ink covers, from 0 (white) to 1 (the full red).
+double Coverage(QRgb pixel) { return (255 - qGreen(pixel)) / 255.0; }
+
+// One glyph's columns of a strip, at `scale` times 1x.
+QImage GlyphOfStrip(const QImage& strip, int glyph, int scale) {
+  const GlyphRange range = kGlyphRanges[static_cast<std::size_t>(glyph)];
+  return strip.copy(range.left * scale, 0, static_cast<int>(range.Width()) * scale, strip.height());
+}
+
+// Connected regions of the pixels `member` accepts: 4-neighbours for white
+// (so that a diagonal touch of ink closes a counter), 8-neighbours for ink.
+// Counts those that touch the picture's border when `bordered`, else the rest.
+int Regions(const QImage& picture, bool white, bool touchingTheBorder) {
+  const int w = picture.width();
+  const int h = picture.height();
+  auto member = [&](int x, int y) { return (picture.pixel(x, y) == qRgb(255, 255, 255)) == white; };
+  std::vector<bool> seen(static_cast<std::size_t>(w * h), false);
+  int count = 0;
+  for (int sy = 0; sy < h; ++sy) {
+    for (int sx = 0; sx < w; ++sx) {
+      if (seen[static_cast<std::size_t>(sy * w + sx)] || !member(sx, sy)) continue;
+      bool border = false;
+      std::vector<QPoint> todo{{sx, sy}};
+      seen[static_cast<std::size_t>(sy * w + sx)] = true;
+      while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        border = border || p.x() == 0 || p.y() == 0 || p.x() == w - 1 || p.y() == h - 1;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            if ((dx == 0 && dy == 0) || (white && dx != 0 && dy != 0)) continue;
+            const int x = p.x() + dx;
+            const int y = p.y() + dy;
+            if (x < 0 || y < 0 || x >= w || y >= h || seen[static_cast<std::size_t>(y * w + x)] || !member(x, y)) {
+              continue;
+            }
+            seen[static_cast<std::size_t>(y * w + x)] = true;
+            todo.push_back({x, y});
+          }
+        }
+      }
+      if (!white || border == touchingTheBorder) ++count;
+    }
+  }
+  return count;
+}
+
+int EnclosedWhiteRegions(const QImage& glyph) { return Regions(glyph, true, false); }
+int InkPieces(const QImage& glyph) { return Regions(glyph, false, false); }
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+TEST(GlyphShapes, CountersStayOpenAndClosedBowsStayClosed) {
+  // A hook whose tip runs into the next downstroke, or 11's curls fused, encloses a counter;
+  // a bow of 8 or 9 or the bowl of twelve filled with ink loses one.
+  constexpr std::array<int, kGlyphCount> kEnclosed = {0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 1};
+  for (const GlyphStripFile& file : kGlyphStripFiles) {
+    const QImage strip = Committed(file.name);
+    for (int glyph = 0; glyph < static_cast<int>(kGlyphCount); ++glyph) {
+      EXPECT_EQ(EnclosedWhiteRegions(GlyphOfStrip(strip, glyph, file.scale)), kEnclosed[static_cast<std::size_t>(glyph)])
+          << file.name << " glyph " << glyph;
+    }
+  }
+}
+
+TEST(GlyphShapes, EveryDotStandsApartFromItsGlyph) {
+  // A dot touching its glyph joins its ink: the marked glyph then has no more pieces than the plain one.
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    const GlyphStrips& strips = BuiltInStrips(ratio);
+    for (int glyph = 0; glyph < static_cast<int>(kGlyphCount); ++glyph) {
+      const GlyphRange range = kGlyphRanges[static_cast<std::size_t>(glyph)];
+      auto columns = [&](const QImage& strip) {
+        return strip.copy(static_cast<int>(Scaled(range.left, ratio)), 0,
+                          static_cast<int>(Scaled(range.Width(), ratio)), strip.height());
+      };
+      const int plain = InkPieces(columns(strips.plain));
+      EXPECT_EQ(InkPieces(columns(strips.decimal)), plain + 1) << "glyph " << glyph << " at " << ratio;
+      EXPECT_EQ(InkPieces(columns(strips.duodecimal)), plain + 1) << "glyph " << glyph << " at " << ratio;
+    }
+  }
+}
+
+TEST(GlyphShapes, StemsAreFullAndBarsAreHairlines) {
+  for (const int scale : {1, 2}) {
+    const QImage strip = Committed(scale == 1 ? "glyphs.png" : "glyphs@2x.png");
+    // Across the stems of 4 to 9: the ink of the leftmost stroke along a row,
+    // between the x-height and the baseline, where nothing else is in the way of the stem.
+    std::vector<double> stems;
+    for (int glyph = 4; glyph <= 9; ++glyph) {
+      const QImage g = GlyphOfStrip(strip, glyph, scale);
+      for (int y = 20 * scale; y < 27 * scale; ++y) {
+        double width = 0;
+        int x = 0;
+        while (x < g.width() && Coverage(g.pixel(x, y)) == 0) ++x;
+        for (; x < g.width() && Coverage(g.pixel(x, y)) > 0; ++x) width += Coverage(g.pixel(x, y));
+        stems.push_back(width / scale);
+      }
+    }
+    // Through the bars of 1 to 3: the ink of the topmost stroke down a column.
+    std::vector<double> bars;
+    for (int glyph = 1; glyph <= 3; ++glyph) {
+      const QImage g = GlyphOfStrip(strip, glyph, scale);
+      for (int x = 0; x < g.width(); ++x) {
+        double thickness = 0;
+        int y = 0;
+        while (y < g.height() && Coverage(g.pixel(x, y)) == 0) ++y;
+        for (; y < g.height() && Coverage(g.pixel(x, y)) > 0; ++y) thickness += Coverage(g.pixel(x, y));
+        if (thickness > 0) bars.push_back(thickness / scale);
+      }
+    }
+    EXPECT_GE(Median(stems), 2.0 * Median(bars)) << "at " << scale << "x: stems " << Median(stems) << ", bars "
+                                                 << Median(bars);
+  }
+}
+
+TEST(GlyphShapes, TenLeansFromItsHeadAtTheUpperRightDownToTheLeft) {
+  const QImage ten = GlyphOfStrip(Committed("glyphs.png"), 10, 1);
+  auto centre = [&](int top, int bottom) {
+    double ink = 0;
+    double moment = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 0; x < ten.width(); ++x) {
+        ink += Coverage(ten.pixel(x, y));
+        moment += x * Coverage(ten.pixel(x, y));
+      }
+    }
+    return moment / ink;
+  };
+  EXPECT_GT(centre(6, 14), centre(22, 30) + 3.0);  // the head stands well right of the foot
+}
+
+TEST(GlyphStrips, DrawnAtOtherRatiosKeepEveryGlyphInsideItsScaledColumns) {
+  for (const double ratio : {1.25, 1.5, 3.0}) {
+    for (const GlyphMarks marks : {GlyphMarks::None, GlyphMarks::DotAbove, GlyphMarks::DotBelow}) {
+      const QImage strip = DrawGlyphStrip(marks, ratio);
+      ASSERT_EQ(strip.size(), QSize(StripWidthAt(ratio), static_cast<int>(Scaled(kStripHeight, ratio))));
+      std::vector<int> glyphAt(static_cast<std::size_t>(strip.width()), -1);
+      for (std::size_t g = 0; g < kGlyphCount; ++g) {
+        const std::int64_t left = Scaled(kGlyphRanges[g].left, ratio);
+        for (std::int64_t c = left; c < left + Scaled(kGlyphRanges[g].Width(), ratio); ++c) {
+          glyphAt[static_cast<std::size_t>(c)] = static_cast<int>(g);
+        }
+      }
+      std::vector<int> inkPerGlyph(kGlyphCount, 0);
+      for (int y = 0; y < strip.height(); ++y) {
+        for (int x = 0; x < strip.width(); ++x) {
+          const QRgb pixel = strip.pixel(x, y);
+          ASSERT_TRUE(IsInkOrBlend(pixel)) << ratio << " at " << x << "," << y;
+          if (glyphAt[static_cast<std::size_t>(x)] < 0) {
+            ASSERT_EQ(pixel, qRgb(255, 255, 255)) << ratio << " column " << x;
+          } else if (pixel == qRgb(192, 0, 0)) {
+            ++inkPerGlyph[static_cast<std::size_t>(glyphAt[static_cast<std::size_t>(x)])];
+          }
+        }
+      }
+      for (std::size_t g = 0; g < kGlyphCount; ++g) EXPECT_GT(inkPerGlyph[g], 20) << ratio << " glyph " << g;
+    }
+  }
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "glyph_table.hpp"
+#include "numerals_text.hpp"
 #include "numeral_picture.hpp"
 
 namespace velkaro {
 namespace {
 
-TEST(ParseGlyphTable, ReadsTheBuiltInTable) {
-  const GlyphRanges ranges = BuiltInGlyphRanges();
+TEST(GlyphTable, KeepsTheColumnsOfTheStrips) {
+  const GlyphRanges& ranges = kGlyphRanges;
   EXPECT_EQ(ranges[0], (GlyphRange{0, 14}));
   EXPECT_EQ(ranges[9], (GlyphRange{216, 247}));
   EXPECT_EQ(ranges[12], (GlyphRange{287, 302}));
@@ -17,42 +20,18 @@ TEST(ParseGlyphTable, ReadsTheBuiltInTable) {
   for (std::size_t i = 0; i < kGlyphCount; ++i) EXPECT_EQ(ranges[i].Width(), widths[i]) << i;
 }
 
-TEST(ParseGlyphTable, SkipsWhatItCannotReadAndKeepsWhatItHas) {
-  const std::string_view lines[] = {
-      " 1 = 5 , 9 ",  // spaces are trimmed
-      "2=7,x",        // the left value stays, the right one is skipped
-      "3=y,8",        // nothing stored
-      "x=1,2",        // no index
-      "13=1,2",       // no such glyph
-      "-1=1,2",
-      "4",
-      "",
-      "5=$10,0x20",   // integers as everywhere else
-      "6=1,2,3",      // more values than needed
-  };
-  GlyphRanges ranges{};
-  ranges[2].right = 99;
-  ParseGlyphTable(lines, ranges);
-  EXPECT_EQ(ranges[1], (GlyphRange{5, 9}));
-  EXPECT_EQ(ranges[2], (GlyphRange{7, 99}));
-  EXPECT_EQ(ranges[3], (GlyphRange{0, 0}));
-  EXPECT_EQ(ranges[4], (GlyphRange{0, 0}));
-  EXPECT_EQ(ranges[5], (GlyphRange{16, 32}));
-  EXPECT_EQ(ranges[6], (GlyphRange{1, 2}));
-}
-
 // A strip whose every pixel tells where it came from: red and green hold
 // the column, blue the row. White (blue 255) is never a strip pixel.
-QImage FixtureStrip(int scale = 1) {
-  QImage strip(kStripWidth * scale, kStripHeight * scale, QImage::Format_RGB32);
+QImage FixtureStrip(double ratio = 1) {
+  QImage strip(StripWidthAt(ratio), static_cast<int>(Scaled(kStripHeight, ratio)), QImage::Format_RGB32);
   for (int r = 0; r < strip.height(); ++r) {
     for (int c = 0; c < strip.width(); ++c) strip.setPixel(c, r, qRgb(c & 0xff, c >> 8, r));
   }
   return strip;
 }
 
-GlyphStrips FixtureStrips(int scale = 1) {
-  const QImage strip = FixtureStrip(scale);
+GlyphStrips FixtureStrips(double ratio = 1) {
+  const QImage strip = FixtureStrip(ratio);
   return {strip, strip.mirrored(true, false), strip.mirrored(false, true)};  // told apart by their pixels
 }
 
@@ -72,7 +51,7 @@ struct Placed {
 };
 
 std::vector<int> Expected(std::initializer_list<Placed> glyphs, int width = kPictureWidth, int scale = 1) {
-  const GlyphRanges ranges = BuiltInGlyphRanges();
+  const GlyphRanges& ranges = kGlyphRanges;
   std::vector<int> columns(static_cast<std::size_t>(width), -1);
   for (const Placed& placed : glyphs) {
     const GlyphRange range = ranges[static_cast<std::size_t>(placed.glyph)];
@@ -92,7 +71,7 @@ class DrawNumberTest : public testing::Test {
     return picture;
   }
   const GlyphStrips strips_ = FixtureStrips();
-  const GlyphRanges ranges_ = BuiltInGlyphRanges();
+  const GlyphRanges& ranges_ = kGlyphRanges;
 };
 
 TEST_F(DrawNumberTest, PlacesGlyphsLeastSignificantFirst) {
@@ -152,12 +131,12 @@ TEST_F(DrawNumberTest, UnparsedRangesDrawNothing) {
 
 TEST(CopyGlyph, ClipsAtEveryEdgeAndAdvancesByTheWidth) {
   const QImage strip = FixtureStrip();
-  const GlyphRanges ranges = BuiltInGlyphRanges();
+  const GlyphRanges& ranges = kGlyphRanges;
   for (const int x : {-20, -5, 0, 250, 259, 260, 400}) {
     for (const int y : {-50, -10, 0, 10, 48, 49}) {
       QImage picture = BlankPicture();
       int at = x;
-      CopyGlyph(3, at, y, strip, ranges, picture);
+      CopyGlyph(3, at, y, ViewOf(strip), ranges, ViewOf(picture));
       EXPECT_EQ(at, x + 28);
       for (int py = 0; py < picture.height(); ++py) {
         for (int px = 0; px < picture.width(); ++px) {
@@ -178,17 +157,17 @@ TEST(CopyGlyph, RangesOutsideTheStripCopyOnlyWhatExists) {
   ranges[2] = {20, 10};
   QImage picture = BlankPicture();
   int x = 0;
-  CopyGlyph(0, x, 0, strip, ranges, picture);
+  CopyGlyph(0, x, 0, ViewOf(strip), ranges, ViewOf(picture));
   EXPECT_EQ(x, 15);
   EXPECT_EQ(ColumnsAlong(picture, 0)[6], 301);
   EXPECT_EQ(ColumnsAlong(picture, 0)[7], -1);
-  CopyGlyph(1, x, 0, strip, ranges, picture);
+  CopyGlyph(1, x, 0, ViewOf(strip), ranges, ViewOf(picture));
   EXPECT_EQ(ColumnsAlong(picture, 0)[19], -1);
   EXPECT_EQ(ColumnsAlong(picture, 0)[20], 0);
-  CopyGlyph(2, x, 0, strip, ranges, picture);
+  CopyGlyph(2, x, 0, ViewOf(strip), ranges, ViewOf(picture));
   EXPECT_EQ(x, 23);  // a reversed range is empty
-  CopyGlyph(13, x, 0, strip, ranges, picture);
-  CopyGlyph(-1, x, 0, strip, ranges, picture);
+  CopyGlyph(13, x, 0, ViewOf(strip), ranges, ViewOf(picture));
+  CopyGlyph(-1, x, 0, ViewOf(strip), ranges, ViewOf(picture));
   EXPECT_EQ(x, 23);
 }
 
@@ -199,10 +178,10 @@ TEST(CopyGlyph, ExtremeRangesNeitherOverflowNorDraw) {
   ranges[1] = {INT32_MAX - 5, INT32_MAX};
   QImage picture = BlankPicture();
   int x = 2;
-  CopyGlyph(0, x, 0, strip, ranges, picture);  // its first columns lie far left of the strip
+  CopyGlyph(0, x, 0, ViewOf(strip), ranges, ViewOf(picture));  // its first columns lie far left of the strip
   EXPECT_EQ(picture, BlankPicture());
-  CopyGlyph(0, x, 0, strip, ranges, picture);
-  CopyGlyph(1, x, 0, strip, ranges, picture);
+  CopyGlyph(0, x, 0, ViewOf(strip), ranges, ViewOf(picture));
+  CopyGlyph(1, x, 0, ViewOf(strip), ranges, ViewOf(picture));
   EXPECT_GT(x, kPictureWidth);  // far past the picture, and no signed overflow on the way
   DrawNumber("0000000000", true, false, GlyphStrips{strip, strip, strip}, ranges, picture);
   EXPECT_EQ(picture, BlankPicture());
@@ -210,7 +189,7 @@ TEST(CopyGlyph, ExtremeRangesNeitherOverflowNorDraw) {
 
 TEST(DrawNumberTwice, PlacesEveryGlyphAtTheDoubledPosition) {
   const GlyphStrips strips = FixtureStrips(2);
-  const GlyphRanges ranges = BuiltInGlyphRanges();
+  const GlyphRanges& ranges = kGlyphRanges;
   for (const char* digits : {"5", "10", "1207", "9136", "4bb2308a7"}) {
     QImage picture = BlankPicture(2);
     DrawNumber(digits, true, false, strips, ranges, picture, 2);
@@ -225,13 +204,51 @@ TEST(DrawNumberTwice, PlacesEveryGlyphAtTheDoubledPosition) {
   }
 }
 
-}  // namespace
-}  // namespace velkaro
+// The glyphs of a 1x fixture picture: where each one starts, and which it is.
+std::vector<Placed> GlyphsAlong(const std::vector<int>& columns) {
+  std::vector<Placed> glyphs;
+  for (std::size_t x = 0; x < columns.size(); ++x) {
+    if (x > 0 && columns[x - 1] >= 0 && columns[x] == columns[x - 1] + 1) continue;
+    for (std::size_t g = 0; g < kGlyphCount; ++g) {
+      if (columns[x] == kGlyphRanges[g].left) glyphs.push_back({static_cast<int>(g), static_cast<int>(x)});
+    }
+  }
+  return glyphs;
+}
 
-#include "numerals_text.hpp"
+TEST(DrawNumberAtAnyRatio, PlacesEveryGlyphAtItsRoundedScaledPositionWithItsScaledColumns) {
+  // At 1.5, glyph 1 at 1x columns 18 to 32 and x = 18 in the picture lands on 27 to 49 in both.
+  EXPECT_EQ(Scaled(18, 1.5), 27);
+  EXPECT_EQ(Scaled(15, 1.5), 23);  // 22.5 rounds up
+  EXPECT_EQ(Scaled(7, 1.25), 9);   // 8.75
+  for (const double ratio : {1.25, 1.5, 1.75, 3.0, 4.0}) {
+    const GlyphStrips strips = FixtureStrips(ratio);
+    for (const char* digits : {"5", "10", "1207", "9136", "4bb2308a7", "2147483647"}) {
+      QImage single = BlankPicture();
+      DrawNumber(digits, true, false, FixtureStrips(), kGlyphRanges, single);
+      QImage scaled = BlankPicture(ratio);
+      ASSERT_EQ(scaled.size(), QSize(static_cast<int>(Scaled(kPictureWidth, ratio)),
+                                     static_cast<int>(Scaled(kPictureHeight, ratio))));
+      DrawNumber(digits, true, false, strips, kGlyphRanges, scaled, ratio);
+      std::vector<int> expected(static_cast<std::size_t>(scaled.width()), -1);
+      for (const Placed& glyph : GlyphsAlong(ColumnsAlong(single, 10))) {
+        const GlyphRange range = kGlyphRanges[static_cast<std::size_t>(glyph.glyph)];
+        const std::int64_t at = Scaled(glyph.x, ratio);
+        for (std::int64_t k = 0; k < Scaled(range.Width(), ratio) && at + k < scaled.width(); ++k) {
+          expected[static_cast<std::size_t>(at + k)] = static_cast<int>(Scaled(range.left, ratio) + k);
+        }
+      }
+      EXPECT_EQ(ColumnsAlong(scaled, static_cast<int>(Scaled(10, ratio))), expected) << digits << " at " << ratio;
+    }
+  }
+}
 
-namespace velkaro {
-namespace {
+TEST(DrawNumberAtAnyRatio, RefusesRatiosOutsideOneToFour) {
+  for (const double ratio : {0.5, 0.99, 4.01, std::nan("")}) {
+    EXPECT_THROW(BlankPicture(ratio), std::invalid_argument) << ratio;
+    EXPECT_THROW(NumeralPicture("1", true, true, ratio), std::invalid_argument) << ratio;
+  }
+}
 
 TEST(NumeralsText, WritesTheDigitsAsThePictureShowsThem) {
   const struct {

@@ -1,9 +1,10 @@
-// The window on a screen of device pixel ratio 2.
+// The window on a screen of device pixel ratio VELKARO_TEST_RATIO (2, or 1.5 as many laptops have).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "link_icon.hpp"
 #include "main_window.hpp"
 #include "numeral_box.hpp"
 #include "numeral_picture.hpp"
@@ -11,17 +12,40 @@
 namespace velkaro {
 namespace {
 
-TEST(HighDensity, TheNumeralsAreDrawnFromTheDoubleStrips) {
+constexpr double kRatio = VELKARO_TEST_RATIO;
+
+TEST(VELKARO_TEST_SUITE, TheNumeralsAreDrawnForTheScreensDensity) {
   QTemporaryDir dir;
   TForm1 form(SettingsLocation{dir.filePath("velkaro.ini"), {}});
   form.show();
-  ASSERT_EQ(form.devicePixelRatio(), 2.0);
+  ASSERT_EQ(form.devicePixelRatio(), kRatio);
   const QImage& picture = form.imgNumber->Picture();
-  EXPECT_EQ(picture.devicePixelRatio(), 2.0);
-  QImage expected = NumeralPicture("1", true, true, 2);
-  expected.setDevicePixelRatio(2.0);
-  EXPECT_EQ(picture, expected);
-  EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(260, 49));
+  EXPECT_EQ(picture.devicePixelRatio(), kRatio);
+  EXPECT_EQ(picture, NumeralPicture("1", true, true, kRatio));
+  EXPECT_NEAR(picture.deviceIndependentSize().width(), 260, 0.5);
+  EXPECT_NEAR(picture.deviceIndependentSize().height(), 49, 0.5);
+  // What the screen shows is the picture itself, pixel for pixel, not an enlargement of the 1x one.
+  const QImage shown = form.imgNumber->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect common = shown.rect() & picture.rect();
+  ASSERT_GE(common.height(), picture.height() - 1);
+  EXPECT_EQ(shown.copy(common), picture.copy(common));
+}
+
+TEST(VELKARO_TEST_SUITE, TheLinkIconsAreSharpAtTwice) {
+  QTemporaryDir dir;
+  TForm1 form(SettingsLocation{dir.filePath("velkaro.ini"), {}});
+  form.show();
+  const double expected = kRatio >= 2.0 ? 2.0 : 1.0;
+  for (const LinkIcon* icon : {form.Image1, form.Image2}) {
+    const QPixmap pixmap = icon->pixmap();
+    EXPECT_EQ(pixmap.devicePixelRatio(), expected);
+    EXPECT_EQ(pixmap.size(), QSize(16, 16) * expected);
+  }
+}
+
+TEST(VELKARO_TEST_SUITE, TheWindowIconHasEverySizeOfTheIconTheme) {
+  const QList<QSize> sizes = ApplicationIcon().availableSizes();
+  for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
 
 }  // namespace
@@ -29,7 +53,7 @@ TEST(HighDensity, TheNumeralsAreDrawnFromTheDoubleStrips) {
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_SCALE_FACTOR", "2");
+  qputenv("QT_SCALE_FACTOR", QByteArray::number(VELKARO_TEST_RATIO));
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,7 +1,10 @@
 // Writes the generated resources into a folder: the plain, decimal and
-// duodecimal glyph strips at single and double size, and the icons.
+// duodecimal glyph strips at single and double size, the application icon
+// (PNGs for the icon theme and an SVG) and the link icons.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 
 #include "glyph_art.hpp"
@@ -16,15 +19,29 @@ int main(int argc, char* argv[]) {
   }
   const QDir folder(arguments[1]);
   bool written = true;
-  auto write = [&](const char* name, const QImage& image) {
+  auto pathFor = [&](const QString& name) {
     const QString path = folder.filePath(name);
-    if (image.save(path)) return;
+    QDir().mkpath(QFileInfo(path).path());
+    return path;
+  };
+  auto fail = [&](const QString& path) {
     std::fprintf(stderr, "draw-resources: cannot write %s\n", qPrintable(path));
     written = false;
+  };
+  auto write = [&](const QString& name, const QImage& image) {
+    const QString path = pathFor(name);
+    if (!image.save(path)) fail(path);
   };
   for (const velkaro::GlyphStripFile& file : velkaro::kGlyphStripFiles) {
     write(file.name, velkaro::DrawGlyphStrip(file.marks, file.scale).convertToFormat(QImage::Format_RGB888));
   }
-  for (const velkaro::IconFile& file : velkaro::kIconFiles) write(file.name, velkaro::DrawIcon(file.icon, file.size));
+  for (const velkaro::IconFile& file : velkaro::kLinkIconFiles) write(file.name, velkaro::DrawIcon(file.icon, file.size));
+  for (const int size : velkaro::kAppIconSizes) {
+    write(velkaro::AppIconFile(size), velkaro::DrawIcon(velkaro::Icon::Window, size));
+  }
+
+  const QString svgPath = pathFor(velkaro::kScalableAppIcon);
+  QFile svg(svgPath);
+  if (!svg.open(QIODevice::WriteOnly) || svg.write(velkaro::AppIconSvg()) < 0 || !svg.flush()) fail(svgPath);
   return written ? 0 : 1;
 }

@@ -1,6 +1,10 @@
-// The generated files the program embeds, and what each one holds.
+// The generated files under resources/, and what each one holds.
 #pragma once
 
+#include <QBuffer>
+#include <QPainter>
+#include <QString>
+#include <QSvgGenerator>
 #include <array>
 
 #include "glyph_art.hpp"
@@ -28,11 +32,37 @@ struct IconFile {
   int size;
 };
 
-inline constexpr std::array<IconFile, 4> kIconFiles = {{
-    {"velkaro.png", Icon::Window, 64},
-    {"velkaro-16.png", Icon::Window, 16},
+// The application icon at the sizes of the icon theme, as hicolor/<N>x<N>/apps/<id>.png.
+inline constexpr std::array<int, 8> kAppIconSizes = {16, 24, 32, 48, 64, 128, 256, 512};
+inline constexpr const char* kAppIconName = "io.github.velkaro.Velkaro";
+inline constexpr const char* kScalableAppIcon = "icons/hicolor/scalable/apps/io.github.velkaro.Velkaro.svg";
+
+inline QString AppIconFile(int size) {
+  return QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppIconName);
+}
+
+// The link icons, at 1x and 2x.
+inline constexpr std::array<IconFile, 4> kLinkIconFiles = {{
     {"mail.png", Icon::Mail, 16},
+    {"mail@2x.png", Icon::Mail, 32},
     {"web.png", Icon::Web, 16},
+    {"web@2x.png", Icon::Web, 32},
 }};
+
+// The application icon as SVG, from the same strokes as its PNGs.
+inline QByteArray AppIconSvg() {
+  QBuffer buffer;
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setTitle("Velkaro");
+  svg.setDescription("The sign for twelve in Tengwar numerals");
+  const int units = static_cast<int>(kIconUnits);
+  svg.setSize(QSize(units, units));
+  svg.setViewBox(QRect(0, 0, units, units));
+  QPainter painter(&svg);
+  PaintIcon(painter, Icon::Window);
+  painter.end();
+  return buffer.data();
+}
 
 }  // namespace velkaro

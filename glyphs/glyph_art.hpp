@@ -1,0 +1,29 @@
+// Our Tengwar numerals and icons, drawn from vector strokes with one
+// broad-nib pen: into glyph strips at any ratio, and into icons.
+#pragma once
+
+#include <QImage>
+
+class QPainter;
+
+namespace velkaro {
+
+enum class GlyphMarks { None, DotAbove, DotBelow };
+
+// A strip of the 13 glyphs at device pixel ratio `ratio` (1 to 4), dark red
+// on white, RGB32: 302 x 46 pixels at 1, and each glyph inside its own
+// columns of the glyph table, scaled as numeral_drawing.hpp says.
+QImage DrawGlyphStrip(GlyphMarks marks, double ratio);
+
+enum class Icon { Window, Mail, Web };
+
+// Icons are drawn on a square of kIconUnits, whatever their size.
+inline constexpr double kIconUnits = 40.0;
+
+// Paints the icon into the painter's square of kIconUnits (a picture or an SVG).
+void PaintIcon(QPainter& painter, Icon icon);
+
+// The icon as a picture `size` pixels square, transparent around it.
+QImage DrawIcon(Icon icon, int size);
+
+}  // namespace velkaro

@@ -1,0 +1,42 @@
+// Drawing a digit string as Tengwar numerals, copied out of a glyph strip
+// into a pixel buffer. No toolkit: the desktop and the web share it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "glyph_table.hpp"
+#include "pixel_view.hpp"
+
+namespace velkaro {
+
+inline constexpr int kPictureWidth = 260;
+inline constexpr int kPictureHeight = 49;
+inline constexpr double kMaxPictureRatio = 4.0;
+
+// Where a position or length of the 1x picture and strips lands at device
+// pixel ratio `ratio` (1 to 4): rounded half up, floor(p * ratio + 1/2).
+// A glyph at 1x column x with w columns takes Scaled(w) columns from
+// Scaled(x), both in the picture and in the strips drawn at that ratio;
+// so at 1 and 2 every position is exact, and at 1.5 column 7 lands on 11.
+std::int64_t Scaled(std::int64_t position, double ratio);
+
+// Throws std::invalid_argument for a ratio outside 1 to 4 (or NaN).
+void CheckPictureRatio(double ratio);
+
+// A strip's size at `ratio`: every glyph's scaled columns fit in its width.
+int StripWidthAt(double ratio);
+
+// Copies glyph `glyph` from the strip into the picture with its top left
+// corner at (x, y) in 1x units, and moves x past it. Whole rows are copied
+// at a time; what falls outside the picture or the strip is dropped.
+void CopyGlyph(int glyph, int& x, int y, ConstPixelView strip, const GlyphRanges& ranges, PixelView picture,
+               double ratio = 1);
+
+// Clears the picture to white and paints the digits least significant
+// first and, in base 12 when the twelves digit is 1, a second rendering
+// that uses the sign for twelve.
+void DrawNumber(std::string_view digits, bool base12, ConstPixelView strip, const GlyphRanges& ranges,
+                PixelView picture, double ratio = 1);
+
+}  // namespace velkaro
