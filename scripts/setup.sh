@@ -9,6 +9,7 @@ packages=(
   xvfb xauth x11-utils xdotool xclip wmctrl openbox fonts-liberation2
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
+  emscripten chromium nodejs npm dpkg-dev
 )
 
 missing=()
