@@ -10,6 +10,7 @@
 
 #include "glyphs/numeral_drawing.hpp"
 #include "glyphs/numerals_text.hpp"
+#include "words/base12.hpp"
 #include "words/reader.hpp"
 #include "words/spell.hpp"
 #include "words/switches.hpp"
@@ -112,10 +113,16 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velkaro_draw(const char* digits, int ba
   return rgba.data();
 }
 
-// Spells n `times` times, for the benchmark: the loop stays inside WebAssembly.
-EMSCRIPTEN_KEEPALIVE std::size_t velkaro_spell_repeatedly(std::uint32_t n, int base12, unsigned switches, int times) {
+// For the benchmark: WordsBase12 `times` times over 1024 numbers spread
+// over the 32-bit range and every switch set, the loop inside WebAssembly.
+EMSCRIPTEN_KEEPALIVE std::size_t velkaro_words_base12_repeatedly(int times) {
+  static const std::vector<std::string> digits = [] {
+    std::vector<std::string> all;
+    for (std::uint32_t i = 0; i < 1024; ++i) all.push_back(DigitsInBase((i * 2654435761u) >> 1, OutputBase::Duodecimal));
+    return all;
+  }();
   std::size_t total = 0;
-  for (int i = 0; i < times; ++i) total += SpellNumber(n + static_cast<std::uint32_t>(i & 1), BaseOf(base12), OptionsFromBits(switches)).words.size();
+  for (int i = 0; i < times; ++i) total += WordsBase12(digits[static_cast<std::size_t>(i) & 1023], OptionsFromBits(static_cast<unsigned>(i) % kSwitchSets)).size();
   return total;
 }
 

@@ -132,4 +132,5 @@ await loadStrips();
 showQuenya();
 showNumber();
 numberFocus();
+performance.mark('velkaro-ready');
 document.documentElement.dataset.ready = 'true';
