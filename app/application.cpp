@@ -1,17 +1,34 @@
 #include "application.hpp"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
 
 namespace velkaro {
 namespace {
 
-const char* const kErrorTitle = "Velkaro";
+// Plain text: a message may quote a path or an address from the settings file.
+void ShowError(QWidget* owner, const QString& message) {
+  QMessageBox box(QMessageBox::Critical, "Velkaro", message, QMessageBox::Ok, owner);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
 
 }  // namespace
 
 
 VelkaroApplication::VelkaroApplication(int& argc, char** argv, Reporter reporter)
-    : QApplication(argc, argv), reporter_(std::move(reporter)) {}
+    : QApplication(argc, argv), reporter_(std::move(reporter)) {
+  UseLanguage(QLocale::system());
+}
+
+void VelkaroApplication::UseLanguage(const QLocale& locale) {
+  removeTranslator(&ours_);
+  removeTranslator(&qts_);
+  // English is the language of the sources: nothing to load, and Qt's own stays English too.
+  if (!ours_.load(locale, "velkaro", "_", ":/i18n")) return;
+  installTranslator(&ours_);
+  if (qts_.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) installTranslator(&qts_);
+}
 
 bool VelkaroApplication::notify(QObject* receiver, QEvent* event) {
   try {
@@ -27,7 +44,7 @@ void VelkaroApplication::ReportFailure(const std::exception& failure) {
   if (auto* application = dynamic_cast<VelkaroApplication*>(QCoreApplication::instance())) {
     application->Report(message);
   } else {
-    QMessageBox::critical(nullptr, kErrorTitle, message);
+    ShowError(nullptr, message);
   }
 }
 
@@ -35,7 +52,7 @@ void VelkaroApplication::Report(const QString& message) {
   if (reporter_) {
     reporter_(message);
   } else {
-    QMessageBox::critical(activeWindow(), kErrorTitle, message);
+    ShowError(activeWindow(), message);
   }
 }
 

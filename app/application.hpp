@@ -1,8 +1,11 @@
 // The application object: an unexpected failure in any event handler is
 // reported in an error box with its message, and the program goes on.
+// It speaks the language of the user's locale (LANG, LANGUAGE).
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
+#include <QTranslator>
 #include <exception>
 #include <functional>
 
@@ -20,9 +23,16 @@ class VelkaroApplication : public QApplication {
   // Reports a failure through the running application's reporter.
   static void ReportFailure(const std::exception& failure);
 
+  // Captions, hints and messages of windows made from now on, and Qt's own
+  // dialogs and menus, in the first language of `locale` we have; English
+  // when there is none.
+  void UseLanguage(const QLocale& locale);
+
  private:
   void Report(const QString& message);
   Reporter reporter_;
+  QTranslator ours_;
+  QTranslator qts_;
 };
 
 }  // namespace velkaro

@@ -1,7 +1,11 @@
 #include "link_icon.hpp"
 
 #include <QDirIterator>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "numeral_picture.hpp"
 
@@ -23,6 +27,25 @@ LinkIcon::LinkIcon(const QString& iconPath, const QString& hint, QWidget* parent
   setToolTip(hint);
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_TranslucentBackground);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void LinkIcon::keyPressEvent(QKeyEvent* event) {
+  const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+  if (press && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    emit clicked();
+  } else {
+    QLabel::keyPressEvent(event);
+  }
+}
+
+void LinkIcon::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 void LinkIcon::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,5 +1,5 @@
 // The program's icons: the application icon, and a small clickable link
-// icon with a hint and a hand cursor.
+// icon with a hint and a hand cursor that Enter or Space opens when it has the focus.
 #pragma once
 
 #include <QIcon>
@@ -23,6 +23,8 @@ class LinkIcon : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace velkaro

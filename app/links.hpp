@@ -2,17 +2,24 @@
 // web page or a new mail: the settings file is outside input.
 #pragma once
 
+#include <QString>
 #include <QUrl>
 #include <optional>
 #include <string_view>
 
 namespace velkaro {
 
-// An http or https address with a host; nothing otherwise.
-std::optional<QUrl> WebLink(std::string_view address);
+// An address to open, or, when there is none, why the address was refused.
+struct Link {
+  std::optional<QUrl> url;
+  QString refusal;
+};
 
-// "mailto:" and a plain address (one "@", no "?", no spaces or line
-// breaks), percent-encoded; nothing otherwise.
-std::optional<QUrl> MailLink(std::string_view address);
+// An http or https address with a host.
+Link WebLink(std::string_view address);
+
+// A plain address (one "@" with text on both sides, no "?" or ":", no spaces or
+// line breaks), with or without "mailto:" before it, percent-encoded.
+Link MailLink(std::string_view address);
 
 }  // namespace velkaro

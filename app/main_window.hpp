@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "links.hpp"
+#include "reader.hpp"
 #include "settings.hpp"
 #include "spelling.hpp"
 #include "vocabulary.hpp"
@@ -91,6 +93,8 @@ class TForm1 : public QWidget {
   void FormCreate(std::optional<SettingsLocation> iniPath);
   void FormClose();
   void FormDestroy();
+  // Saves the settings as a close does, reporting a failure.
+  void SaveState();
 
   void btQuenyaClick();
   void cbShortClick();
@@ -101,6 +105,8 @@ class TForm1 : public QWidget {
   bool FormKeyUp(QKeyEvent* key);
   void Image1Click();
   void Image2Click();
+  void OpenLink(const Link& link);
+  void ShowLinks();
 
   qreal PictureScale() const;
   void DrawShownNumber();
@@ -108,20 +114,26 @@ class TForm1 : public QWidget {
   void SavePicture();
   void CopyNumerals();
 
+  static QString ReadResultText(const ReadResult& result);
   SpellOptions OptionsFromControls() const;
   void ApplySettings(const Settings& settings);
   Settings SettingsFromControls() const;
   void FocusIfReady(QWidget* control);
+  void UpdateBaseTabStop();
+  void OpenContextMenu(QWidget* focused);
 
   // Run-time state.
   std::optional<Vocabulary> vocabulary_;
   std::string shownDigits_;
   SettingsLocation iniPath_;
   bool ready_ = false;
-  std::string progUrl_;
-  std::string progEmail_;
+  Link webLink_;
+  Link mailLink_;
   PathChooser choosePicturePath_;
+  QString lastPictureFolder_;  // where "Save picture as…" opens, while the program runs
   bool altBPressed_ = false;
+  int baseKey_ = Qt::Key_B;  // the accelerator of "output base" in the window's language
+  bool openingMenuFromKey_ = false;
 };
 
 }  // namespace velkaro

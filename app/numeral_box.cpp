@@ -1,6 +1,8 @@
 #include "numeral_box.hpp"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace velkaro {
 
@@ -12,9 +14,18 @@ void NumeralBox::SetPicture(QImage picture) {
 }
 
 void NumeralBox::paintEvent(QPaintEvent*) {
+  // White paper on every palette, as a card: the glyph strips are black on white.
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   painter.drawImage(QPoint(0, 0), picture_);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    focus.backgroundColor = Qt::white;
+    focus.palette.setColor(QPalette::WindowText, Qt::black);  // drawn on the paper, not on the window
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
 }
 
 }  // namespace velkaro

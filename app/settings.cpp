@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "app/output_file.hpp"
@@ -23,9 +25,10 @@ std::optional<std::string> ReadText(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists()) return std::nullopt;
   QFile file(path);
-  if (info.isDir() || !file.open(QIODevice::ReadOnly)) throw std::runtime_error("unreadable");
+  if (info.isDir()) throw std::runtime_error(std::strerror(EISDIR));
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(file.errorString().toStdString());
   const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw std::runtime_error("unreadable");
+  if (file.error() != QFileDevice::NoError) throw std::runtime_error(file.errorString().toStdString());
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
@@ -54,7 +57,11 @@ SettingsLocation LocateSettings(const QString& programPath, bool programFolderWr
   const QString suffix = program.suffix();
   const QString beside = suffix.isEmpty() ? programPath + ".ini"
                                           : programPath.left(programPath.size() - suffix.size()) + "ini";
-  if (programFolderWritable) return {beside, {}};
+  // A program the system installed (in /usr or /bin) never writes beside
+  // itself, even run by root, who may write there.
+  const QString folder = program.absolutePath();
+  const bool installedBySystem = folder.startsWith("/usr/") || folder == "/bin" || folder == "/sbin";
+  if (programFolderWritable && !installedBySystem) return {beside, {}};
   return {QDir(configFolder).filePath("velkaro/velkaro.ini"), beside};
 }
 
@@ -93,8 +100,8 @@ void SaveSettings(const SettingsLocation& location, const Settings& s) {
   IniFile ini;
   try {
     if (auto text = CurrentText(location)) ini = IniFile(std::move(*text));
-  } catch (const std::runtime_error&) {
-    throw SettingsWriteError(location.path, "the file cannot be read");  // rewriting it would lose it
+  } catch (const std::runtime_error& unreadable) {
+    throw SettingsWriteError(location.path, unreadable.what());  // rewriting what we could not read would lose it
   }
   const std::array<KeyValue, 10> values = {{
       {"DecimalNumber", std::to_string(s.DecimalNumber)},

@@ -38,8 +38,9 @@ struct SettingsLocation {
 };
 
 // Beside the program (its extension replaced by ".ini") where the program's
-// folder is writable; otherwise velkaro/velkaro.ini in the user's
-// configuration folder, starting from the file beside the program.
+// folder is writable and not one of the system's (/usr/..., /bin, /sbin);
+// otherwise velkaro/velkaro.ini in the user's configuration folder,
+// starting from the file beside the program.
 SettingsLocation LocateSettings(const QString& programPath, bool programFolderWritable, const QString& configFolder);
 
 // The same for the running program.

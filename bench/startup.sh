@@ -1,49 +1,68 @@
 #!/usr/bin/env bash
-# Start-up time (from exec to the window being mapped) and peak memory of
-# velkaro, next to an empty Qt Widgets window of the same size, under Xvfb.
+# Start-up of velkaro, from exec to its window's first expose, and its peak
+# memory (VmHWM), next to two floors of the same size: an empty Qt Widgets
+# window, and one that shows text in the same font with a line edit and a
+# check box. Each program says itself when it is first exposed
+# (VELKARO_REPORT_EXPOSED), so no polling process weighs on either side;
+# all run under one session bus of their own, so none starts dbus-launch.
+# The three alternate run by run; medians with the lowest and highest.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
-build=${1:-build}
-runs=${2:-15}
+if [ -z "${VELKARO_STARTUP_BUS:-}" ]; then
+  VELKARO_STARTUP_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+build=$(cd "${1:-build}" && pwd)
+runs=${2:-21}
 work=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 cleanup() { kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-# A copy of its own, so that its settings stay in the scratch folder.
-cp "$build/app/velkaro" "$work/velkaro"
-cp "$build/bench/empty_window" "$work/empty_window"
+export DISPLAY=:$(cat "$work/display") VELKARO_REPORT_EXPOSED=1
+# Copies of their own, so that velkaro's settings stay in the scratch folder.
+cp "$build/app/velkaro" "$build/bench/empty_window" "$build/bench/text_window" "$work/"
+programs=(empty_window text_window velkaro)
 
-measure() {  # prints "milliseconds kilobytes" for one start
-  local start end pid
-  start=$(date +%s%N)
-  "$1" >/dev/null 2>&1 &
+measure() {  # prints "milliseconds kilobytes" for one start of $1
+  local start end pid line
+  mkfifo "$work/out"
+  start=$EPOCHREALTIME
+  "$work/$1" >"$work/out" 2>/dev/null &
   pid=$!
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || { echo "startup: $1 ended before showing a window" >&2; exit 1; }
-    sleep 0.002
-  done
-  end=$(date +%s%N)
+  read -r line <"$work/out"
+  end=$EPOCHREALTIME
+  rm "$work/out"
+  [ "$line" = exposed ] || { echo "startup: $1 ended before showing its window" >&2; exit 1; }
   sleep 0.3
   local kb
-  kb=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+  kb=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  echo "$(( (end - start) / 1000000 )) $kb"
+  awk -v s="$start" -v e="$end" -v kb="$kb" 'BEGIN { printf "%.1f %d\n", (e - s) * 1000, kb }'
 }
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-
-declare -A ms kb
-for program in empty_window velkaro; do
-  : >"$work/$program.runs"
-  for _ in $(seq "$runs"); do measure "$work/$program" >>"$work/$program.runs"; done
-  ms[$program]=$(cut -d' ' -f1 "$work/$program.runs" | median)
-  kb[$program]=$(cut -d' ' -f2 "$work/$program.runs" | median)
+for program in "${programs[@]}"; do : >"$work/$program.runs"; done
+measure velkaro >/dev/null  # the first start warms the file cache for all
+for _ in $(seq "$runs"); do
+  for program in "${programs[@]}"; do measure "$program" >>"$work/$program.runs"; done
 done
-printf '%-14s %10s %12s\n' program "start (ms)" "peak (KiB)"
-for program in empty_window velkaro; do printf '%-14s %10s %12s\n' "$program" "${ms[$program]}" "${kb[$program]}"; done
-awk -v a="${ms[velkaro]}" -v b="${ms[empty_window]}" -v c="${kb[velkaro]}" -v d="${kb[empty_window]}" \
-  'BEGIN { printf "ratio          %10.2f %12.2f   (target: at most 1.30 each)\n", a / b, c / d }'
+
+# "median (lowest-highest)" of column $2 of file $1.
+summary() {
+  cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END {
+    printf "%s (%s-%s)", v[int((NR + 1) / 2)], v[1], v[NR] }'
+}
+median() { cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+echo "$runs alternating starts each under Xvfb; medians (lowest-highest)"
+printf '%-13s %-26s %s\n' program "to first expose (ms)" "peak memory (KiB)"
+for program in "${programs[@]}"; do
+  printf '%-13s %-26s %s\n' "$program" "$(summary "$work/$program.runs" 1)" "$(summary "$work/$program.runs" 2)"
+done
+for floor in empty_window text_window; do
+  awk -v a="$(median "$work/velkaro.runs" 1)" -v b="$(median "$work/$floor.runs" 1)" \
+    -v c="$(median "$work/velkaro.runs" 2)" -v d="$(median "$work/$floor.runs" 2)" -v f="$floor" \
+    'BEGIN { printf "velkaro / %-12s time %.2f   memory %.2f\n", f, a / b, c / d }'
+done
+echo "target: within 1.05 of text_window in time and memory"

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <memory>
@@ -37,13 +38,49 @@ void ShowQuenyaMegabyte(benchmark::State& state) {
   velkaro::TForm1& form = Window();
   const QString pasted(1 << 20, QChar('7'));
   for (auto _ : state) {
-    state.PauseTiming();  // the paste is the line edit's own work; Enter is ours
+    state.PauseTiming();  // the paste is the line edit's own work; Enter is ours, the rewrite kept for undo too
     form.edNumber->setText(pasted);
     state.ResumeTiming();
     form.ShowQuenya();
   }
 }
 BENCHMARK(ShowQuenyaMegabyte)->Unit(benchmark::kMillisecond);
+
+// Where a long paste spends its time, before Enter: the field's own text
+// and layout (Qt's), and drawing the one long line (Qt's).
+void PasteMegabyte(benchmark::State& state) {
+  velkaro::TForm1& form = Window();
+  const QString pasted(1 << 20, QChar('7'));
+  for (auto _ : state) {
+    form.edNumber->setText(pasted);
+    state.PauseTiming();
+    form.edNumber->setText("1");
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(PasteMegabyte)->Unit(benchmark::kMillisecond);
+
+// Ctrl+V: the field records each pasted character for undo.
+void PasteMegabyteFromClipboard(benchmark::State& state) {
+  velkaro::TForm1& form = Window();
+  QGuiApplication::clipboard()->setText(QString(1 << 20, QChar('7')));
+  for (auto _ : state) {
+    form.edNumber->selectAll();
+    form.edNumber->paste();
+    state.PauseTiming();
+    form.edNumber->setText("1");
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(PasteMegabyteFromClipboard)->Unit(benchmark::kMillisecond);
+
+void DrawMegabyteField(benchmark::State& state) {
+  velkaro::TForm1& form = Window();
+  form.edNumber->setText(QString(1 << 20, QChar('7')));
+  for (auto _ : state) benchmark::DoNotOptimize(form.edNumber->grab());
+  form.edNumber->setText("1");
+}
+BENCHMARK(DrawMegabyteField)->Unit(benchmark::kMillisecond);
 
 void ShowNumberMegabyte(benchmark::State& state) {
   velkaro::TForm1& form = Window();

@@ -93,6 +93,23 @@ void ReadQuenyaLongMixedText(benchmark::State& state) {
 }
 BENCHMARK(ReadQuenyaLongMixedText);
 
+// Lines as `velkaro-cli spell` writes them for random 32-bit numbers, read
+// one line per call as `velkaro-cli read` does; the argument is the base.
+void ReadQuenyaSpelledLines(benchmark::State& state) {
+  const velkaro::Vocabulary vocabulary = velkaro::Vocabulary::BuiltIn();
+  std::vector<std::string> lines;
+  std::int64_t bytes = 0;
+  for (const Sample& sample : Samples()) {
+    lines.push_back(state.range(0) == 12 ? velkaro::WordsBase12(sample.digits12, {})
+                                         : velkaro::WordsBase10(sample.digits10, {}));
+    bytes += static_cast<std::int64_t>(lines.back().size()) + 1;  // and its line break
+  }
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(velkaro::ReadQuenya(lines[i++ & kSampleMask], vocabulary));
+  state.SetBytesProcessed(state.iterations() * bytes / static_cast<std::int64_t>(lines.size()));
+}
+BENCHMARK(ReadQuenyaSpelledLines)->Arg(12)->Arg(10);
+
 void ReadQuenyaMegabyte(benchmark::State& state) {
   const velkaro::Vocabulary vocabulary = velkaro::Vocabulary::BuiltIn();
   std::string text;

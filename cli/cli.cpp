@@ -63,7 +63,7 @@ constexpr std::array<OptionRow, 8> kOtherOptions = {{
     {"tsv", "", "", "print number, digits and words separated by tabs", kSpell},
     {"json", "", "", "print one JSON object a line: n, base, digits, words, numerals", kSpell},
     {"plain", "", "", "no dots marking the base", kNumerals | kDraw | kChart},
-    {"scale", "", "1|2", "size of the picture (default 1)", kDraw},
+    {"scale", "", "RATIO", "size of the picture, any ratio from 1 to 4 (default 1)", kDraw},
     {"columns", "", "N", "cells in a row (default 4)", kChart},
     {"paper", "", "a4|letter", "the page of a PDF chart (default a4)", kChart},
     {"output", "o", "FILE", "the file to write; - writes to standard output", kDraw | kChart},
@@ -280,8 +280,8 @@ double ScaleOption(const Invocation& invocation) {
   if (!invocation.IsSet("scale")) return 1;
   bool readable = false;
   const double scale = invocation.Value("scale").toDouble(&readable);
-  if (!readable || (scale != 1 && scale != 2)) {
-    throw UsageError{"--scale must be 1 or 2, not '" + invocation.Value("scale").toStdString() + "'"};
+  if (!readable || !(scale >= 1 && scale <= 4)) {
+    throw UsageError{"--scale must be a ratio from 1 to 4, not '" + invocation.Value("scale").toStdString() + "'"};
   }
   return scale;
 }

@@ -44,7 +44,7 @@ std::optional<QString> WriteStandardOutput(int fd, QByteArrayView bytes) {
   return std::nullopt;
 }
 
-QImage Picture(std::uint32_t n, const PictureRequest& request, int scale) {
+QImage Picture(std::uint32_t n, const PictureRequest& request, double scale) {
   const OutputBase base = request.base12 ? OutputBase::Duodecimal : OutputBase::Decimal;
   return NumeralPicture(DigitsInBase(n, base), request.base12, request.marked, scale);
 }
@@ -182,8 +182,7 @@ int RunPictureCommand(const PictureRequest& request, int outFd, std::string& err
   QString failure;
   std::optional<QByteArray> bytes;
   if (request.command == "draw") {
-    const int scale = static_cast<int>(request.scale);
-    bytes = PngBytes(Picture(request.numbers.front(), request, scale));
+    bytes = PngBytes(Picture(request.numbers.front(), request, request.scale));
   } else {
     bytes = Chart(request, failure);
   }

@@ -1,6 +1,7 @@
 // Typed words: normalising and reading never fail, whatever the bytes.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "reader.hpp"
@@ -13,6 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const velkaro::ReadResult result = velkaro::ReadQuenya(text, vocabulary);
   if (result.sum < 0 || result.errors < 0) __builtin_trap();
   if (velkaro::ReadQuenya(normal, vocabulary) != result) __builtin_trap();  // normalising twice changes nothing
+  if (!result.hasNumberWord && result.sum != 0) __builtin_trap();
+  // Leading spaces move every byte to another place in the reader's sixteen-byte steps.
+  const std::string shifted = std::string(size == 0 ? 1 : 1 + data[0] % 15, ' ') + std::string(text);
+  if (velkaro::ReadQuenya(shifted, vocabulary) != result) __builtin_trap();
   (void)velkaro::FormatReadResult(result);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "glyph_table.hpp"
@@ -28,7 +29,7 @@ constexpr double kDotRadius = 2.1;
 // bars and the tops of turns hairlines.
 constexpr double kNibLength = 2.0;
 constexpr double kHairline = 0.55;
-constexpr double kNibAngle = 15.0 * 3.14159265358979323846 / 180.0;
+constexpr double kNibAngle = 15.0 * std::numbers::pi / 180.0;
 constexpr int kNibCornerPoints = 8;
 constexpr double kFlattening = 16.0;  // curves are split finer than 1/16 pixel
 const QColor kInk(192, 0, 0);
@@ -36,7 +37,7 @@ const QColor kInk(192, 0, 0);
 QPolygonF Disc(QPointF centre, double radius, int points) {
   QPolygonF disc;
   for (int i = 0; i < points; ++i) {
-    const double t = 2.0 * 3.14159265358979323846 * i / points;
+    const double t = 2.0 * std::numbers::pi * i / points;
     disc << centre + QPointF(radius * std::cos(t), radius * std::sin(t));
   }
   return disc;
@@ -72,8 +73,6 @@ QPolygonF ConvexHull(QPolygonF points) {
   return hull;
 }
 
-QPolygonF Moved(const QPolygonF& polygon, QPointF by) { return polygon.translated(by); }
-
 // The ink the pen leaves along the centre lines of `strokes`: the nib swept
 // along every flattened segment.
 QPainterPath PenInk(const QPainterPath& strokes) {
@@ -83,9 +82,9 @@ QPainterPath PenInk(const QPainterPath& strokes) {
   const QTransform back = QTransform::fromScale(1.0 / kFlattening, 1.0 / kFlattening);
   for (const QPolygonF& fine : strokes.toSubpathPolygons(QTransform::fromScale(kFlattening, kFlattening))) {
     const QPolygonF line = back.map(fine);
-    if (line.size() == 1) ink.addPolygon(Moved(nib, line.front()));
+    if (line.size() == 1) ink.addPolygon(nib.translated(line.front()));
     for (qsizetype i = 1; i < line.size(); ++i) {
-      ink.addPolygon(ConvexHull(Moved(nib, line[i - 1]) + Moved(nib, line[i])));
+      ink.addPolygon(ConvexHull(nib.translated(line[i - 1]) + nib.translated(line[i])));
       ink.closeSubpath();
     }
   }
@@ -252,6 +251,27 @@ QImage DrawGlyphStrip(GlyphMarks marks, double ratio) {
     painter.restore();
   }
   return strip;
+}
+
+QImage DrawGlyphSheet() {
+  constexpr int kScale = 4;
+  QImage sheet = DrawGlyphStrip(GlyphMarks::None, kScale);
+  QPainter painter(&sheet);
+  // Under the ink, as it were: multiplied, a line darkens the red as little as the white.
+  painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+  painter.scale(kScale, kScale);
+  painter.setPen(QPen(QColor(120, 170, 255), 0));
+  for (const double row : {kAscender, kXHeight, kBaseline, kDescender}) {
+    painter.drawLine(QPointF(0, row), QPointF(kStripWidth, row));
+  }
+  painter.setPen(QPen(QColor(150, 220, 150), 0, Qt::DashLine));
+  for (const double row : {kDotAbove, kDotBelow}) painter.drawLine(QPointF(0, row), QPointF(kStripWidth, row));
+  painter.setPen(QPen(QColor(200, 200, 200), 0));
+  for (const GlyphRange& range : kGlyphRanges) {
+    painter.drawLine(QPointF(range.left, 0), QPointF(range.left, kStripHeight));
+    painter.drawLine(QPointF(range.right, 0), QPointF(range.right, kStripHeight));
+  }
+  return sheet;
 }
 
 void PaintIcon(QPainter& painter, Icon icon) {

@@ -15,6 +15,10 @@ enum class GlyphMarks { None, DotAbove, DotBelow };
 // columns of the glyph table, scaled as numeral_drawing.hpp says.
 QImage DrawGlyphStrip(GlyphMarks marks, double ratio);
 
+// The plain glyphs at 4x on their grid: ascender, x-height, baseline and
+// descender in blue, the dot rows dashed in green, the glyphs' columns in grey.
+QImage DrawGlyphSheet();
+
 enum class Icon { Window, Mail, Web };
 
 // Icons are drawn on a square of kIconUnits, whatever their size.

@@ -22,14 +22,16 @@ QImage LoadStrip(const QString& name) {
   return strip.convertToFormat(kFormat);
 }
 
-GlyphStrips LoadStrips(const QString& suffix) {
-  return {LoadStrip(":/glyphs/glyphs" + suffix + ".png"), LoadStrip(":/glyphs/glyphs10" + suffix + ".png"),
-          LoadStrip(":/glyphs/glyphs12" + suffix + ".png")};
+// The committed file of a strip at 1 or 2, or the strip drawn from the strokes at any other ratio.
+QImage MakeStrip(GlyphMarks marks, double ratio) {
+  if (ratio != 1.0 && ratio != 2.0) return DrawGlyphStrip(marks, ratio);
+  const char* const names[] = {"glyphs", "glyphs10", "glyphs12"};
+  return LoadStrip(QStringLiteral(":/glyphs/%1%2.png")
+                       .arg(names[static_cast<int>(marks)], ratio == 2.0 ? QStringLiteral("@2x") : QString()));
 }
 
-GlyphStrips DrawnStrips(double ratio) {
-  return {DrawGlyphStrip(GlyphMarks::None, ratio), DrawGlyphStrip(GlyphMarks::DotAbove, ratio),
-          DrawGlyphStrip(GlyphMarks::DotBelow, ratio)};
+GlyphMarks MarksOf(bool base12, bool marked) {
+  return !marked ? GlyphMarks::None : base12 ? GlyphMarks::DotBelow : GlyphMarks::DotAbove;
 }
 
 }  // namespace
@@ -51,22 +53,29 @@ QImage LoadEmbeddedPng(const QString& path) {
   return reader.read();
 }
 
+const QImage& BuiltInStrip(double ratio, bool base12, bool marked) {
+  CheckPictureRatio(ratio);
+  // Each strip is made when first asked for: a window starts with one, at the one ratio of its screen.
+  static std::mutex making;
+  static std::map<std::pair<double, GlyphMarks>, QImage> made;
+  const std::lock_guard lock(making);
+  const std::pair key{ratio, MarksOf(base12, marked)};
+  auto found = made.find(key);
+  if (found == made.end()) found = made.emplace(key, MakeStrip(key.second, ratio)).first;
+  return found->second;
+}
+
 const GlyphStrips& BuiltInStrips(double ratio) {
   CheckPictureRatio(ratio);
-  // Each size is made when first asked for: most screens need only one.
-  if (ratio == 1.0) {
-    static const GlyphStrips single = LoadStrips("");
-    return single;
+  static std::mutex making;
+  static std::map<double, GlyphStrips> made;
+  const std::lock_guard lock(making);
+  auto found = made.find(ratio);
+  if (found == made.end()) {
+    found = made.emplace(ratio, GlyphStrips{BuiltInStrip(ratio, false, false), BuiltInStrip(ratio, false, true),
+                                            BuiltInStrip(ratio, true, true)})
+                .first;
   }
-  if (ratio == 2.0) {
-    static const GlyphStrips twice = LoadStrips("@2x");
-    return twice;
-  }
-  static std::mutex drawing;
-  static std::map<double, GlyphStrips> drawn;
-  const std::lock_guard lock(drawing);
-  auto found = drawn.find(ratio);
-  if (found == drawn.end()) found = drawn.emplace(ratio, DrawnStrips(ratio)).first;
   return found->second;
 }
 
@@ -85,7 +94,7 @@ void DrawNumber(std::string_view digits, bool base12, bool marked, const GlyphSt
 
 QImage NumeralPicture(std::string_view digits, bool base12, bool marked, qreal ratio) {
   QImage picture = BlankPicture(ratio);
-  DrawNumber(digits, base12, marked, BuiltInStrips(ratio), kGlyphRanges, picture, ratio);
+  DrawNumber(digits, base12, ViewOf(BuiltInStrip(ratio, base12, marked)), kGlyphRanges, ViewOf(picture), ratio);
   picture.setDevicePixelRatio(ratio);
   return picture;
 }

@@ -28,9 +28,12 @@ ConstPixelView ViewOf(const QImage& image);
 // formats: that would load every image format plugin at start-up.
 QImage LoadEmbeddedPng(const QString& path);
 
-// The strips for a device pixel ratio from 1 to 4: at 1 and 2 the committed
-// files built into the program, at any other ratio drawn from the glyphs'
-// strokes when first asked for.
+// The strip for a device pixel ratio from 1 to 4 and a marking: at 1 and 2
+// the committed file built into the program, at any other ratio drawn from
+// the glyphs' strokes; each made when first asked for.
+const QImage& BuiltInStrip(double ratio, bool base12, bool marked);
+
+// All three strips for a ratio.
 const GlyphStrips& BuiltInStrips(double ratio = 1);
 
 // A white picture of the numeral box's size at `ratio`, in the strips' format.

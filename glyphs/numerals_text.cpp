@@ -1,7 +1,6 @@
 #include "numerals_text.hpp"
 
 #include <array>
-#include <cstdint>
 #include <cstring>
 
 #include "glyph_table.hpp"

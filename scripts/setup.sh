@@ -4,12 +4,17 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  libicu-dev qt6-base-dev libgl-dev
+  libicu-dev qt6-base-dev qt6-svg-dev libgl-dev imagemagick
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool xclip wmctrl openbox fonts-liberation2
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
-  emscripten chromium nodejs npm dpkg-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n qt6-gtk-platformtheme
+  qt6-wayland weston
+  desktop-file-utils appstream mandoc lintian dpkg-dev
+  bash-completion zsh fish
+  poppler-utils
+  emscripten chromium nodejs npm
 )
 
 missing=()

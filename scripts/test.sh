@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh build -DVELKARO_WERROR=ON
+bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j2

@@ -36,6 +36,11 @@ TEST(GlyphStrips, CommittedFilesAreWhatTheGeneratorDraws) {
   }
 }
 
+TEST(GlyphStrips, TheGridSheetInTheDocumentationIsWhatTheGeneratorDraws) {
+  const QImage committed(QString(VELKARO_SOURCE_DIR) + "/docs/" + kGlyphSheetFile);
+  EXPECT_EQ(committed.convertToFormat(QImage::Format_RGB32), DrawGlyphSheet()) << "run draw-resources resources docs";
+}
+
 TEST(Icons, CommittedFilesAreWhatTheGeneratorDraws) {
   std::vector<std::pair<QString, IconFile>> files;
   for (const IconFile& file : kLinkIconFiles) files.push_back({file.name, file});

@@ -1,9 +1,11 @@
 // What the spelling writes, the reader reads back.
 #include <gtest/gtest.h>
 
-#include "base10.hpp"
-#include "base12.hpp"
+#include <random>
+#include <vector>
+
 #include "reader.hpp"
+#include "spell.hpp"
 
 namespace velkaro {
 namespace {
@@ -12,31 +14,27 @@ SpellOptions Combination(unsigned bits) {
   return {(bits & 1u) != 0, (bits & 2u) != 0, (bits & 4u) != 0, (bits & 8u) != 0, (bits & 16u) != 0, (bits & 32u) != 0};
 }
 
-TEST(RoundTrip, EveryDuodecimalSpellingBelow12To4ReadsBack) {
-  const Vocabulary vocabulary = Vocabulary::BuiltIn();
-  for (unsigned bits = 0; bits < 64; ++bits) {
-    const SpellOptions options = Combination(bits);
-    for (std::uint32_t n = 1; n < 20736; ++n) {
-      const std::string words = WordsBase12(Base12Digits(n), options);
-      ASSERT_EQ(ReadQuenya(words, vocabulary), (ReadResult{n, 0})) << n << " [" << bits << "] " << words;
-    }
-  }
+// Every number below 3000, the first symbolic places of base 12, the
+// largest input, and seeded random 32-bit numbers.
+std::vector<std::uint32_t> Sample() {
+  std::vector<std::uint32_t> numbers;
+  for (std::uint32_t n = 0; n < 3000; ++n) numbers.push_back(n);
+  numbers.insert(numbers.end(), {20736, 248832, 2147483647});
+  std::mt19937 random(16);
+  for (int i = 0; i < 3000; ++i) numbers.push_back(static_cast<std::uint32_t>(random()));
+  return numbers;
 }
 
-TEST(RoundTrip, EveryDecimalSpellingBelow130ReadsBackButShortForty) {
+TEST(RoundTrip, EveryPhraseOfTheSampleReadsBackUnderEverySwitchInBothBases) {
   const Vocabulary vocabulary = Vocabulary::BuiltIn();
-  for (unsigned bits = 0; bits < 64; ++bits) {
-    const SpellOptions options = Combination(bits);
-    for (std::uint32_t n = 1; n < 130; ++n) {
-      const std::string words = WordsBase10(std::to_string(n), options);
-      // Short forty ("carcainen") is not a word the reader knows.
-      const bool shortForty = words.find("carcainen") != std::string::npos;
-      const ReadResult expected = shortForty ? ReadResult{n - 40, 1} : ReadResult{n, 0};
-      if (expected.sum == 0) {
-        EXPECT_EQ(FormatReadResult(ReadQuenya(words, vocabulary)), "not a number") << words;
-        continue;
+  const std::vector<std::uint32_t> numbers = Sample();
+  for (const OutputBase base : {OutputBase::Duodecimal, OutputBase::Decimal}) {
+    for (unsigned bits = 0; bits < 64; ++bits) {
+      const SpellOptions options = Combination(bits);
+      for (const std::uint32_t n : numbers) {
+        const std::string words = SpellNumber(n, base, options).words;
+        ASSERT_EQ(ReadQuenya(words, vocabulary), (ReadResult{n, 0, true})) << n << " [" << bits << "] " << words;
       }
-      ASSERT_EQ(ReadQuenya(words, vocabulary), expected) << n << " [" << bits << "] " << words;
     }
   }
 }

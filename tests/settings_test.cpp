@@ -213,6 +213,10 @@ TEST(LocateSettings, BesideAWritableProgramElsePerUser) {
   const SettingsLocation installed = LocateSettings("/usr/local/bin/velkaro", false, "/home/u/.config");
   EXPECT_EQ(installed.path, "/home/u/.config/velkaro/velkaro.ini");
   EXPECT_EQ(installed.fallback, "/usr/local/bin/velkaro.ini");
+  // Root may write to /usr/bin, but a packaged program must not leave files there.
+  for (const char* system : {"/usr/bin/velkaro", "/usr/local/bin/velkaro", "/bin/velkaro"}) {
+    EXPECT_EQ(LocateSettings(system, true, "/root/.config").path, "/root/.config/velkaro/velkaro.ini") << system;
+  }
 }
 
 TEST_F(SettingsFile, APerUserFileStartsFromTheOneBesideTheProgram) {

@@ -10,6 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QSet>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -18,10 +23,12 @@
 
 #include "application.hpp"
 #include "link_icon.hpp"
+#include "links.hpp"
 #include "main_window.hpp"
 #include "numeral_box.hpp"
 #include "numeral_picture.hpp"
 #include "numerals_text.hpp"
+#include "spell.hpp"
 #include "text.hpp"
 
 namespace velkaro {
@@ -81,6 +88,55 @@ class Window : public testing::Test {
     QTest::keyClick(field, Qt::Key_Return);
   }
 
+  // Every caption, and the widths they must keep to.
+  static void ExpectCaptionsFit(const TForm1& form) {
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+      const QString caption = QString(button->text()).remove('&');
+      const int indicator = qobject_cast<const QPushButton*>(button) ? 8 : 20;
+      EXPECT_LE(button->fontMetrics().horizontalAdvance(caption) + indicator, button->width())
+          << button->objectName().toStdString() << ": " << caption.toStdString();
+    }
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+      if (label->textFormat() == Qt::RichText || label->wordWrap() || label->pixmap().isNull() == false) continue;
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+          << label->objectName().toStdString() << ": " << label->text().toStdString();
+    }
+    EXPECT_LE(form.Label5->sizeHint().width(), form.Label5->width());
+    EXPECT_LE(form.Label5->geometry().right(), form.rb10->geometry().left());
+    EXPECT_LE(form.Label5->sizeHint().height(), form.Label5->height());  // the underline too
+    for (const QGroupBox* box : form.findChildren<QGroupBox*>()) {
+      EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()) + 16, box->width()) << box->title().toStdString();
+    }
+    for (const QAction* action : form.numeralMenu->actions()) EXPECT_FALSE(action->text().isEmpty());
+  }
+
+  // "output &base" as the window's language writes it.
+  static QString BaseCaption() { return TForm1::tr("output &base"); }
+
+  static void ExpectUniqueAccelerators(const TForm1& form) {
+    const auto expectUnique = [](const QStringList& captions) {
+      QSet<QKeyCombination> seen;
+      for (const QString& caption : captions) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        ASSERT_FALSE(key.isEmpty()) << caption.toStdString();
+        EXPECT_FALSE(seen.contains(key[0])) << caption.toStdString();
+        seen.insert(key[0]);
+      }
+    };
+    QStringList window{BaseCaption()};
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+      if (button->text().contains('&')) window << button->text();
+    }
+    expectUnique(window);
+    QStringList menu;
+    for (const QAction* action : form.numeralMenu->actions()) menu << action->text();
+    expectUnique(menu);
+  }
+
+  static QStringList SomeCaptions(const TForm1& form) {
+    return {form.GroupBox1->title(), form.btCopy->text(), form.Label1->text(), form.imgNumber->toolTip()};
+  }
+
   QTemporaryDir dir_;
   UrlRecorder recorder_;
 };
@@ -118,7 +174,8 @@ TEST_F(Window, SpellsATypedNumberInEitherBase) {
 TEST_F(Window, NormalisesTheNumberField) {
   const auto form = Open();
   const std::pair<const char*, const char*> cases[] = {
-      {"007", "7"}, {"abc", "0"}, {"-5", "5"}, {"$1F", "31"}, {"99999999999", "0"}, {"-2147483648", "2147483648"}};
+      {"007", "7"},         {"abc", "0"},          {"-5", "5"}, {"$1F", "31"}, {"99999999999", "0"},
+      {"-2147483648", "-2147483648"}, {"$80000000", "-2147483648"}};  // no positive 32-bit counterpart
   for (const auto& [typed, shown] : cases) {
     Type(form->edNumber, typed);
     EXPECT_EQ(form->edNumber->text(), shown) << typed;
@@ -127,6 +184,29 @@ TEST_F(Window, NormalisesTheNumberField) {
   EXPECT_EQ(form->lbQuenya->text(), "úqua");
   EXPECT_EQ(form->lbBase->text(), "0");
   EXPECT_EQ(QApplication::focusWidget(), form->edNumber);  // Enter keeps the focus
+}
+
+TEST_F(Window, TheLowestNumberStaysItselfThroughEveryActionAndARestart) {
+  QString spelled;
+  {
+    const auto form = Open();
+    Type(form->edNumber, "-2147483648");
+    spelled = form->lbQuenya->text();
+    EXPECT_NE(spelled, "úqua");
+    QTest::keyClick(form->edNumber, Qt::Key_Return);
+    QTest::mouseClick(form->cbToldo, Qt::LeftButton);
+    QTest::mouseClick(form->cbToldo, Qt::LeftButton);
+    PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier);
+    PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier);
+    QTest::mouseClick(form->btQuenya, Qt::LeftButton);
+    EXPECT_EQ(form->lbQuenya->text(), spelled);
+    EXPECT_EQ(form->ShownDigits(), DigitsInBase(2147483648u, OutputBase::Duodecimal));
+    form->close();
+  }
+  EXPECT_TRUE(SavedSettings().contains("\nDecimalNumber=-2147483648\n"));
+  const auto form = Open();
+  EXPECT_EQ(form->edNumber->text(), "-2147483648");
+  EXPECT_EQ(form->lbQuenya->text(), spelled);
 }
 
 TEST_F(Window, OptionClicksRecomputeAndReturnTheFocusToTheNumber) {
@@ -168,6 +248,183 @@ TEST_F(Window, AltBTogglesTheBaseAndNothingElseDoes) {
   form->rb12->setChecked(true);
   form->edNumber->setText("25");
   EXPECT_EQ(form->edNumber->text(), "25");
+}
+
+TEST_F(Window, TabVisitsEveryControlOnceAndEntersTheBasesAtTheCheckedOne) {
+  const auto form = Open();
+  const std::vector<QWidget*> expected = {form->cbShort,   form->cbToldo,      form->cbQuaine,  form->cbYunque,
+                                          form->cbAr,      form->cbHiFirst,    form->rb12,      form->btQuenya,
+                                          form->btCopy,    form->lbQuenya,     form->cbDiacritics, form->imgNumber,
+                                          form->edQuenya,  form->btNumber,     form->Image1,    form->Image2,
+                                          form->edNumber};
+  std::vector<QWidget*> visited;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(visited, expected);
+  EXPECT_TRUE(form->rb12->isChecked());  // visiting changed nothing
+  QTest::mouseClick(form->rb10, Qt::LeftButton);
+  form->cbHiFirst->setFocus();
+  QTest::keyClick(form->cbHiFirst, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form->rb10);
+  QTest::keyClick(form->rb10, Qt::Key_Right);  // the arrows move between the bases
+  EXPECT_TRUE(form->rb12->isChecked());
+  EXPECT_EQ(form->lbBase->text(), "1");
+}
+
+TEST_F(Window, EnterAndSpacePressAFocusedButtonOrIcon) {
+  PutSettings("[Settings]\nprogEmail=elf@example.com\n");
+  const auto form = Open();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    SCOPED_TRACE(key);
+    QGuiApplication::clipboard()->clear();
+    form->edNumber->setText("2023");  // typed, not yet converted
+    form->btQuenya->setFocus();
+    QTest::keyClick(form->btQuenya, key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->lbQuenya->text() == "otso attatuxa mencë"; }));
+    form->btCopy->setFocus();
+    QTest::keyClick(form->btCopy, key);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == "otso attatuxa mencë"; }));
+    form->edQuenya->setText("tuxa");
+    form->btNumber->setFocus();
+    QTest::keyClick(form->btNumber, key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->lbNumber->text() == "144"; }));
+    form->Image1->setFocus();
+    QTest::keyClick(form->Image1, key);
+    form->edNumber->setText("1");
+    form->btQuenya->click();
+  }
+  EXPECT_EQ(recorder_.opened.size(), 3);
+  EXPECT_EQ(recorder_.opened.value(0), QUrl("mailto:elf@example.com"));
+}
+
+TEST_F(Window, TheMenuKeyOpensTheMenuOfWhatHasTheFocus) {
+  const auto form = Open();
+  for (const QKeyCombination key : {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    form->imgNumber->setFocus();
+    QTest::keyClick(form->imgNumber, key.key(), key.keyboardModifiers());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->numeralMenu->isVisible(); }));
+    form->numeralMenu->hide();
+    // A field opens its own edit menu, which runs until it is closed.
+    QWidget* opened = nullptr;
+    QTimer::singleShot(50, [&] {
+      opened = QApplication::activePopupWidget();
+      if (opened) opened->close();
+    });
+    form->edNumber->setFocus();
+    QTest::keyClick(form->edNumber, key.key(), key.keyboardModifiers());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened != nullptr; }));
+    EXPECT_NE(opened, form->numeralMenu);
+    EXPECT_FALSE(form->numeralMenu->isVisible());
+  }
+}
+
+TEST_F(Window, ThePictureAndTheIconsShowWhenTheyHaveTheFocus) {
+  const auto form = Open();
+  const std::pair<QWidget*, QWidget*> before[] = {{form->cbDiacritics, form->imgNumber}, {form->btNumber, form->Image1}};
+  for (const auto& [previous, control] : before) {
+    previous->setFocus();
+    const QImage unfocused = control->grab().toImage();
+    QTest::keyClick(previous, Qt::Key_Tab);  // styles draw the frame after a move by keyboard
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    EXPECT_NE(control->grab().toImage(), unfocused) << control->objectName().toStdString();
+  }
+}
+
+TEST_F(Window, UndoBringsBackWhatWasTypedBeforeTheFieldWasRewritten) {
+  const auto form = Open();
+  Type(form->edNumber, "$1F");
+  EXPECT_EQ(form->edNumber->text(), "31");
+  QTest::keyClick(form->edNumber, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form->edNumber->text(), "$1F");
+}
+
+TEST_F(Window, TheWordsCanBeSelectedWithoutMovingTheFocusOfTheFlows) {
+  const auto form = Open();
+  Type(form->edNumber, "2023");
+  form->lbQuenya->setFocus();
+  QTest::keyClick(form->lbQuenya, Qt::Key_Home);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(form->lbQuenya, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(form->lbQuenya->selectedText(), "otso");
+  QTest::mouseClick(form->cbAr, Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), form->edNumber);
+}
+
+TEST_F(Window, HintsExplainTheDigitsTheUnknownWordsAndUnreadableNumbers) {
+  const auto form = Open();
+  const std::tuple<const char*, bool, const char*> digits[] = {
+      {"2023", true, "1207 in base 12 = 1×1728 + 2×144 + 0×12 + 7"},
+      {"2023", false, "2023 in base 10 = 2×1000 + 0×100 + 2×10 + 3"},
+      {"100000", true, "49a54 in base 12 = 4×12⁴ + 9×12³ + 10×12² + 5×12 + 4"},
+      {"0", true, "0 in base 12 = 0"},
+  };
+  for (const auto& [typed, base12, hint] : digits) {
+    (base12 ? form->rb12 : form->rb10)->setChecked(true);
+    Type(form->edNumber, typed);
+    EXPECT_EQ(form->lbBase->toolTip(), QString::fromUtf8(hint));
+  }
+  for (const char* unreadable : {"99999999999", "12abc"}) {
+    Type(form->edNumber, unreadable);
+    EXPECT_EQ(form->edNumber->text(), "0");
+    EXPECT_EQ(form->edNumber->toolTip(), "not a whole number from −2147483648 to 2147483647") << unreadable;
+  }
+  Type(form->edNumber, "12");
+  EXPECT_EQ(form->edNumber->toolTip(), "");
+  form->edQuenya->setText("nertë cainen foo bar");
+  QTest::keyClick(form->edQuenya, Qt::Key_Return);
+  EXPECT_EQ(form->edQuenya->toolTip(), "not recognised: foo, bar");
+  Type(form->edQuenya, QString("foo ").repeated(20));
+  EXPECT_EQ(form->edQuenya->toolTip(), "not recognised: foo, foo, foo, foo, foo, foo, foo, foo, …");
+  Type(form->edQuenya, "tuxa");
+  EXPECT_EQ(form->edQuenya->toolTip(), "");
+  EXPECT_TRUE(form->imgNumber->toolTip().contains("Menu key"));
+}
+
+// A dark desktop: the Fusion style with a dark palette and a style sheet that sets only colours.
+TEST_F(Window, ADarkDesktopKeepsEveryCaptionReadableAndInPlace) {
+  const QPalette light = QApplication::palette();
+  const QString style = QApplication::style()->name();  // setStyle deletes the style in use
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+  dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+  std::unique_ptr<TForm1> forms[2];
+  forms[0] = Open();  // open before the change, and so following it
+  QApplication::setPalette(dark);
+  qApp->setStyleSheet("QCheckBox, QRadioButton, QPushButton, QLabel { color: #eeeeee; }");
+  forms[1] = Open();
+  for (const auto& form : forms) {
+    ExpectCaptionsFit(*form);
+    for (const QWidget* control : form->findChildren<QWidget*>()) {
+      EXPECT_LE(QFontInfo(control->font()).pixelSize(), 13) << control->objectName().toStdString();
+    }
+    // The caption of the first group box is drawn light on dark.
+    const QImage caption = form->GroupBox1->grab(QRect(8, 0, 100, form->GroupBox1->fontMetrics().height())).toImage();
+    int lightPixels = 0;
+    for (int y = 0; y < caption.height(); ++y) {
+      for (int x = 0; x < caption.width(); ++x) lightPixels += qGray(caption.pixel(x, y)) > 0xa0;
+    }
+    EXPECT_GT(lightPixels, 20);
+    EXPECT_EQ(qGray(caption.pixel(0, 0)), qGray(dark.color(QPalette::Window).rgb()));
+  }
+  qApp->setStyleSheet({});
+  QApplication::setPalette(light);
+  QApplication::setStyle(style);
+}
+
+// Run again by ctest on a system without Liberation Sans; here it checks the font in use.
+TEST_F(Window, WithoutTheWindowsFontTheCaptionsStillFit) {
+  const auto form = Open();
+  const bool withoutLiberation = qEnvironmentVariable("FONTCONFIG_FILE").endsWith("without-liberation.conf");
+  EXPECT_EQ(QFontInfo(form->cbShort->font()).family() != "Liberation Sans", withoutLiberation)
+      << QFontInfo(form->cbShort->font()).family().toStdString();
+  ExpectCaptionsFit(*form);
 }
 
 TEST_F(Window, CopyPutsTheWordsOnTheClipboard) {
@@ -221,11 +478,36 @@ TEST_F(Window, SettingsAreSavedOnCloseAndComeBack) {
   EXPECT_EQ(form->imgNumber->Picture(), NumeralPicture("25", false, false));
 }
 
+// What the session manager's save request does, without a session manager:
+// the window never looks at the manager it is handed.
+void RequestSessionSave() {
+  const QMetaMethod request = QMetaMethod::fromSignal(&QGuiApplication::commitDataRequest);
+  int unusedManager = 0;
+  void* arguments[] = {nullptr, &unusedManager};
+  QMetaObject::activate(qGuiApp, request.enclosingMetaObject(),
+                        request.methodIndex() - request.enclosingMetaObject()->methodOffset(), arguments);
+}
+
+TEST_F(Window, TheSessionsEndSavesAsAClose) {
+  const auto form = Open();
+  Type(form->edNumber, "2023");
+  QTest::mouseClick(form->cbAr, Qt::LeftButton);
+  RequestSessionSave();
+  EXPECT_TRUE(SavedSettings().contains("\nDecimalNumber=2023\n"));
+  EXPECT_TRUE(SavedSettings().contains("\nAr=1\n"));
+  EXPECT_TRUE(form->isVisible());  // the session may yet be cancelled
+  Type(form->edNumber, "12");
+  form->close();
+  EXPECT_TRUE(SavedSettings().contains("\nDecimalNumber=12\n"));
+  EXPECT_EQ(gReported, QStringList());
+}
+
 TEST_F(Window, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowCloses) {
   ASSERT_TRUE(QDir().mkpath(Location().path));
   const auto form = Open();
   form->close();
-  EXPECT_EQ(gReported, QStringList{"Unable to write to " + Location().path});
+  ASSERT_EQ(gReported.size(), 1);
+  EXPECT_EQ(gReported.front().toStdString(), ("Unable to write to " + Location().path + ": Is a directory").toStdString());
   EXPECT_FALSE(form->isVisible());
 }
 
@@ -240,6 +522,15 @@ TEST_F(Window, LinksOpenTheConfiguredAddresses) {
   EXPECT_EQ(form->Image2->cursor().shape(), Qt::PointingHandCursor);
 }
 
+TEST_F(Window, AMailAddressMayCarryItsScheme) {
+  PutSettings("[Settings]\nprogEmail=mailto:elf@example.com\n");
+  const auto form = Open();
+  QTest::mouseClick(form->Image1, Qt::LeftButton);
+  EXPECT_EQ(recorder_.opened, QList<QUrl>{QUrl("mailto:elf@example.com")});
+  EXPECT_EQ(form->Image1->toolTip(), "send me an email");
+  EXPECT_EQ(gReported, QStringList());
+}
+
 TEST_F(Window, TheDefaultLinksAreOpenedToo) {
   const auto form = Open();
   QTest::mouseClick(form->Image1, Qt::LeftButton);
@@ -247,20 +538,60 @@ TEST_F(Window, TheDefaultLinksAreOpenedToo) {
   EXPECT_EQ(recorder_.opened, (QList<QUrl>{QUrl("mailto:velkaro@example.org"), QUrl("https://velkaro.example.org/")}));
 }
 
-TEST_F(Window, UnsafeLinksAreNotOpened) {
+TEST_F(Window, UnsafeLinksAreNotOpenedAndTheIconsSayWhy) {
   const char* const cases[] = {
       "progURL=file:///etc/passwd\nprogEmail=elf@example.com?attach=/etc/passwd\n",
       "progURL=javascript:alert(1)\nprogEmail=elf@example.com%0Abcc:all@example.com\n",
       "progURL=/usr/bin/xterm\nprogEmail=no-at-sign\n",
       "progURL=https://\nprogEmail=a@b@c\n",
+      "progURL=<b>x</b>\nprogEmail=@example.com\n",
   };
   for (const char* settings : cases) {
+    gReported.clear();
     PutSettings(QByteArray("[Settings]\n") + settings);
     const auto form = Open();
+    EXPECT_TRUE(form->Image1->toolTip().contains("not opened")) << settings;
+    EXPECT_TRUE(form->Image2->toolTip().contains("not opened: “")) << settings;
+    EXPECT_FALSE(form->Image2->toolTip().contains("<b>")) << settings;  // the address is shown, not rendered
     QTest::mouseClick(form->Image1, Qt::LeftButton);
     QTest::mouseClick(form->Image2, Qt::LeftButton);
+    ASSERT_EQ(gReported.size(), 2) << settings;
+    EXPECT_TRUE(gReported[0].startsWith("The link was not opened: “")) << gReported[0].toStdString();
+    EXPECT_TRUE(gReported[0].endsWith("is not a plain mail address.")) << gReported[0].toStdString();
+    EXPECT_TRUE(gReported[1].endsWith("is not an http or https address.")) << gReported[1].toStdString();
   }
   EXPECT_EQ(recorder_.opened, QList<QUrl>());
+}
+
+TEST(Links, OnlyPlainMailAddressesAndWebPagesAreOpened) {
+  const std::pair<const char*, const char*> mail[] = {
+      {"elf@example.com", "mailto:elf@example.com"},
+      {"mailto:elf@example.com", "mailto:elf@example.com"},
+      {"MailTo:elf@example.com", "mailto:elf@example.com"},
+      {"élf@example.com", "mailto:%C3%A9lf@example.com"},
+      {"@example.com", nullptr},
+      {"elf@", nullptr},
+      {"mailto:@example.com", nullptr},
+      {"mailto:elf@", nullptr},
+      {"mailto:", nullptr},
+      {"mailto:mailto:elf@example.com", nullptr},
+      {"", nullptr},
+      {"elf@example.com?cc=all@example.com", nullptr},
+  };
+  for (const auto& [address, url] : mail) {
+    const Link link = MailLink(address);
+    EXPECT_EQ(link.url, url ? std::optional(QUrl(url)) : std::nullopt) << address;
+    EXPECT_EQ(link.refusal.isEmpty(), url != nullptr) << address;
+  }
+  const std::pair<const char*, bool> web[] = {
+      {"https://example.com/", true}, {"http://example.com/x?y=1", true}, {"ftp://example.com/", false},
+      {"https://", false},            {"example.com", false},             {"", false},
+  };
+  for (const auto& [address, opened] : web) {
+    const Link link = WebLink(address);
+    EXPECT_EQ(link.url.has_value(), opened) << address;
+    EXPECT_EQ(link.refusal.isEmpty(), opened) << address;
+  }
 }
 
 TEST_F(Window, TheNumeralMenuCopiesAndSavesWhatIsShown) {
@@ -283,15 +614,25 @@ TEST_F(Window, TheNumeralMenuCopiesAndSavesWhatIsShown) {
   EXPECT_EQ(QImage(answer).convertToFormat(QImage::Format_RGB32), NumeralPicture("1207", true, true));
 
   QTest::mouseClick(form->rb10, Qt::LeftButton);
+  answer = dir_.filePath("typed without an extension");
   form->actSavePicture->trigger();
-  EXPECT_EQ(offered, "velkaro-2023-base10.png");
+  EXPECT_EQ(offered, dir_.filePath("velkaro-2023-base10.png"));  // where the last picture went
+  EXPECT_EQ(QImage(answer + ".png").convertToFormat(QImage::Format_RGB32), NumeralPicture("2023", false, true));
+  EXPECT_FALSE(QFile::exists(answer));
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("elsewhere"));
+  answer = dir_.filePath("elsewhere/numerals.picture");
+  form->actSavePicture->trigger();
+  EXPECT_TRUE(QFile::exists(answer));  // an extension of the user's own is kept
+  form->actSavePicture->trigger();
+  EXPECT_EQ(offered, dir_.filePath("elsewhere/velkaro-2023-base10.png"));
   answer = dir_.filePath("missing/numerals.png");
   form->actSavePicture->trigger();
   ASSERT_EQ(gReported.size(), 1);
-  EXPECT_TRUE(gReported.front().startsWith("Unable to write to " + answer));
+  EXPECT_TRUE(gReported.front().startsWith("Unable to write to " + answer + ": "));
   answer.clear();  // cancelled
   form->actSavePicture->trigger();
   EXPECT_EQ(gReported.size(), 1);
+  EXPECT_EQ(offered, dir_.filePath("elsewhere/velkaro-2023-base10.png"));  // a failed save moves nothing
 }
 
 TEST_F(Window, TheNumeralMenuOpensOnARightClickAndOnTheMenuKey) {
@@ -388,26 +729,41 @@ TEST_F(Window, ControlsSitWhereDesignedAndTheirCaptionsFit) {
   EXPECT_EQ(form->edNumber->parentWidget(), form->GroupBox1);
   EXPECT_EQ(form->rb12->geometry(), QRect(108, 4, 33, 17));
   EXPECT_EQ(form->rb12->parentWidget(), form->Panel1);
+  // "output base" reads on the line of "10" and "12".
+  EXPECT_EQ(form->Label5->geometry().center().y(), form->rb10->geometry().center().y());
+  EXPECT_EQ(form->Label5->height(), form->rb10->height());
+  EXPECT_TRUE(form->Label5->alignment() & Qt::AlignVCenter);
   EXPECT_EQ(form->imgNumber->geometry(), QRect(8, 216, 260, 49));
   EXPECT_EQ(form->Image2->geometry(), QRect(267, 368, 16, 16));
   EXPECT_EQ(form->Image1->pixmap().size(), QSize(16, 16));
   EXPECT_EQ(form->Image2->pixmap().size(), QSize(16, 16));
   EXPECT_FALSE(form->windowIcon().isNull());
-  for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-    const QString caption = QString(button->text()).remove('&');
-    const int indicator = qobject_cast<const QPushButton*>(button) ? 8 : 20;
-    EXPECT_LE(button->fontMetrics().horizontalAdvance(caption) + indicator, button->width())
-        << button->objectName().toStdString();
+  ExpectCaptionsFit(*form);
+}
+
+TEST_F(Window, EveryLanguageFitsTheLayoutWithUniqueAccelerators) {
+  auto* application = static_cast<VelkaroApplication*>(qApp);
+  const QStringList english = SomeCaptions(*Open());
+  ExpectUniqueAccelerators(*Open());
+  for (const char* language : {"de", "es", "fi", "fr", "nl"}) {
+    SCOPED_TRACE(language);
+    application->UseLanguage(QLocale(language));
+    const auto form = Open();
+    const QStringList translated = SomeCaptions(*form);
+    for (qsizetype i = 0; i < english.size(); ++i) EXPECT_NE(translated[i], english[i]);
+    EXPECT_EQ(form->cbToldo->text(), "tol&do (8)");  // Quenya words read the same everywhere
+    EXPECT_EQ(form->windowTitle(), " Velkaro 2.3");
+    ExpectCaptionsFit(*form);
+    ExpectUniqueAccelerators(*form);
+    // The window's own key for the base is the letter its caption underlines.
+    PressInWindow(form.get(), QKeySequence::mnemonic(BaseCaption())[0].key(), Qt::AltModifier);
+    EXPECT_TRUE(form->rb10->isChecked());
+    form->edQuenya->setText("nertë foo");
+    QTest::keyClick(form->edQuenya, Qt::Key_Return);
+    EXPECT_TRUE(form->lbNumber->text().startsWith("9 - 1 "));
+    EXPECT_NE(form->lbNumber->text(), "9 - 1 error(s)");
   }
-  for (const QLabel* label : form->findChildren<QLabel*>()) {
-    if (label->textFormat() == Qt::RichText || label->wordWrap() || label->pixmap().isNull() == false) continue;
-    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
-        << label->objectName().toStdString();
-  }
-  EXPECT_LE(form->Label5->sizeHint().width(), form->Label5->width());
-  for (const QGroupBox* box : form->findChildren<QGroupBox*>()) {
-    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()) + 16, box->width());
-  }
+  application->UseLanguage(QLocale(QLocale::English));
 }
 
 }  // namespace
@@ -418,6 +774,7 @@ int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   velkaro::VelkaroApplication application(argc, argv,
                                           [](const QString& message) { velkaro::gReported.append(message); });
+  application.UseLanguage(QLocale(QLocale::English));  // whatever the locale of the machine
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 // Writes the generated resources into a folder: the plain, decimal and
 // duodecimal glyph strips at single and double size, the application icon
-// (PNGs for the icon theme and an SVG) and the link icons.
+// (PNGs for the icon theme and an SVG) and the link icons; and, given a
+// second folder, the 4x sheet of the glyphs on their grid there.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,8 @@
 int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
   const QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() != 2) {
-    std::fprintf(stderr, "usage: draw-resources FOLDER\n");
+  if (arguments.size() != 2 && arguments.size() != 3) {
+    std::fprintf(stderr, "usage: draw-resources RESOURCES [DOCS]\n");
     return 2;
   }
   const QDir folder(arguments[1]);
@@ -43,5 +44,9 @@ int main(int argc, char* argv[]) {
   const QString svgPath = pathFor(velkaro::kScalableAppIcon);
   QFile svg(svgPath);
   if (!svg.open(QIODevice::WriteOnly) || svg.write(velkaro::AppIconSvg()) < 0 || !svg.flush()) fail(svgPath);
+  if (arguments.size() == 3) {
+    const QString sheet = QDir(arguments[2]).filePath(velkaro::kGlyphSheetFile);
+    if (!velkaro::DrawGlyphSheet().convertToFormat(QImage::Format_RGB888).save(sheet)) fail(sheet);
+  }
   return written ? 0 : 1;
 }

@@ -49,6 +49,9 @@ inline constexpr std::array<IconFile, 4> kLinkIconFiles = {{
     {"web@2x.png", Icon::Web, 32},
 }};
 
+// In docs/: the glyphs at 4x on their grid.
+inline constexpr const char* kGlyphSheetFile = "glyph-grid.png";
+
 // The application icon as SVG, from the same strokes as its PNGs.
 inline QByteArray AppIconSvg() {
   QBuffer buffer;

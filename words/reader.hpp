@@ -4,15 +4,19 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+#include <vector>
 
 #include "vocabulary.hpp"
 
 namespace velkaro {
 
-// The sum is 64-bit so that a long text of words never wraps.
+// The sum is 64-bit so that a long text of words never wraps; a word that
+// would take it past 2^63 - 1 counts as an error instead.
 struct ReadResult {
   std::int64_t sum = 0;
   std::int64_t errors = 0;
+  bool hasNumberWord = false;  // "úqua" alone reads as 0, "ar" alone as no number
   friend bool operator==(const ReadResult&, const ReadResult&) = default;
 };
 
@@ -20,7 +24,16 @@ struct ReadResult {
 // stars into spaces, and trims.
 std::string NormaliseQuenya(std::string_view text);
 
+// Adds up the words of `text`. Words are separated by commas, codes 1 to
+// 32, Unicode space separators, . ; : ! ? ( ) and typographic quotes; a
+// symbolic word such as "atta-12^4" is read by its form.
 ReadResult ReadQuenya(std::string_view text, const Vocabulary& vocabulary);
+
+// The first `limit` words that ReadQuenya counts as errors, in their normal form.
+std::vector<std::string> UnrecognisedWords(std::string_view text, const Vocabulary& vocabulary, std::size_t limit);
+
+// The first `limit` words of `text` that ReadQuenya does not know, in their normal form.
+std::vector<std::string> UnrecognisedWords(std::string_view text, const Vocabulary& vocabulary, std::size_t limit);
 
 // "not a number", "13 - 1 error(s)" or the plain sum.
 std::string FormatReadResult(const ReadResult& result);

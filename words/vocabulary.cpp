@@ -35,38 +35,12 @@ std::optional<std::string> FoldForMatching(std::string_view word) {
   return folded;
 }
 
-Vocabulary::Vocabulary(std::vector<std::string> lines) : lines_(std::move(lines)) {
-  index_.reserve(lines_.size());
-  for (const std::string& line : lines_) {
-    const std::string_view text(line);
-    const std::size_t equals = text.find('=');
-    const std::string_view word = text.substr(0, equals);
-    const std::string_view value = equals == std::string_view::npos ? std::string_view() : text.substr(equals + 1);
-    if (auto key = FoldForMatching(word)) index_.try_emplace(std::move(*key), IntegerOfText(value, -1));
-  }
-}
-
-Vocabulary Vocabulary::BuiltIn() {
-  return Vocabulary(std::vector<std::string>(kVocabularyLines.begin(), kVocabularyLines.end()));
-}
-
-std::int32_t Vocabulary::ValueOf(std::string_view token) const {
-  // Most typed words differ from their key at most in A-Z; try that first
-  // without ICU. A token that matches a key this way also folds to it.
-  if (const auto found = index_.find(token); found != index_.end()) return found->second;
-  std::array<char, 64> lowered{};
-  if (token.size() <= lowered.size()) {
-    std::transform(token.begin(), token.end(), lowered.begin(), [](char c) { return ToLowerAscii(c); });
-    const std::string_view lowerToken(lowered.data(), token.size());
-    if (lowerToken != token) {
-      if (const auto found = index_.find(lowerToken); found != index_.end()) return found->second;
-    }
-    if (IsAscii(token)) return -1;
-  }
-  const auto key = FoldForMatching(token);
-  if (!key) return -1;
-  const auto found = index_.find(*key);
-  return found == index_.end() ? -1 : found->second;
+const VocabularyWord* Vocabulary::Find(std::string_view text) {
+  const auto folded = FoldForMatching(text);
+  if (!folded || folded->size() > VocabularyWord::kCapacity) return nullptr;
+  std::array<char, VocabularyWord::kCapacity> padded{};
+  std::copy(folded->begin(), folded->end(), padded.begin());
+  return Find(std::bit_cast<vocabulary::Packed>(padded), folded->size());
 }
 
 }  // namespace velkaro

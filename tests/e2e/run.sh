@@ -9,32 +9,13 @@ if [ -z "${VELKARO_E2E_BUS:-}" ]; then
   VELKARO_E2E_BUS=1 exec dbus-run-session -- bash "$here/run.sh" "$@" 2> >(grep -v '^dbus-daemon\|^SpiRegistry' >&2)
 fi
 build=$(cd "${1:-$here/../../build}" && pwd)
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/x_session.sh"
 
 fail() { echo "e2e: FAILED: $*"; exit 1; }
 expect_eq() { [ "$1" == "$2" ] || fail "$3: expected '$2', got '$1'"; echo "e2e: ok: $3"; }
 
-# Xvfb picks a free display and writes its number when it is ready.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
-
-# A copy of its own, so that its settings file lands in the scratch folder.
-cp "$build/app/velkaro" "$work/velkaro"
-
 start() {
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/velkaro" >"$work/velkaro.log" 2>&1 &
+  LANG=C.UTF-8 LANGUAGE= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/velkaro" >"$work/velkaro.log" 2>&1 &
   velkaro=$!
   pids+=("$velkaro")
   window=""
@@ -79,4 +60,28 @@ echo "e2e: ok: settings written on close"
 start
 expect_eq "$(copied_words)" "neldë attacainen atta-10^3" "the saved state came back"
 close_through_window_manager
+
+# The end of a session saves as a close does: a kill from the session,
+# Ctrl+C in the starting terminal, a hang-up. The last one typed is not yet
+# converted, so the switch clicked tells whether anything was saved.
+number=100
+last_base=$(grep -x "Base12=[01]" "$settings")
+for signal in TERM INT HUP; do
+  start
+  number=$((number + 1))
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$number"
+  xdotool key --clearmodifiers alt+b
+  sleep 0.3
+  kill -s "$signal" "$velkaro"
+  status=0
+  timeout 10 tail --pid="$velkaro" -f /dev/null || fail "SIG$signal did not end the program"
+  wait "$velkaro" || status=$?
+  expect_eq "$status" 0 "SIG$signal ends the program normally"
+  grep -qx "DecimalNumber=$number" "$settings" || fail "SIG$signal: the number was not saved: $(cat "$settings")"
+  base=$(grep -x "Base12=[01]" "$settings")
+  [ "$base" != "$last_base" ] || fail "SIG$signal: the base was not saved: $(cat "$settings")"
+  last_base=$base
+  echo "e2e: ok: state saved on SIG$signal"
+done
 echo "e2e: ok: all steps"

@@ -1,0 +1,66 @@
+#include "signal_saver.hpp"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <system_error>
+
+namespace velkaro {
+namespace {
+
+// The socket pair: the handler writes to [1], the event loop reads [0].
+int gSignalSocket[2] = {-1, -1};
+
+void OnSignal(int signal) {
+  const int savedErrno = errno;
+  const char number = static_cast<char>(signal);
+  [[maybe_unused]] const ssize_t written = ::write(gSignalSocket[1], &number, 1);
+  errno = savedErrno;
+}
+
+}  // namespace
+
+SignalSaver::SignalSaver() {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, gSignalSocket) != 0) {
+    throw std::system_error(errno, std::generic_category(), "cannot watch for signals");
+  }
+  notifier_ = new QSocketNotifier(gSignalSocket[0], QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, &SignalSaver::CloseWindowsAndQuit);
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &previous_[i]);
+  installed_ = true;
+}
+
+SignalSaver::~SignalSaver() {
+  RestoreHandlers();
+  delete notifier_;
+  for (int& socket : gSignalSocket) {
+    ::close(socket);
+    socket = -1;
+  }
+}
+
+void SignalSaver::RestoreHandlers() {
+  if (!installed_) return;
+  for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &previous_[i], nullptr);
+  installed_ = false;
+}
+
+void SignalSaver::CloseWindowsAndQuit() {
+  char numbers[16];
+  while (::read(gSignalSocket[0], numbers, sizeof numbers) > 0) {
+  }
+  // A second signal, while a window reports a failed save, ends the program at once.
+  RestoreHandlers();
+  notifier_->setEnabled(false);
+  QApplication::closeAllWindows();
+  QCoreApplication::quit();
+}
+
+}  // namespace velkaro

@@ -1,0 +1,33 @@
+// SIGTERM, SIGINT and SIGHUP end the program as closing its windows would,
+// so that each window saves its state. The handler only writes the signal
+// to a socket; the closing runs in the event loop.
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <csignal>
+
+class QSocketNotifier;
+
+namespace velkaro {
+
+class SignalSaver : public QObject {
+  Q_OBJECT
+
+ public:
+  SignalSaver();
+  ~SignalSaver() override;
+  SignalSaver(const SignalSaver&) = delete;
+  SignalSaver& operator=(const SignalSaver&) = delete;
+
+ private:
+  void CloseWindowsAndQuit();
+  void RestoreHandlers();
+
+  static constexpr std::array kSignals = {SIGTERM, SIGINT, SIGHUP};
+  std::array<struct sigaction, kSignals.size()> previous_{};
+  bool installed_ = false;
+  QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,26 @@
+// The second floor for start-up: a window of Velkaro's size that shows text
+// in the same font, with a line edit and a check box, as any window with
+// text pays for fontconfig and the fonts.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "app/exposure_report.hpp"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QWidget window;
+  window.setWindowTitle("text");
+  window.setFixedSize(292, 387);
+  QFont font("Liberation Sans");
+  font.setPixelSize(11);
+  window.setFont(font);
+  auto* field = new QLineEdit("2023", &window);
+  field->setGeometry(8, 19, 137, 21);
+  auto* option = new QCheckBox("high numbers first", &window);
+  option->setGeometry(8, 43, 137, 17);
+  window.show();
+  const velkaro::ExposureReporter exposureReporter(window.windowHandle());
+  return QApplication::exec();
+}

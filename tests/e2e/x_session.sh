@@ -1,0 +1,22 @@
+# Sourced: a scratch folder ($work) with a copy of the program ($work/velkaro,
+# so that its settings file lands there), an X server of its own with a
+# window manager ($DISPLAY), and their cleanup on exit. Needs $build.
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number when it is ready.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+
+cp "$build/app/velkaro" "$work/velkaro"
