@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream mandoc lintian dpkg-dev
   bash-completion zsh fish
   poppler-utils
+  emscripten chromium nodejs npm
 )
 
 missing=()

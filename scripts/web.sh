@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the web edition into build-web/velkaro.html: the words and the numeral
+# drawing compiled with emscripten, against ICU's common library built from
+# Debian's source package (NFC and case folding are compiled into it, so no
+# data file is needed). ICU is built once and kept in build-web/icu.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=build-web
+mkdir -p "$out"
+
+icu_lib=$out/icu/libicuuc.a
+if [ ! -f "$icu_lib" ]; then
+  if [ ! -d "$out/icu-src" ]; then
+    # apt-get source needs deb-src lines; Debian 12 ships only deb lines.
+    if ! apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx Sources; then
+      sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+        >/etc/apt/sources.list.d/debian-src.sources
+      apt-get update -q
+    fi
+    rm -rf "$out/icu-fetch" && mkdir -p "$out/icu-fetch"
+    (cd "$out/icu-fetch" && apt-get source -q icu >/dev/null)
+    mv "$out/icu-fetch"/icu-*/source "$out/icu-src"
+    rm -rf "$out/icu-fetch"
+  fi
+  mkdir -p "$out/icu/obj"
+  # Only the common library (and the empty data stub): the reader needs NFC
+  # and case folding, whose tables are compiled into it.
+  sources=("$out"/icu-src/common/*.cpp "$out"/icu-src/stubdata/stubdata.cpp)
+  printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -I{} sh -c \
+    'emcc -std=c++17 -O2 -w -DU_COMMON_IMPLEMENTATION -DU_STATIC_IMPLEMENTATION -DU_ENABLE_DYLOAD=0 \
+       -DU_HAVE_MMAP=0 -DUCONFIG_NO_FILE_IO=1 -I"$0"/icu-src/common -c "$1" -o "$0/icu/obj/$(basename "$1" .cpp).o"' \
+    "$out" {}
+  emar rcs "$icu_lib" "$out"/icu/obj/*.o
+fi
+
+# emcc runs its JavaScript tools with Debian's node modules (acorn).
+export NODE_PATH=/usr/share/nodejs
+
+# The engine, as one ES module with the WebAssembly inlined: the page and the
+# Node tests load the same file.
+emcc -std=c++20 -O2 -include web/libcxx_compat.hpp -DU_STATIC_IMPLEMENTATION -I. -Iwords -Iglyphs -I"$out"/icu-src/common \
+  web/engine.cpp words/*.cpp glyphs/numeral_drawing.cpp glyphs/numerals_text.cpp "$icu_lib" \
+  -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=VelkaroEngine -sSINGLE_FILE -sENVIRONMENT=web,node \
+  -sALLOW_MEMORY_GROWTH -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,HEAPU8 -o "$out/velkaro-engine.mjs"
+
+# One page: the engine, the page's module and the strips inlined.
+node web/inline.mjs "$out/velkaro-engine.mjs" "$out/velkaro.html"

@@ -1,0 +1,21 @@
+// Writes the page as one file: the engine module, the page's module and the
+// glyph strips (as data: addresses) inlined into web/index.html.
+import { readFileSync, writeFileSync } from 'node:fs';
+
+const [enginePath, outPath] = process.argv.slice(2);
+const here = new URL('.', import.meta.url);
+const read = (name) => readFileSync(new URL(name, here), 'utf8');
+
+const strips = ['glyphs', 'glyphs10', 'glyphs12', 'glyphs@2x', 'glyphs10@2x', 'glyphs12@2x'].map((name) => {
+  const png = readFileSync(new URL(`../resources/${name}.png`, here)).toString('base64');
+  return `<img id="strip-${name.replace('@', '-')}" hidden alt="" src="data:image/png;base64,${png}">`;
+});
+// The engine's module becomes a function the page calls; "</script" never
+// appears in either source, so inlining them cannot end the element early.
+const engine = readFileSync(enginePath, 'utf8').replace(/export default VelkaroEngine;?\s*$/, '');
+const page = read('page.mjs').replace(/^import .*$/m, '');
+for (const text of [engine, page]) if (/<\/script/i.test(text)) throw new Error('a module holds </script');
+const html = read('index.html')
+  .replace('<!--strips-->', () => strips.join('\n'))
+  .replace('/*page*/', () => `${engine}\n${page}`);
+writeFileSync(outPath, html);

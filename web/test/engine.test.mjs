@@ -1,0 +1,41 @@
+// The engine in Node, the same module the page inlines, against velkaro-cli:
+// a sample of numbers under every switch set in both bases, and a sample of texts.
+import { execFileSync } from 'node:child_process';
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+
+// This emscripten's ES module looks for Node's CommonJS globals.
+globalThis.require = createRequire(import.meta.url);
+globalThis.__dirname = new URL('.', import.meta.url).pathname;
+const { default: VelkaroEngine } = await import('../../build-web/velkaro-engine.mjs');
+
+const cli = process.argv[2];
+const engine = await VelkaroEngine();
+const call = (name, result, ...args) => engine.ccall(name, result, args.map((a) => typeof a === 'string' ? 'string' : 'number'), args);
+const flags = ['--short', '--toldo', '--quaine', '--yunque', '--ar', '--hi-first'];
+
+const numbers = [0, 1, 2, 5, 10, 11, 12, 13, 23, 24, 100, 143, 144, 145, 156, 1000, 1728, 2023, 20736, 99999, 248832, 2147483647];
+let checked = 0;
+for (const base of [10, 12]) {
+  for (let bits = 0; bits < 64; ++bits) {
+    const set = flags.filter((_, i) => bits & (1 << i));
+    const lines = execFileSync(cli, ['spell', '--base', String(base), '--tsv', ...set, ...numbers.map(String)], { encoding: 'utf8' }).trimEnd().split('\n');
+    numbers.forEach((n, i) => {
+      const [, digits, words] = lines[i].split('\t');
+      assert.equal(call('velkaro_digits', 'string', n, base === 12 ? 1 : 0), digits, `digits of ${n} in base ${base}`);
+      assert.equal(call('velkaro_words', 'string', n, base === 12 ? 1 : 0, bits), words, `${n} in base ${base} with ${set}`);
+      ++checked;
+    });
+  }
+}
+
+const texts = ['minë', 'attamencë tuxa nertë', 'nertë cainen foo bar', 'úqua', 'MINË', 'kwainë', 'otso attatuxa mencë',
+  'neldë attacainen atta-10^3', 'Minë', 'mine\u0308', 'lempë, otso "rasta"', '', 'foo', 'tuxa*2'];
+const read = execFileSync(cli, ['read', ...texts], { encoding: 'utf8' }).split('\n');
+texts.forEach((text, i) => assert.equal(call('velkaro_read', 'string', text), read[i], `reading ${JSON.stringify(text)}`));
+
+for (const typed of ['2023', '$1F', '0x1f', '-5', '007', 'abc', '99999999999', ' 12 ']) {
+  const expected = execFileSync(cli, ['spell', '--tsv', '--', typed], { encoding: 'utf8' }).split('\t')[0];
+  assert.equal(call('velkaro_number_field', 'string', typed), expected, `the number field after ${typed}`);
+}
+console.log(`engine agrees with velkaro-cli: ${checked} spellings, ${texts.length} texts`);
