@@ -7,35 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(cd "${1:-build}" && pwd)
 round_pen=7f9515a  # the last commit with the round-pen strips
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
+screen=1600x1200x24
+source tests/e2e/x_session.sh
 
 for ratio in 1 1.5 2; do
-  # A copy of its own, so that its settings file lands in the scratch folder.
   rm -f "$work/velkaro.ini"
-  cp "$build/app/velkaro" "$work/velkaro"
-  QT_SCALE_FACTOR=$ratio "$work/velkaro" >/dev/null 2>&1 &
-  velkaro=$!
-  pids+=("$velkaro")
-  window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name "Velkaro 2.3" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "numeral-pictures: the window did not appear" >&2; exit 1; }
-  sleep 0.5
+  start_window QT_SCALE_FACTOR=$ratio
+  sleep 0.2
   xdotool key --window "$window" ctrl+a 2>/dev/null
   xdotool type --window "$window" 2023 2>/dev/null
   xdotool key --window "$window" Return 2>/dev/null

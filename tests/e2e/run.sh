@@ -14,20 +14,7 @@ source "$here/x_session.sh"
 fail() { echo "e2e: FAILED: $*"; exit 1; }
 expect_eq() { [ "$1" == "$2" ] || fail "$3: expected '$2', got '$1'"; echo "e2e: ok: $3"; }
 
-start() {
-  LANG=C.UTF-8 LANGUAGE= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/velkaro" >"$work/velkaro.log" 2>&1 &
-  velkaro=$!
-  pids+=("$velkaro")
-  window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name "Velkaro 2.3" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "the window did not appear"
-  xdotool windowactivate --sync "$window"
-  sleep 0.3
-}
+start() { start_window LANG=C.UTF-8 LANGUAGE= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1; }
 
 copied_words() {
   xdotool key --clearmodifiers alt+c

@@ -11,23 +11,14 @@ shoot() {  # shoot NAME [VARIABLE=VALUE ...]: the window with 2023 typed
   local name=$1
   shift
   rm -f "$work/velkaro.ini"
-  env "$@" "$work/velkaro" >/dev/null 2>&1 &
-  local pid=$! window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "screenshots: no window for $name" >&2; exit 1; }
-  xdotool windowactivate --sync "$window"
-  sleep 0.3
+  start_window "$@"
   xdotool key ctrl+a
   xdotool type --delay 20 2023
   xdotool key Return
   sleep 0.3
   import -window "$window" "$docs/$name.png"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  kill "$velkaro"
+  wait "$velkaro" 2>/dev/null || true
   echo "screenshots: $docs/$name.png"
 }
 
