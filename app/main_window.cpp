@@ -28,6 +28,7 @@
 #include "numeral_picture.hpp"
 #include "numerals_text.hpp"
 #include "app/output_file.hpp"
+#include "words/hints.hpp"
 #include "glyphs/picture_file.hpp"
 #include "reader.hpp"
 #include "spell.hpp"
@@ -78,32 +79,6 @@ bool IsArrowKey(const QKeyEvent& key) {
          key.key() == Qt::Key_Down;
 }
 
-// "1×1728 + 2×144 + 0×12 + 7": each digit times the value of its place;
-// from the fifth place on, the values are written as powers (3×12⁴).
-QString PlaceValues(std::string_view digits, std::uint32_t base) {
-  const QString superscript = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
-  const bool powers = digits.size() > 4;
-  QStringList terms;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    const std::size_t place = digits.size() - 1 - i;
-    const int digit = QChar::fromLatin1(digits[i]).isDigit() ? digits[i] - '0' : ToLowerAscii(digits[i]) - 'a' + 10;
-    if (place == 0) {
-      terms << QString::number(digit);
-      continue;
-    }
-    QString value;
-    if (!powers || place == 1) {
-      std::uint64_t placeValue = 1;
-      for (std::size_t p = 0; p < place; ++p) placeValue *= base;
-      value = QString::number(placeValue);
-    } else {
-      value = QString::number(base);
-      for (const QChar c : QString::number(place)) value += superscript[c.digitValue()];
-    }
-    terms << QStringLiteral("%1×%2").arg(digit).arg(value);
-  }
-  return terms.join(" + ");
-}
 
 QString MailHint() { return TForm1::tr("send me an email"); }
 QString WebHint() { return TForm1::tr("visit my web page"); }
@@ -290,7 +265,8 @@ void TForm1::ShowQuenya() {
       SpellNumber(n, base12 ? OutputBase::Duodecimal : OutputBase::Decimal, OptionsFromControls());
   lbBase->setText(Text(spelling.digits));
   const std::uint32_t base = base12 ? 12 : 10;
-  lbBase->setToolTip(tr("%1 in base %2 = %3").arg(Text(spelling.digits)).arg(base).arg(PlaceValues(spelling.digits, base)));
+  lbBase->setToolTip(
+      tr("%1 in base %2 = %3").arg(Text(spelling.digits)).arg(base).arg(Text(PlaceValues(spelling.digits, base))));
   shownDigits_ = spelling.digits;
   lbQuenya->setText(Text(spelling.words));
   DrawShownNumber();
@@ -330,12 +306,8 @@ void TForm1::ShowNumber() {
   const std::string typed = Utf8(edQuenya->text());
   const ReadResult result = ReadQuenya(typed, *vocabulary_);
   lbNumber->setText(ReadResultText(result));
-  // The hint names the first few words that were not recognised.
-  constexpr std::size_t kNamedWords = 8;
-  QStringList unrecognised;
-  for (const std::string& word : UnrecognisedWords(typed, *vocabulary_, kNamedWords)) unrecognised << Text(word);
-  if (result.errors > static_cast<std::int64_t>(unrecognised.size())) unrecognised << "…";
-  edQuenya->setToolTip(unrecognised.isEmpty() ? QString() : tr("not recognised: %1").arg(unrecognised.join(", ")));
+  const std::string unknown = UnknownWordsList(typed, *vocabulary_);
+  edQuenya->setToolTip(unknown.empty() ? QString() : tr("not recognised: %1").arg(Text(unknown)));
 }
 
 QString TForm1::ReadResultText(const ReadResult& result) {
