@@ -14,6 +14,7 @@ const rounds = Number(roundsText);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const spread = (xs) => `${Math.min(...xs).toFixed(3)}–${Math.max(...xs).toFixed(3)}`;
 const engineSource = readFileSync(new URL('../build-web/velkaro-engine.mjs', import.meta.url), 'utf8');
+const engineWasm = [...readFileSync(new URL('../build-web/velkaro-engine.wasm', import.meta.url))];
 
 const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
   args: ['--no-sandbox', '--disable-gpu', '--force-device-scale-factor=1'] });
@@ -49,16 +50,18 @@ try {
       await page.screenshot({ path: screenshot });
     }
     // WordsBase12 in WebAssembly, in ns per call.
-    figures.wasm.push(await page.evaluate(async (source) => {
-      const url = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
+    figures.wasm.push(await page.evaluate(async (source, wasm) => {
+      // A blob: address is no base for the module's own address: the page's is.
+      const url = URL.createObjectURL(new Blob([source.replaceAll('import.meta.url', 'location.href')],
+        { type: 'text/javascript' }));
       const { default: VelkaroEngine } = await import(url);
-      const engine = await VelkaroEngine();
+      const engine = await VelkaroEngine({ wasmBinary: new Uint8Array(wasm) });
       const calls = 1 << 20;
       engine._velkaro_words_base12_repeatedly(1 << 14);
       const start = performance.now();
       engine._velkaro_words_base12_repeatedly(calls);
       return (performance.now() - start) * 1e6 / calls;
-    }, engineSource));
+    }, engineSource, engineWasm));
     await page.close();
     const out = JSON.parse(execFileSync(nativeBench, ['--benchmark_filter=^WordsBase12$', '--benchmark_format=json'], { encoding: 'utf8' }));
     figures.native.push(out.benchmarks[0].real_time);

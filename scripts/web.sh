@@ -36,12 +36,12 @@ fi
 # emcc runs its JavaScript tools with Debian's node modules (acorn).
 export NODE_PATH=/usr/share/nodejs
 
-# The engine, as one ES module with the WebAssembly inlined: the page and the
-# Node tests load the same file.
+# The engine: an ES module and its WebAssembly beside it. Node loads the two
+# as they are; the page holds the same WebAssembly inlined, compressed.
 emcc -std=c++20 -O2 -include web/libcxx_compat.hpp -DU_STATIC_IMPLEMENTATION -I. -Iwords -Iglyphs -I"$out"/icu-src/common \
   web/engine.cpp words/*.cpp glyphs/numeral_drawing.cpp glyphs/numerals_text.cpp "$icu_lib" \
-  -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=VelkaroEngine -sSINGLE_FILE -sENVIRONMENT=web,node \
+  -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=VelkaroEngine -sENVIRONMENT=web,node \
   -sALLOW_MEMORY_GROWTH -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,HEAPU8 -o "$out/velkaro-engine.mjs"
 
-# One page: the engine, the page's module and the strips inlined.
-node web/inline.mjs "$out/velkaro-engine.mjs" "$out/velkaro.html"
+# One page: the engine, its WebAssembly, the page's module and the strips inlined.
+node web/inline.mjs "$out/velkaro-engine.mjs" "$out/velkaro-engine.wasm" "$out/velkaro.html"

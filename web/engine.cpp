@@ -11,6 +11,7 @@
 #include "glyphs/numeral_drawing.hpp"
 #include "glyphs/numerals_text.hpp"
 #include "words/base12.hpp"
+#include "words/hints.hpp"
 #include "words/reader.hpp"
 #include "words/spell.hpp"
 #include "words/switches.hpp"
@@ -50,6 +51,11 @@ std::uint32_t PixelOfRgba(const std::uint8_t* p) {
   return 0xff000000u | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
 }
 
+const Vocabulary& BuiltInVocabulary() {
+  static const Vocabulary vocabulary = Vocabulary::BuiltIn();
+  return vocabulary;
+}
+
 }  // namespace
 
 extern "C" {
@@ -69,9 +75,20 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_words(std::uint32_t n, int base12, unsi
 }
 
 EMSCRIPTEN_KEEPALIVE const char* velkaro_read(const char* text) {
-  static const Vocabulary vocabulary = Vocabulary::BuiltIn();
-  return Give(FormatReadResult(ReadQuenya(text, vocabulary)));
+  return Give(FormatReadResult(ReadQuenya(text, BuiltInVocabulary())));
 }
+
+// The hints: the place values of the digits, the unknown words of a text,
+// and whether the number field's text reads as a whole number at all.
+EMSCRIPTEN_KEEPALIVE const char* velkaro_place_values(const char* digits, int base12) {
+  return Give(PlaceValues(digits, base12 != 0 ? 12 : 10));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velkaro_unknown_words(const char* text) {
+  return Give(UnknownWordsList(text, BuiltInVocabulary()));
+}
+
+EMSCRIPTEN_KEEPALIVE int velkaro_number_readable(const char* typed) { return IntegerOfText(Trim(typed)) ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE const char* velkaro_numerals_text(const char* digits, int base12, int marked) {
   return Give(NumeralsText(digits, base12 != 0, marked != 0));

@@ -1,8 +1,10 @@
-// Writes the page as one file: the engine module, the page's module and the
-// glyph strips (as data: addresses) inlined into web/index.html.
+// Writes the page as one file: the engine module, its WebAssembly (gzip, in
+// base64: its tables of space-padded words shrink to a fraction), the page's
+// module and the glyph strips (as data: addresses) inlined into web/index.html.
 import { readFileSync, writeFileSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
 
-const [enginePath, outPath] = process.argv.slice(2);
+const [enginePath, wasmPath, outPath] = process.argv.slice(2);
 const here = new URL('.', import.meta.url);
 const read = (name) => readFileSync(new URL(name, here), 'utf8');
 
@@ -15,7 +17,8 @@ const strips = ['glyphs', 'glyphs10', 'glyphs12', 'glyphs@2x', 'glyphs10@2x', 'g
 const engine = readFileSync(enginePath, 'utf8').replace(/export default VelkaroEngine;?\s*$/, '');
 const page = read('page.mjs').replace(/^import .*$/m, '');
 for (const text of [engine, page]) if (/<\/script/i.test(text)) throw new Error('a module holds </script');
+const wasm = gzipSync(readFileSync(wasmPath), { level: 9 }).toString('base64');
 const html = read('index.html')
-  .replace('<!--strips-->', () => strips.join('\n'))
+  .replace('<!--strips-->', () => `${strips.join('\n')}\n<script id="engine-wasm" type="application/octet-stream">${wasm}</script>`)
   .replace('/*page*/', () => `${engine}\n${page}`);
 writeFileSync(outPath, html);

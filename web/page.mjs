@@ -2,7 +2,17 @@
 // reading and drawing happens in the engine; this only moves texts around.
 import VelkaroEngine from '../build-web/velkaro-engine.mjs';
 
-const engine = await VelkaroEngine();
+// The page as one file holds the engine's WebAssembly, compressed; the browser unpacks it.
+async function inlinedWasm() {
+  const packed = document.getElementById('engine-wasm');
+  if (!packed) return undefined;
+  const bytes = Uint8Array.from(atob(packed.textContent), (c) => c.charCodeAt(0));
+  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+const wasmBinary = await inlinedWasm();
+const engine = await VelkaroEngine(wasmBinary ? { wasmBinary } : {});
 const call = (name, result, ...args) => engine.ccall(name, result, args.map((a) => typeof a === 'string' ? 'string' : 'number'), args);
 const $ = (id) => document.getElementById(id);
 
@@ -33,12 +43,16 @@ let shown = { digits: '1', base12: true, marked: true };
 function showQuenya() {
   const base12 = $('rb12').checked;
   const marked = $('cbDiacritics').checked;
-  const field = call('velkaro_number_field', 'string', $('edNumber').value.trim());
+  const typed = $('edNumber').value;
+  const field = call('velkaro_number_field', 'string', typed);
   $('edNumber').value = field;
+  $('edNumber').title = call('velkaro_number_readable', 'number', typed)
+    ? 'decimal, or hexadecimal after $ or 0x' : 'not a whole number from −2147483648 to 2147483647';
   const n = Number(field);
   const digits = call('velkaro_digits', 'string', n, base12 ? 1 : 0);
   const bits = switches.reduce((set, box, i) => set | (box.checked ? 1 << i : 0), 0);
   $('lbBase').textContent = digits;
+  $('lbBase').title = `${digits} in base ${base12 ? 12 : 10} = ${call('velkaro_place_values', 'string', digits, base12 ? 1 : 0)}`;
   $('lbQuenya').textContent = call('velkaro_words', 'string', n, base12 ? 1 : 0, bits);
   shown = { digits, base12, marked };
   const pixels = call('velkaro_draw', 'number', digits, base12 ? 1 : 0, marked ? 1 : 0, ratio);
@@ -50,6 +64,8 @@ function showQuenya() {
 
 function showNumber() {
   $('lbNumber').textContent = call('velkaro_read', 'string', $('edQuenya').value);
+  const unknown = call('velkaro_unknown_words', 'string', $('edQuenya').value);
+  $('edQuenya').title = unknown ? `not recognised: ${unknown}` : '';
   save();
 }
 

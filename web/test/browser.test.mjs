@@ -30,6 +30,9 @@ try {
   await page.type('#edNumber', '2023');
   await page.keyboard.press('Enter');
   assert.deepEqual([await text('lbBase'), await text('lbQuenya')], ['1207', 'otso attatuxa mencë']);
+  // The learning hints, as the window gives them.
+  const title = (id) => page.$eval(`#${id}`, (e) => e.title);
+  assert.equal(await title('lbBase'), '1207 in base 12 = 1×1728 + 2×144 + 0×12 + 7');
 
   // Alt+B switches the base and back; Alt+Shift+B does nothing.
   const altB = async (extra) => {
@@ -57,6 +60,7 @@ try {
   await page.$eval('#edNumber', (e) => { e.value = 'abc'; });
   await page.click('#btQuenya');
   assert.deepEqual([await text('edNumber'), await text('lbQuenya')], ['0', 'úqua']);
+  assert.equal(await title('edNumber'), 'not a whole number from −2147483648 to 2147483647');
   await page.click('#btCopy');
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'úqua');
 
@@ -65,6 +69,7 @@ try {
   await page.type('#edQuenya', 'nertë cainen foo bar');
   await page.keyboard.press('Enter');
   assert.equal(await text('lbNumber'), '19 - 2 error(s)');
+  assert.equal(await title('edQuenya'), 'not recognised: foo, bar');
   assert.equal(await focused(), 'edQuenya');
 
   // Reload: everything as it was left.

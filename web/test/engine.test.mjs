@@ -2,6 +2,7 @@
 // a sample of numbers under every switch set in both bases, and a sample of texts.
 import { execFileSync } from 'node:child_process';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 
 // This emscripten's ES module looks for Node's CommonJS globals.
@@ -10,7 +11,8 @@ globalThis.__dirname = new URL('.', import.meta.url).pathname;
 const { default: VelkaroEngine } = await import('../../build-web/velkaro-engine.mjs');
 
 const cli = process.argv[2];
-const engine = await VelkaroEngine();
+// The bytes given as the page gives them: this emscripten would fetch a file: address, which Node cannot.
+const engine = await VelkaroEngine({ wasmBinary: readFileSync(new URL('../../build-web/velkaro-engine.wasm', import.meta.url)) });
 const call = (name, result, ...args) => engine.ccall(name, result, args.map((a) => typeof a === 'string' ? 'string' : 'number'), args);
 const flags = ['--short', '--toldo', '--quaine', '--yunque', '--ar', '--hi-first'];
 
