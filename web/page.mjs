@@ -6,8 +6,9 @@ import VelkaroEngine from '../build-web/velkaro-engine.mjs';
 async function inlinedWasm() {
   const packed = document.getElementById('engine-wasm');
   if (!packed) return undefined;
-  const bytes = Uint8Array.from(atob(packed.textContent), (c) => c.charCodeAt(0));
-  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+  // A data: address decodes the base64 natively, straight into the unpacking stream.
+  const response = await fetch(`data:application/gzip;base64,${packed.textContent}`);
+  const stream = response.body.pipeThrough(new DecompressionStream('gzip'));
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
