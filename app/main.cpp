@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
   velkaro::VelkaroApplication application(argc, argv);
   // Wayland's app id, and the desktop entry that gives the window its icon and name.
   QGuiApplication::setDesktopFileName("io.github.velkaro.Velkaro");
-  velkaro::TForm1 form;
+  velkaro::MainWindow form;
   ExposureReporter exposureReporter;
   const velkaro::SignalSaver signalSaver;  // SIGTERM, SIGINT, SIGHUP close the window and so save
   form.show();

@@ -29,20 +29,20 @@ namespace velkaro {
 class LinkIcon;
 class NumeralBox;
 
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
   // Settings come from `iniPath`, or from the file beside the program.
-  explicit TForm1(std::optional<SettingsLocation> iniPath = std::nullopt, QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(std::optional<SettingsLocation> iniPath = std::nullopt, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The flows: number to words, digits and glyphs; words to number.
   void ShowQuenya();
   void ShowNumber();
 
-  // Controls, named as in the window's design.
-  QGroupBox* GroupBox1;
+  // Controls, named for their jobs.
+  QGroupBox* numberGroup;
   QLineEdit* edNumber;
   QCheckBox* cbShort;
   QCheckBox* cbToldo;
@@ -50,9 +50,9 @@ class TForm1 : public QWidget {
   QCheckBox* cbYunque;
   QCheckBox* cbAr;
   QCheckBox* cbHiFirst;
-  QFrame* Panel1;
-  QLabel* Label5;
-  QLabel* Label2;
+  QFrame* basePanel;
+  QLabel* outputBaseLabel;
+  QLabel* equalsLabel;
   QLabel* lbBase;
   QRadioButton* rb10;
   QRadioButton* rb12;
@@ -61,13 +61,13 @@ class TForm1 : public QWidget {
   QLabel* lbQuenya;
   QCheckBox* cbDiacritics;
   NumeralBox* imgNumber;
-  QGroupBox* GroupBox2;
+  QGroupBox* wordsGroup;
   QLineEdit* edQuenya;
   QLabel* lbNumber;
   QPushButton* btNumber;
-  QLabel* Label1;
-  LinkIcon* Image1;
-  LinkIcon* Image2;
+  QLabel* footerLabel;
+  LinkIcon* mailIcon;
+  LinkIcon* webIcon;
 
   // The numerals' context menu.
   QMenu* numeralMenu;
@@ -97,14 +97,14 @@ class TForm1 : public QWidget {
   void SaveState();
 
   void btQuenyaClick();
-  void cbShortClick();
+  void Respell();  // a switch or the base changed
   void btCopyClick();
   void edNumberKeyDown(QKeyEvent* key);
   void btNumberClick();
   void edQuenyaKeyDown(QKeyEvent* key);
   bool FormKeyUp(QKeyEvent* key);
-  void Image1Click();
-  void Image2Click();
+  void mailIconClick();
+  void webIconClick();
   void OpenLink(const Link& link);
   void ShowLinks();
 
