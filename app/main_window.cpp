@@ -155,6 +155,7 @@ void MainWindow::BuildControls() {
   cbYunque = Placed(new QCheckBox("&yunquë (12)", numberGroup), "cbYunque", 8, 91, 97, 17);
   cbAr = Placed(new QCheckBox("&ar", numberGroup), "cbAr", 128, 51, 49, 17);
   cbHiFirst = Placed(new QCheckBox(tr("high numbers &first"), numberGroup), "cbHiFirst", 128, 67, 137, 17);
+  switchBoxes_ = {cbShort, cbToldo, cbQuaine, cbYunque, cbAr, cbHiFirst};
   basePanel = Placed(new QFrame(numberGroup), "basePanel", 120, 83, 145, 37);
   basePanel->setFrameShape(QFrame::NoFrame);
   // Its letter is underlined as an accelerator, but the key is the window's own.
@@ -229,9 +230,8 @@ void MainWindow::WireEvents() {
   connect(btQuenya, &QPushButton::clicked, this, &MainWindow::btQuenyaClick);
   connect(btCopy, &QPushButton::clicked, this, &MainWindow::btCopyClick);
   connect(btNumber, &QPushButton::clicked, this, &MainWindow::btNumberClick);
-  for (QCheckBox* option : {cbShort, cbToldo, cbQuaine, cbYunque, cbAr, cbHiFirst, cbDiacritics}) {
-    connect(option, &QCheckBox::toggled, this, &MainWindow::Respell);
-  }
+  for (QCheckBox* option : switchBoxes_) connect(option, &QCheckBox::toggled, this, &MainWindow::Respell);
+  connect(cbDiacritics, &QCheckBox::toggled, this, &MainWindow::Respell);
   // A radio button "clicks" when it becomes checked, not when it is unchecked.
   for (QRadioButton* base : {rb10, rb12}) {
     connect(base, &QRadioButton::toggled, this, [this](bool checked) {
@@ -463,18 +463,14 @@ void MainWindow::ShowLinks() {
 }
 
 SpellOptions MainWindow::OptionsFromControls() const {
-  return {cbAr->isChecked(),     cbShort->isChecked(),  cbToldo->isChecked(),
-          cbQuaine->isChecked(), cbYunque->isChecked(), cbHiFirst->isChecked()};
+  SpellOptions options;
+  for (std::size_t i = 0; i < kSwitches.size(); ++i) options.*kSwitches[i].member = switchBoxes_[i]->isChecked();
+  return options;
 }
 
 void MainWindow::ApplySettings(const Settings& s) {
   edNumber->setText(QString::number(s.DecimalNumber));
-  cbShort->setChecked(s.Short34);
-  cbToldo->setChecked(s.Toldo);
-  cbQuaine->setChecked(s.Quaine);
-  cbYunque->setChecked(s.Yunque);
-  cbAr->setChecked(s.Ar);
-  cbHiFirst->setChecked(s.HiFirst);
+  for (std::size_t i = 0; i < kSwitches.size(); ++i) switchBoxes_[i]->setChecked(s.Switches.*kSwitches[i].member);
   cbDiacritics->setChecked(s.Diacritics);
   edQuenya->setText(Text(s.QuenyaNumber));
   (s.Base12 ? rb12 : rb10)->setChecked(true);
@@ -486,12 +482,7 @@ void MainWindow::ApplySettings(const Settings& s) {
 Settings MainWindow::SettingsFromControls() const {
   Settings s;
   s.DecimalNumber = SavedNumber(Utf8(edNumber->text()));
-  s.Short34 = cbShort->isChecked();
-  s.Toldo = cbToldo->isChecked();
-  s.Quaine = cbQuaine->isChecked();
-  s.Yunque = cbYunque->isChecked();
-  s.Ar = cbAr->isChecked();
-  s.HiFirst = cbHiFirst->isChecked();
+  s.Switches = OptionsFromControls();
   s.QuenyaNumber = Utf8(edQuenya->text());
   s.Base12 = rb12->isChecked();
   s.Diacritics = cbDiacritics->isChecked();

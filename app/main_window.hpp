@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,8 +11,8 @@
 #include "links.hpp"
 #include "reader.hpp"
 #include "settings.hpp"
-#include "spelling.hpp"
 #include "vocabulary.hpp"
+#include "words/switches.hpp"
 
 class QAction;
 class QCheckBox;
@@ -123,6 +124,7 @@ class MainWindow : public QWidget {
   void OpenContextMenu(QWidget* focused);
 
   // Run-time state.
+  std::array<QCheckBox*, kSwitches.size()> switchBoxes_{};  // in kSwitches' order
   std::optional<Vocabulary> vocabulary_;
   std::string shownDigits_;
   SettingsLocation iniPath_;

@@ -18,6 +18,7 @@ struct SpellOptions {
   bool Quaine = false;
   bool Yunque = false;
   bool HiFirst = false;
+  friend bool operator==(const SpellOptions&, const SpellOptions&) = default;
 };
 
 // The switch that picks a table cell's variant, or a place's column.
