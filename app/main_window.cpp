@@ -160,7 +160,7 @@ void MainWindow::BuildControls() {
   basePanel->setFrameShape(QFrame::NoFrame);
   // Its letter is underlined as an accelerator, but the key is the window's own.
   const QString baseCaption = tr("output &base");
-  baseKey_ = QKeySequence::mnemonic(baseCaption)[0].key();
+  baseKey_ = WindowKey(QKeySequence::mnemonic(baseCaption)[0].key());
   outputBaseLabel = Placed(new QLabel(UnderlinedAccelerator(baseCaption), basePanel), "outputBaseLabel", 8, 4, 56, 17);
   outputBaseLabel->setTextFormat(Qt::RichText);
   outputBaseLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // on the line of the "10" and "12" beside it
@@ -267,7 +267,7 @@ void MainWindow::FormCreate(std::optional<SettingsLocation> iniPath) {
   ready_ = true;
 }
 
-void MainWindow::FormClose() { SaveSettings(iniPath_, SettingsFromControls()); }
+void MainWindow::FormClose() { SaveSettings(iniPath_, WithState(Settings(), State())); }
 
 void MainWindow::SaveState() {
   try {
@@ -280,18 +280,20 @@ void MainWindow::SaveState() {
 void MainWindow::FormDestroy() { vocabulary_.reset(); }
 
 void MainWindow::ShowQuenya() {
-  const bool base12 = rb12->isChecked();
-  const std::string typed = Utf8(edNumber->text());
+  const WindowState state = State();
+  const std::string& typed = state.numberText;
   const std::uint32_t n = NumberFieldValue(typed);
   RewriteField(edNumber, NumberFieldText(n));
   // Unreadable text shows as 0; the hint says why.
   edNumber->setToolTip(IntegerOfText(Trim(typed)) ? QString() : tr("not a whole number from −2147483648 to 2147483647"));
   const Spelling spelling =
-      SpellNumber(n, base12 ? OutputBase::Duodecimal : OutputBase::Decimal, OptionsFromControls());
+      SpellNumber(n, state.base12 ? OutputBase::Duodecimal : OutputBase::Decimal, state.switches);
   lbBase->setText(Text(spelling.digits));
-  const std::uint32_t base = base12 ? 12 : 10;
+  const std::uint32_t base = state.base12 ? 12 : 10;
   lbBase->setToolTip(tr("%1 in base %2 = %3").arg(Text(spelling.digits)).arg(base).arg(PlaceValues(spelling.digits, base)));
   shownDigits_ = spelling.digits;
+  shownBase12_ = state.base12;
+  shownMarked_ = state.marked;
   lbQuenya->setText(Text(spelling.words));
   DrawShownNumber();
 }
@@ -302,15 +304,15 @@ qreal MainWindow::PictureScale() const {
 }
 
 void MainWindow::DrawShownNumber() {
-  imgNumber->SetPicture(NumeralPicture(shownDigits_, rb12->isChecked(), cbDiacritics->isChecked(), PictureScale()));
+  imgNumber->SetPicture(NumeralPicture(shownDigits_, shownBase12_, shownMarked_, PictureScale()));
   imgNumber->setAccessibleDescription(tr("%1 in base %2, least significant digit first")
-                                          .arg(Text(shownDigits_), rb12->isChecked() ? "12" : "10"));
+                                          .arg(Text(shownDigits_), shownBase12_ ? "12" : "10"));
 }
 
 void MainWindow::CopyPicture() { QGuiApplication::clipboard()->setImage(imgNumber->Picture()); }
 
 void MainWindow::SavePicture() {
-  const QString name = PictureFileName(shownDigits_, rb12->isChecked());
+  const QString name = PictureFileName(shownDigits_, shownBase12_);
   QString path = choosePicturePath_(this, lastPictureFolder_.isEmpty() ? name : QDir(lastPictureFolder_).filePath(name));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += ".png";
@@ -323,7 +325,7 @@ void MainWindow::SavePicture() {
 }
 
 void MainWindow::CopyNumerals() {
-  QGuiApplication::clipboard()->setText(Text(NumeralsText(shownDigits_, rb12->isChecked(), cbDiacritics->isChecked())));
+  QGuiApplication::clipboard()->setText(Text(NumeralsText(shownDigits_, shownBase12_, shownMarked_)));
 }
 
 void MainWindow::ShowNumber() {
@@ -361,10 +363,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     // Alt+B belongs to the window, and no Alt combination types into a field.
-    if (key->key() == baseKey_ && !key->isAutoRepeat()) {
-      altBPressed_ = key->modifiers() == Qt::AltModifier && QGuiApplication::mouseButtons() == Qt::NoButton;
+    const bool mouseButtonHeld = QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (baseKey_.Press(key->key(), key->modifiers(), key->isAutoRepeat(), mouseButtonHeld) != WindowKey::Verdict::Pass) {
+      return true;
     }
-    if (altBPressed_ && key->key() == baseKey_) return true;
     if ((key->modifiers() & Qt::AltModifier) && qobject_cast<QLineEdit*>(watched)) return true;
     if (IsMenuKey(*key)) {
       OpenContextMenu(static_cast<QWidget*>(watched));
@@ -431,13 +433,9 @@ void MainWindow::edQuenyaKeyDown(QKeyEvent* key) {
 }
 
 bool MainWindow::FormKeyUp(QKeyEvent* key) {
-  // Alt+B acts when B comes up, also when Alt was let go first; what
-  // counts is that B went down with exactly Alt held.
-  if (key->key() != baseKey_ || !altBPressed_) return false;
-  if (key->isAutoRepeat()) return true;
-  altBPressed_ = false;
-  (rb10->isChecked() ? rb12 : rb10)->setChecked(true);
-  return true;
+  const WindowKey::Verdict verdict = baseKey_.Release(key->key(), key->isAutoRepeat());
+  if (verdict == WindowKey::Verdict::Act) (rb10->isChecked() ? rb12 : rb10)->setChecked(true);
+  return verdict != WindowKey::Verdict::Pass;
 }
 
 void MainWindow::mailIconClick() { OpenLink(mailLink_); }
@@ -462,31 +460,25 @@ void MainWindow::ShowLinks() {
   show(webIcon, WebHint(), webLink_);
 }
 
-SpellOptions MainWindow::OptionsFromControls() const {
-  SpellOptions options;
-  for (std::size_t i = 0; i < kSwitches.size(); ++i) options.*kSwitches[i].member = switchBoxes_[i]->isChecked();
-  return options;
+WindowState MainWindow::State() const {
+  WindowState state{Utf8(edNumber->text()), rb12->isChecked(), cbDiacritics->isChecked(), {}, Utf8(edQuenya->text())};
+  for (std::size_t i = 0; i < kSwitches.size(); ++i) state.switches.*kSwitches[i].member = switchBoxes_[i]->isChecked();
+  return state;
+}
+
+void MainWindow::Render(const WindowState& state) {
+  edNumber->setText(Text(state.numberText));
+  for (std::size_t i = 0; i < kSwitches.size(); ++i) switchBoxes_[i]->setChecked(state.switches.*kSwitches[i].member);
+  cbDiacritics->setChecked(state.marked);
+  edQuenya->setText(Text(state.words));
+  (state.base12 ? rb12 : rb10)->setChecked(true);
 }
 
 void MainWindow::ApplySettings(const Settings& s) {
-  edNumber->setText(QString::number(s.DecimalNumber));
-  for (std::size_t i = 0; i < kSwitches.size(); ++i) switchBoxes_[i]->setChecked(s.Switches.*kSwitches[i].member);
-  cbDiacritics->setChecked(s.Diacritics);
-  edQuenya->setText(Text(s.QuenyaNumber));
-  (s.Base12 ? rb12 : rb10)->setChecked(true);
+  Render(StateOf(s));
   mailLink_ = MailLink(s.ProgEmail);
   webLink_ = WebLink(s.ProgUrl);
   ShowLinks();
-}
-
-Settings MainWindow::SettingsFromControls() const {
-  Settings s;
-  s.DecimalNumber = SavedNumber(Utf8(edNumber->text()));
-  s.Switches = OptionsFromControls();
-  s.QuenyaNumber = Utf8(edQuenya->text());
-  s.Base12 = rb12->isChecked();
-  s.Diacritics = cbDiacritics->isChecked();
-  return s;
 }
 
 void MainWindow::UpdateBaseTabStop() {

@@ -12,6 +12,8 @@
 #include "reader.hpp"
 #include "settings.hpp"
 #include "vocabulary.hpp"
+#include "app/window_key.hpp"
+#include "app/window_state.hpp"
 #include "words/switches.hpp"
 
 class QAction;
@@ -116,9 +118,9 @@ class MainWindow : public QWidget {
   void CopyNumerals();
 
   static QString ReadResultText(const ReadResult& result);
-  SpellOptions OptionsFromControls() const;
+  WindowState State() const;
+  void Render(const WindowState& state);
   void ApplySettings(const Settings& settings);
-  Settings SettingsFromControls() const;
   void FocusIfReady(QWidget* control);
   void UpdateBaseTabStop();
   void OpenContextMenu(QWidget* focused);
@@ -126,15 +128,17 @@ class MainWindow : public QWidget {
   // Run-time state.
   std::array<QCheckBox*, kSwitches.size()> switchBoxes_{};  // in kSwitches' order
   std::optional<Vocabulary> vocabulary_;
+  // The number as last spelled: what the picture and its menu show.
   std::string shownDigits_;
+  bool shownBase12_ = true;
+  bool shownMarked_ = true;
   SettingsLocation iniPath_;
   bool ready_ = false;
   Link webLink_;
   Link mailLink_;
   PathChooser choosePicturePath_;
   QString lastPictureFolder_;  // where "Save picture as…" opens, while the program runs
-  bool altBPressed_ = false;
-  int baseKey_ = Qt::Key_B;  // the accelerator of "output base" in the window's language
+  WindowKey baseKey_{Qt::Key_B};  // the accelerator of "output base" in the window's language
   bool openingMenuFromKey_ = false;
 };
 
