@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
 
 #include "application.hpp"
 #include "link_icon.hpp"
@@ -561,6 +562,48 @@ TEST_F(Window, UnsafeLinksAreNotOpenedAndTheIconsSayWhy) {
     EXPECT_TRUE(gReported[1].endsWith("is not an http or https address.")) << gReported[1].toStdString();
   }
   EXPECT_EQ(recorder_.opened, QList<QUrl>());
+}
+
+TEST_F(Window, ALinkOpensOnlyWhenTheButtonComesUpOnItsIcon) {
+  const auto form = Open();
+  const QPoint outside = form->mailIcon->rect().bottomRight() + QPoint(4, 4);
+  for (LinkIcon* icon : {form->mailIcon, form->webIcon}) {
+    QTest::mousePress(icon, Qt::LeftButton, {}, icon->rect().center());
+    QTest::mouseRelease(icon, Qt::LeftButton, {}, outside);  // dragged away before letting go
+  }
+  EXPECT_EQ(recorder_.opened, QList<QUrl>());
+  QTest::mouseClick(form->webIcon, Qt::LeftButton);
+  EXPECT_EQ(recorder_.opened, QList<QUrl>{QUrl("https://velkaro.example.org/")});
+}
+
+TEST_F(Window, AltCombinationsTypeNothingIntoTheFields) {
+  const auto form = Open();
+  for (QLineEdit* field : {form->edNumber, form->edQuenya}) {
+    field->setFocus();
+    const QString before = field->text();
+    for (const Qt::Key key : {Qt::Key_K, Qt::Key_7, Qt::Key_Space, Qt::Key_Minus}) {
+      for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier}) {
+        QTest::keyClick(field, key, modifiers);
+        EXPECT_EQ(field->text(), before) << field->objectName().toStdString() << " " << key;
+      }
+    }
+  }
+}
+
+// An event handler that fails as an unexpected exception would.
+class FailingReceiver : public QObject {
+ public:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) throw std::runtime_error("the handler failed");
+    return QObject::event(event);
+  }
+};
+
+TEST_F(Window, AFailureInAnEventHandlerIsReportedAndTheProgramGoesOn) {
+  FailingReceiver receiver;
+  QEvent event(QEvent::User);
+  QCoreApplication::sendEvent(&receiver, &event);
+  EXPECT_EQ(gReported, QStringList{"the handler failed"});
 }
 
 TEST(Links, OnlyPlainMailAddressesAndWebPagesAreOpened) {
