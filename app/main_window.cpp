@@ -133,7 +133,7 @@ MainWindow::MainWindow(std::optional<SettingsLocation> iniPath, QWidget* parent)
 MainWindow::~MainWindow() { FormDestroy(); }
 
 void MainWindow::BuildControls() {
-  setWindowTitle(" Velkaro 2.3");
+  setWindowTitle(" Velkaro " VELKARO_VERSION);
   setWindowIcon(ApplicationIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -145,7 +145,7 @@ TEST(CliUsage, BadUsageSaysSoOnStandardErrorOnly) {
 TEST(CliUsage, HelpAndVersion) {
   EXPECT_EQ(Cli({"--help"}).status, 0);
   EXPECT_NE(Cli({"--help"}).out.find("velkaro-cli spell"), std::string::npos);
-  EXPECT_EQ(Cli({"--version"}).out, "velkaro-cli 2.3\n");
+  EXPECT_EQ(Cli({"--version"}).out, "velkaro-cli " VELKARO_VERSION "\n");
 }
 
 TEST(CliDraw, WritesThePictureTheWindowShows) {

@@ -144,7 +144,7 @@ class Window : public testing::Test {
 
 TEST_F(Window, StartsWithTheDefaultsWhenThereIsNoSettingsFile) {
   const auto form = Open();
-  EXPECT_EQ(form->windowTitle(), " Velkaro 2.3");
+  EXPECT_EQ(form->windowTitle(), " Velkaro " VELKARO_VERSION);
   EXPECT_EQ(form->size(), QSize(292, 387));
   EXPECT_EQ(form->edNumber->text(), "1");
   EXPECT_EQ(form->lbBase->text(), "1");
@@ -795,7 +795,7 @@ TEST_F(Window, EveryLanguageFitsTheLayoutWithUniqueAccelerators) {
     const QStringList translated = SomeCaptions(*form);
     for (qsizetype i = 0; i < english.size(); ++i) EXPECT_NE(translated[i], english[i]);
     EXPECT_EQ(form->cbToldo->text(), "tol&do (8)");  // Quenya words read the same everywhere
-    EXPECT_EQ(form->windowTitle(), " Velkaro 2.3");
+    EXPECT_EQ(form->windowTitle(), " Velkaro " VELKARO_VERSION);
     ExpectCaptionsFit(*form);
     ExpectUniqueAccelerators(*form);
     // The window's own key for the base is the letter its caption underlines.

@@ -30,7 +30,7 @@ for ratio in 1 1.5 2; do
   pids+=("$velkaro")
   window=""
   for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name "Velkaro 2.3" 2>/dev/null | head -n 1 || true)
+    window=$(xdotool search --onlyvisible --name "^ Velkaro [0-9]" 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     sleep 0.1
   done

@@ -20,7 +20,7 @@ start() {
   pids+=("$velkaro")
   window=""
   for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name "Velkaro 2.3" 2>/dev/null | head -n 1 || true)
+    window=$(xdotool search --onlyvisible --name "^ Velkaro [0-9]" 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     sleep 0.1
   done
@@ -36,7 +36,7 @@ copied_words() {
 }
 
 close_through_window_manager() {
-  wmctrl -c "Velkaro 2.3"
+  wmctrl -c " Velkaro "
   for _ in $(seq 100); do kill -0 "$velkaro" 2>/dev/null || return 0; sleep 0.1; done
   fail "the window did not close"
 }
