@@ -18,12 +18,7 @@ start() {
   LANG=C.UTF-8 LANGUAGE= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/velkaro" >"$work/velkaro.log" 2>&1 &
   velkaro=$!
   pids+=("$velkaro")
-  window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name "^ Velkaro [0-9]" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
+  window=$(visible_window --name "^ Velkaro [0-9]")
   [ -n "$window" ] || fail "the window did not appear"
   xdotool windowactivate --sync "$window"
   sleep 0.3

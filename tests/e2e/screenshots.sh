@@ -12,12 +12,8 @@ shoot() {  # shoot NAME [VARIABLE=VALUE ...]: the window with 2023 typed
   shift
   rm -f "$work/velkaro.ini"
   env "$@" "$work/velkaro" >/dev/null 2>&1 &
-  local pid=$! window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
+  local pid=$! window
+  window=$(visible_window --pid "$pid")
   [ -n "$window" ] || { echo "screenshots: no window for $name" >&2; exit 1; }
   xdotool windowactivate --sync "$window"
   sleep 0.3

@@ -20,3 +20,15 @@ pids+=($!)
 sleep 0.5
 
 cp "$build/app/velkaro" "$work/velkaro"
+
+# The first visible window that `xdotool search` finds with these arguments,
+# waiting up to ten seconds; empty when none appears.
+visible_window() {
+  local window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  echo "$window"
+}
