@@ -2,9 +2,9 @@
 #include <QWindow>
 #include <iostream>
 
-#include "application.hpp"
-#include "main_window.hpp"
-#include "signal_saver.hpp"
+#include "app/application.hpp"
+#include "app/main_window.hpp"
+#include "app/signal_saver.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "main_window.hpp"
+#include "app/main_window.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,18 +20,18 @@
 #include <QTextDocument>
 #include <QWindow>
 
-#include "application.hpp"
-#include "captioned_group_box.hpp"
-#include "link_icon.hpp"
-#include "links.hpp"
-#include "numeral_box.hpp"
-#include "numeral_picture.hpp"
-#include "numerals_text.hpp"
+#include "app/application.hpp"
+#include "app/captioned_group_box.hpp"
+#include "app/link_icon.hpp"
+#include "app/links.hpp"
+#include "app/numeral_box.hpp"
+#include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_text.hpp"
 #include "app/output_file.hpp"
 #include "glyphs/picture_file.hpp"
-#include "reader.hpp"
-#include "spell.hpp"
-#include "text.hpp"
+#include "words/reader.hpp"
+#include "words/spell.hpp"
+#include "words/text.hpp"
 
 namespace velkaro {
 namespace {

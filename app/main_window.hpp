@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "links.hpp"
-#include "reader.hpp"
-#include "settings.hpp"
-#include "vocabulary.hpp"
+#include "app/links.hpp"
+#include "words/reader.hpp"
+#include "app/settings.hpp"
+#include "words/vocabulary.hpp"
 #include "app/window_key.hpp"
 #include "app/window_state.hpp"
 #include "words/switches.hpp"

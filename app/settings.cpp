@@ -1,4 +1,4 @@
-#include "settings.hpp"
+#include "app/settings.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/output_file.hpp"
-#include "ini_file.hpp"
-#include "text.hpp"
+#include "app/ini_file.hpp"
+#include "words/text.hpp"
 
 namespace velkaro {
 namespace {

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "main_window.hpp"
+#include "app/main_window.hpp"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <random>
 #include <vector>
 
-#include "base10.hpp"
-#include "base12.hpp"
-#include "reader.hpp"
+#include "words/base10.hpp"
+#include "words/base12.hpp"
+#include "words/reader.hpp"
 #include "words/switches.hpp"
 
 namespace {

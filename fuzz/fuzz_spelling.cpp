@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base10.hpp"
-#include "base12.hpp"
+#include "words/base10.hpp"
+#include "words/base12.hpp"
 #include "words/switches.hpp"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "link_icon.hpp"
-#include "main_window.hpp"
-#include "numeral_box.hpp"
-#include "numeral_picture.hpp"
+#include "app/link_icon.hpp"
+#include "app/main_window.hpp"
+#include "app/numeral_box.hpp"
+#include "glyphs/numeral_picture.hpp"
 
 namespace velkaro {
 namespace {

@@ -6,9 +6,9 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
-#include "base10.hpp"
-#include "base12.hpp"
-#include "reader.hpp"
+#include "words/base10.hpp"
+#include "words/base12.hpp"
+#include "words/reader.hpp"
 #include "words/switches.hpp"
 
 namespace velkaro {

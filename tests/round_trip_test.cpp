@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "reader.hpp"
-#include "spell.hpp"
+#include "words/reader.hpp"
+#include "words/spell.hpp"
 #include "words/switches.hpp"
 
 namespace velkaro {

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <random>
 
-#include "settings.hpp"
-#include "text.hpp"
+#include "app/settings.hpp"
+#include "words/text.hpp"
 
 namespace velkaro {
 namespace {

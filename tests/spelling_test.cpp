@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "base10.hpp"
-#include "base12.hpp"
-#include "spell.hpp"
-#include "text.hpp"
-#include "word_tables.hpp"
+#include "words/base10.hpp"
+#include "words/base12.hpp"
+#include "words/spell.hpp"
+#include "words/text.hpp"
+#include "words/word_tables.hpp"
 #include "words/switches.hpp"
 
 namespace velkaro {

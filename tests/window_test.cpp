@@ -22,15 +22,15 @@
 #include <memory>
 #include <stdexcept>
 
-#include "application.hpp"
-#include "link_icon.hpp"
-#include "links.hpp"
-#include "main_window.hpp"
-#include "numeral_box.hpp"
-#include "numeral_picture.hpp"
-#include "numerals_text.hpp"
-#include "spell.hpp"
-#include "text.hpp"
+#include "app/application.hpp"
+#include "app/link_icon.hpp"
+#include "app/links.hpp"
+#include "app/main_window.hpp"
+#include "app/numeral_box.hpp"
+#include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_text.hpp"
+#include "words/spell.hpp"
+#include "words/text.hpp"
 
 namespace velkaro {
 namespace {

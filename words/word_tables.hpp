@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "spelling.hpp"
+#include "words/spelling.hpp"
 
 namespace velkaro::tables {
 
