@@ -30,7 +30,7 @@
 #include "app/output_file.hpp"
 #include "glyphs/picture_file.hpp"
 #include "words/reader.hpp"
-#include "words/spell.hpp"
+#include "words/spell_number.hpp"
 #include "words/text.hpp"
 
 namespace velkaro {

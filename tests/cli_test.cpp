@@ -23,7 +23,7 @@
 #include "cli/cli.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/numerals_text.hpp"
-#include "words/spell.hpp"
+#include "words/spell_number.hpp"
 #include "words/text.hpp"
 
 namespace velkaro {

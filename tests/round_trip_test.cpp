@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "words/reader.hpp"
-#include "words/spell.hpp"
+#include "words/spell_number.hpp"
 #include "words/switches.hpp"
 
 namespace velkaro {

@@ -6,7 +6,7 @@
 
 #include "words/base10.hpp"
 #include "words/base12.hpp"
-#include "words/spell.hpp"
+#include "words/spell_number.hpp"
 #include "words/text.hpp"
 #include "words/word_tables.hpp"
 #include "words/switches.hpp"

@@ -29,7 +29,7 @@
 #include "app/numeral_box.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/numerals_text.hpp"
-#include "words/spell.hpp"
+#include "words/spell_number.hpp"
 #include "words/text.hpp"
 
 namespace velkaro {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "words/spelling.hpp"
+#include "words/spelling_engine.hpp"
 
 namespace velkaro {
 

@@ -1,4 +1,4 @@
-#include "words/spelling.hpp"
+#include "words/spelling_engine.hpp"
 
 #include <algorithm>
 #include <cstring>

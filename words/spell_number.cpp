@@ -1,4 +1,4 @@
-#include "words/spell.hpp"
+#include "words/spell_number.hpp"
 
 #include <array>
 #include <charconv>
