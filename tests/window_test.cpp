@@ -512,31 +512,29 @@ TEST_F(Window, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowCloses) {
   EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(Window, LinksOpenTheConfiguredAddresses) {
-  PutSettings("[Settings]\nprogURL=https://example.com/quenya?x=1\nprogEmail=elf@example.com\n");
-  const auto form = Open();
-  QTest::mouseClick(form->mailIcon, Qt::LeftButton);
-  QTest::mouseClick(form->webIcon, Qt::LeftButton);
-  EXPECT_EQ(recorder_.opened, (QList<QUrl>{QUrl("mailto:elf@example.com"), QUrl("https://example.com/quenya?x=1")}));
-  EXPECT_EQ(form->mailIcon->toolTip(), "send me an email");
-  EXPECT_EQ(form->webIcon->toolTip(), "visit my web page");
-  EXPECT_EQ(form->webIcon->cursor().shape(), Qt::PointingHandCursor);
-}
-
-TEST_F(Window, AMailAddressMayCarryItsScheme) {
-  PutSettings("[Settings]\nprogEmail=mailto:elf@example.com\n");
-  const auto form = Open();
-  QTest::mouseClick(form->mailIcon, Qt::LeftButton);
-  EXPECT_EQ(recorder_.opened, QList<QUrl>{QUrl("mailto:elf@example.com")});
-  EXPECT_EQ(form->mailIcon->toolTip(), "send me an email");
-  EXPECT_EQ(gReported, QStringList());
-}
-
-TEST_F(Window, TheDefaultLinksAreOpenedToo) {
-  const auto form = Open();
-  QTest::mouseClick(form->mailIcon, Qt::LeftButton);
-  QTest::mouseClick(form->webIcon, Qt::LeftButton);
-  EXPECT_EQ(recorder_.opened, (QList<QUrl>{QUrl("mailto:velkaro@example.org"), QUrl("https://velkaro.example.org/")}));
+TEST_F(Window, LinksOpenTheConfiguredAddressesOrTheDefaults) {
+  struct Case {
+    QByteArray settings;
+    QList<QUrl> opened;  // by the mail icon, then the web icon
+  };
+  const Case cases[] = {
+      {"progURL=https://example.com/quenya?x=1\nprogEmail=elf@example.com\n",
+       {QUrl("mailto:elf@example.com"), QUrl("https://example.com/quenya?x=1")}},
+      {"progEmail=mailto:elf@example.com\n", {QUrl("mailto:elf@example.com"), QUrl("https://velkaro.example.org/")}},
+      {"", {QUrl("mailto:velkaro@example.org"), QUrl("https://velkaro.example.org/")}},
+  };
+  for (const Case& c : cases) {
+    recorder_.opened.clear();
+    PutSettings("[Settings]\n" + c.settings);
+    const auto form = Open();
+    QTest::mouseClick(form->mailIcon, Qt::LeftButton);
+    QTest::mouseClick(form->webIcon, Qt::LeftButton);
+    EXPECT_EQ(recorder_.opened, c.opened) << c.settings.toStdString();
+    EXPECT_EQ(form->mailIcon->toolTip(), "send me an email");
+    EXPECT_EQ(form->webIcon->toolTip(), "visit my web page");
+    EXPECT_EQ(form->webIcon->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(gReported, QStringList());
+  }
 }
 
 TEST_F(Window, UnsafeLinksAreNotOpenedAndTheIconsSayWhy) {
