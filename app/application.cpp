@@ -1,4 +1,4 @@
-#include "application.hpp"
+#include "app/application.hpp"
 
 #include <QLibraryInfo>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "captioned_group_box.hpp"
+#include "app/captioned_group_box.hpp"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
-#include "ini_file.hpp"
+#include "app/ini_file.hpp"
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "text.hpp"
+#include "words/text.hpp"
 
 namespace velkaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "link_icon.hpp"
+#include "app/link_icon.hpp"
 
 #include <QDirIterator>
 #include <QKeyEvent>
@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include "numeral_picture.hpp"
+#include "glyphs/numeral_picture.hpp"
 
 namespace velkaro {
 

@@ -1,9 +1,9 @@
-#include "links.hpp"
+#include "app/links.hpp"
 
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "text.hpp"
+#include "words/text.hpp"
 
 namespace velkaro {
 namespace {

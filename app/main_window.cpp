@@ -1,4 +1,4 @@
-#include "main_window.hpp"
+#include "app/main_window.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,19 +20,19 @@
 #include <QTextDocument>
 #include <QWindow>
 
-#include "application.hpp"
-#include "captioned_group_box.hpp"
-#include "link_icon.hpp"
-#include "links.hpp"
-#include "numeral_box.hpp"
-#include "numeral_picture.hpp"
-#include "numerals_text.hpp"
+#include "app/application.hpp"
+#include "app/captioned_group_box.hpp"
+#include "app/link_icon.hpp"
+#include "app/links.hpp"
+#include "app/numeral_box.hpp"
+#include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_text.hpp"
 #include "app/output_file.hpp"
 #include "words/hints.hpp"
 #include "glyphs/picture_file.hpp"
-#include "reader.hpp"
-#include "spell.hpp"
-#include "text.hpp"
+#include "words/reader.hpp"
+#include "words/spell_number.hpp"
+#include "words/text.hpp"
 
 namespace velkaro {
 namespace {
@@ -80,8 +80,8 @@ bool IsArrowKey(const QKeyEvent& key) {
 }
 
 
-QString MailHint() { return TForm1::tr("send me an email"); }
-QString WebHint() { return TForm1::tr("visit my web page"); }
+QString MailHint() { return MainWindow::tr("send me an email"); }
+QString WebHint() { return MainWindow::tr("visit my web page"); }
 
 template <typename Control>
 Control* Placed(Control* control, const char* name, int left, int top, int width, int height) {
@@ -92,23 +92,23 @@ Control* Placed(Control* control, const char* name, int left, int top, int width
 
 }  // namespace
 
-TForm1::TForm1(std::optional<SettingsLocation> iniPath, QWidget* parent)
+MainWindow::MainWindow(std::optional<SettingsLocation> iniPath, QWidget* parent)
     : QWidget(parent), choosePicturePath_([](QWidget* owner, const QString& suggested) {
         QFileDialog dialog(owner, tr("Save picture as"), suggested, tr("PNG pictures (*.png)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix("png");
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
       }) {
-  setObjectName("Form1");
+  setObjectName("mainWindow");
   BuildControls();
   WireEvents();
   FormCreate(std::move(iniPath));
 }
 
-TForm1::~TForm1() { FormDestroy(); }
+MainWindow::~MainWindow() { FormDestroy(); }
 
-void TForm1::BuildControls() {
-  setWindowTitle(" Velkaro 2.3");
+void MainWindow::BuildControls() {
+  setWindowTitle(" Velkaro " VELKARO_VERSION);
   setWindowIcon(ApplicationIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -118,36 +118,37 @@ void TForm1::BuildControls() {
   font.setPixelSize(11);
   setFont(font);
 
-  GroupBox1 = Placed(new CaptionedGroupBox(tr(" input whole numbers base 10 "), this), "GroupBox1", 8, 8, 276, 273);
-  edNumber = Placed(new QLineEdit(GroupBox1), "edNumber", 8, 19, 137, 21);
+  numberGroup = Placed(new CaptionedGroupBox(tr(" input whole numbers base 10 "), this), "numberGroup", 8, 8, 276, 273);
+  edNumber = Placed(new QLineEdit(numberGroup), "edNumber", 8, 19, 137, 21);
   // A field keeps all of a long paste: cutting it silently would change the result.
   constexpr int kLongestText = 1 << 24;
   edNumber->setMaxLength(kLongestText);
   // Captions that are Quenya words read the same in every language.
-  cbShort = Placed(new QCheckBox(tr("&short 4, 5"), GroupBox1), "cbShort", 8, 43, 105, 17);
-  cbToldo = Placed(new QCheckBox("tol&do (8)", GroupBox1), "cbToldo", 8, 59, 97, 17);
-  cbQuaine = Placed(new QCheckBox("q&uainë (10)", GroupBox1), "cbQuaine", 8, 75, 97, 17);
-  cbYunque = Placed(new QCheckBox("&yunquë (12)", GroupBox1), "cbYunque", 8, 91, 97, 17);
-  cbAr = Placed(new QCheckBox("&ar", GroupBox1), "cbAr", 128, 51, 49, 17);
-  cbHiFirst = Placed(new QCheckBox(tr("high numbers &first"), GroupBox1), "cbHiFirst", 128, 67, 137, 17);
-  Panel1 = Placed(new QFrame(GroupBox1), "Panel1", 120, 83, 145, 37);
-  Panel1->setFrameShape(QFrame::NoFrame);
+  cbShort = Placed(new QCheckBox(tr("&short 4, 5"), numberGroup), "cbShort", 8, 43, 105, 17);
+  cbToldo = Placed(new QCheckBox("tol&do (8)", numberGroup), "cbToldo", 8, 59, 97, 17);
+  cbQuaine = Placed(new QCheckBox("q&uainë (10)", numberGroup), "cbQuaine", 8, 75, 97, 17);
+  cbYunque = Placed(new QCheckBox("&yunquë (12)", numberGroup), "cbYunque", 8, 91, 97, 17);
+  cbAr = Placed(new QCheckBox("&ar", numberGroup), "cbAr", 128, 51, 49, 17);
+  cbHiFirst = Placed(new QCheckBox(tr("high numbers &first"), numberGroup), "cbHiFirst", 128, 67, 137, 17);
+  switchBoxes_ = {cbShort, cbToldo, cbQuaine, cbYunque, cbAr, cbHiFirst};
+  basePanel = Placed(new QFrame(numberGroup), "basePanel", 120, 83, 145, 37);
+  basePanel->setFrameShape(QFrame::NoFrame);
   // Its letter is underlined as an accelerator, but the key is the window's own.
   const QString baseCaption = tr("output &base");
-  baseKey_ = QKeySequence::mnemonic(baseCaption)[0].key();
-  Label5 = Placed(new QLabel(UnderlinedAccelerator(baseCaption), Panel1), "Label5", 8, 4, 56, 17);
-  Label5->setTextFormat(Qt::RichText);
-  Label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // on the line of the "10" and "12" beside it
-  Label2 = Placed(new QLabel("=", Panel1), "Label2", 11, 22, 6, 13);
+  baseKey_ = WindowKey(QKeySequence::mnemonic(baseCaption)[0].key());
+  outputBaseLabel = Placed(new QLabel(UnderlinedAccelerator(baseCaption), basePanel), "outputBaseLabel", 8, 4, 56, 17);
+  outputBaseLabel->setTextFormat(Qt::RichText);
+  outputBaseLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // on the line of the "10" and "12" beside it
+  equalsLabel = Placed(new QLabel("=", basePanel), "equalsLabel", 11, 22, 6, 13);
   // The two result labels grow with their text, up to what is beside them.
-  lbBase = Placed(new QLabel(Panel1), "lbBase", 27, 24, 118, 13);
-  rb10 = Placed(new QRadioButton("10", Panel1), "rb10", 69, 4, 33, 17);
-  rb12 = Placed(new QRadioButton("12", Panel1), "rb12", 108, 4, 33, 17);
+  lbBase = Placed(new QLabel(basePanel), "lbBase", 27, 24, 118, 13);
+  rb10 = Placed(new QRadioButton("10", basePanel), "rb10", 69, 4, 33, 17);
+  rb12 = Placed(new QRadioButton("12", basePanel), "rb12", 108, 4, 33, 17);
   rb12->setChecked(true);
   UpdateBaseTabStop();
-  btQuenya = Placed(new QPushButton(tr("&Quenya"), GroupBox1), "btQuenya", 192, 13, 75, 25);
-  btCopy = Placed(new QPushButton(tr("&Copy"), GroupBox1), "btCopy", 192, 37, 75, 25);
-  lbQuenya = Placed(new QLabel(GroupBox1), "lbQuenya", 10, 128, 255, 65);
+  btQuenya = Placed(new QPushButton(tr("&Quenya"), numberGroup), "btQuenya", 192, 13, 75, 25);
+  btCopy = Placed(new QPushButton(tr("&Copy"), numberGroup), "btCopy", 192, 37, 75, 25);
+  lbQuenya = Placed(new QLabel(numberGroup), "lbQuenya", 10, 128, 255, 65);
   QFont bold = font;
   bold.setBold(true);
   bold.setPixelSize(13);
@@ -156,9 +157,9 @@ void TForm1::BuildControls() {
   lbQuenya->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbQuenya->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   lbQuenya->setFocusPolicy(Qt::StrongFocus);  // reached by Tab too, so that the keyboard can select
-  cbDiacritics = Placed(new QCheckBox(tr("d&iacritics"), GroupBox1), "cbDiacritics", 9, 196, 64, 17);
+  cbDiacritics = Placed(new QCheckBox(tr("d&iacritics"), numberGroup), "cbDiacritics", 9, 196, 64, 17);
   cbDiacritics->setChecked(true);
-  imgNumber = Placed(new NumeralBox(GroupBox1), "imgNumber", 8, 216, 260, 49);
+  imgNumber = Placed(new NumeralBox(numberGroup), "imgNumber", 8, 216, 260, 49);
   imgNumber->setContextMenuPolicy(Qt::CustomContextMenu);
   imgNumber->setFocusPolicy(Qt::StrongFocus);
   imgNumber->setToolTip(tr("Right-click, or press the Menu key, for more"));
@@ -167,67 +168,66 @@ void TForm1::BuildControls() {
   actSavePicture = numeralMenu->addAction(tr("&Save picture as…"));
   actCopyNumerals = numeralMenu->addAction(tr("Copy &numerals as text"));
 
-  GroupBox2 =
-      Placed(new CaptionedGroupBox(tr(" input number as words in quenya  "), this), "GroupBox2", 8, 288, 276, 73);
-  edQuenya = Placed(new QLineEdit(GroupBox2), "edQuenya", 8, 16, 257, 21);
+  wordsGroup =
+      Placed(new CaptionedGroupBox(tr(" input number as words in quenya  "), this), "wordsGroup", 8, 288, 276, 73);
+  edQuenya = Placed(new QLineEdit(wordsGroup), "edQuenya", 8, 16, 257, 21);
   edQuenya->setMaxLength(kLongestText);
-  lbNumber = Placed(new QLabel(GroupBox2), "lbNumber", 8, 48, 182, 13);
+  lbNumber = Placed(new QLabel(wordsGroup), "lbNumber", 8, 48, 182, 13);
   bold.setPixelSize(11);
   lbNumber->setFont(bold);
-  btNumber = Placed(new QPushButton(tr("&Number"), GroupBox2), "btNumber", 192, 40, 75, 25);
+  btNumber = Placed(new QPushButton(tr("&Number"), wordsGroup), "btNumber", 192, 40, 75, 25);
 
-  Label1 = Placed(new QLabel(tr("Quenya numbers in twelves"), this), "Label1", 7, 368, 140, 13);
-  Image1 = Placed(new LinkIcon(":/icons/mail.png", MailHint(), this), "Image1", 245, 368, 16, 16);
-  Image2 = Placed(new LinkIcon(":/icons/web.png", WebHint(), this), "Image2", 267, 368, 16, 16);
+  footerLabel = Placed(new QLabel(tr("Quenya numbers in twelves"), this), "footerLabel", 7, 368, 140, 13);
+  mailIcon = Placed(new LinkIcon(":/icons/mail.png", MailHint(), this), "mailIcon", 245, 368, 16, 16);
+  webIcon = Placed(new LinkIcon(":/icons/web.png", WebHint(), this), "webIcon", 267, 368, 16, 16);
 
   // Names for screen readers: the edit fields after their group boxes, the icons after their hints.
-  edNumber->setAccessibleName(GroupBox1->title().trimmed());
-  edQuenya->setAccessibleName(GroupBox2->title().trimmed());
-  Image1->setAccessibleName(Image1->toolTip());
-  Image2->setAccessibleName(Image2->toolTip());
-  Label5->setAccessibleName(QString(baseCaption).remove('&'));
+  edNumber->setAccessibleName(numberGroup->title().trimmed());
+  edQuenya->setAccessibleName(wordsGroup->title().trimmed());
+  mailIcon->setAccessibleName(mailIcon->toolTip());
+  webIcon->setAccessibleName(webIcon->toolTip());
+  outputBaseLabel->setAccessibleName(QString(baseCaption).remove('&'));
   imgNumber->setAccessibleName(tr("Tengwar numerals"));
 
   // Tab order, within each parent as designed; the picture, the words and the icons after them.
   QWidget* order[] = {edNumber,     cbShort,   cbToldo,  cbQuaine, cbYunque, cbAr,   cbHiFirst, rb10,  rb12,
-                      btQuenya,     btCopy,    lbQuenya, cbDiacritics, imgNumber, edQuenya, btNumber, Image1, Image2};
+                      btQuenya,     btCopy,    lbQuenya, cbDiacritics, imgNumber, edQuenya, btNumber, mailIcon, webIcon};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-  for (QLabel* label : {Label5, Label2, lbBase, lbNumber, Label1}) label->setFocusPolicy(Qt::NoFocus);
+  for (QLabel* label : {outputBaseLabel, equalsLabel, lbBase, lbNumber, footerLabel}) label->setFocusPolicy(Qt::NoFocus);
   // Every control holds its own font, so that no style sheet or desktop font resizes it.
   for (QWidget* control : findChildren<QWidget*>()) {
     if (!control->testAttribute(Qt::WA_SetFont)) control->setFont(font);
   }
-  Label5->resize(std::max(Label5->width(), Label5->sizeHint().width()), Label5->height());
+  outputBaseLabel->resize(std::max(outputBaseLabel->width(), outputBaseLabel->sizeHint().width()), outputBaseLabel->height());
 }
 
-void TForm1::WireEvents() {
-  connect(btQuenya, &QPushButton::clicked, this, &TForm1::btQuenyaClick);
-  connect(btCopy, &QPushButton::clicked, this, &TForm1::btCopyClick);
-  connect(btNumber, &QPushButton::clicked, this, &TForm1::btNumberClick);
-  for (QCheckBox* option : {cbShort, cbToldo, cbQuaine, cbYunque, cbAr, cbHiFirst, cbDiacritics}) {
-    connect(option, &QCheckBox::toggled, this, &TForm1::cbShortClick);
-  }
+void MainWindow::WireEvents() {
+  connect(btQuenya, &QPushButton::clicked, this, &MainWindow::btQuenyaClick);
+  connect(btCopy, &QPushButton::clicked, this, &MainWindow::btCopyClick);
+  connect(btNumber, &QPushButton::clicked, this, &MainWindow::btNumberClick);
+  for (QCheckBox* option : switchBoxes_) connect(option, &QCheckBox::toggled, this, &MainWindow::Respell);
+  connect(cbDiacritics, &QCheckBox::toggled, this, &MainWindow::Respell);
   // A radio button "clicks" when it becomes checked, not when it is unchecked.
   for (QRadioButton* base : {rb10, rb12}) {
     connect(base, &QRadioButton::toggled, this, [this](bool checked) {
       UpdateBaseTabStop();
-      if (checked) cbShortClick();
+      if (checked) Respell();
     });
   }
   connect(imgNumber, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { numeralMenu->popup(imgNumber->mapToGlobal(at)); });
-  connect(actCopyPicture, &QAction::triggered, this, &TForm1::CopyPicture);
-  connect(actSavePicture, &QAction::triggered, this, &TForm1::SavePicture);
-  connect(actCopyNumerals, &QAction::triggered, this, &TForm1::CopyNumerals);
-  connect(Image1, &LinkIcon::clicked, this, &TForm1::Image1Click);
-  connect(Image2, &LinkIcon::clicked, this, &TForm1::Image2Click);
+  connect(actCopyPicture, &QAction::triggered, this, &MainWindow::CopyPicture);
+  connect(actSavePicture, &QAction::triggered, this, &MainWindow::SavePicture);
+  connect(actCopyNumerals, &QAction::triggered, this, &MainWindow::CopyNumerals);
+  connect(mailIcon, &LinkIcon::clicked, this, &MainWindow::mailIconClick);
+  connect(webIcon, &LinkIcon::clicked, this, &MainWindow::webIconClick);
   // The session's end saves as a close does; the session may still go on.
-  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TForm1::SaveState);
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &MainWindow::SaveState);
   // Key preview: the window sees its controls' keys before they do.
   for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
 }
 
-void TForm1::FormCreate(std::optional<SettingsLocation> iniPath) {
+void MainWindow::FormCreate(std::optional<SettingsLocation> iniPath) {
   ready_ = false;
   iniPath_ = iniPath ? std::move(*iniPath) : LocateSettings();
   ApplySettings(LoadSettings(iniPath_));
@@ -242,9 +242,9 @@ void TForm1::FormCreate(std::optional<SettingsLocation> iniPath) {
   ready_ = true;
 }
 
-void TForm1::FormClose() { SaveSettings(iniPath_, SettingsFromControls()); }
+void MainWindow::FormClose() { SaveSettings(iniPath_, WithState(Settings(), State())); }
 
-void TForm1::SaveState() {
+void MainWindow::SaveState() {
   try {
     FormClose();
   } catch (const std::exception& failure) {
@@ -252,41 +252,43 @@ void TForm1::SaveState() {
   }
 }
 
-void TForm1::FormDestroy() { vocabulary_.reset(); }
+void MainWindow::FormDestroy() { vocabulary_.reset(); }
 
-void TForm1::ShowQuenya() {
-  const bool base12 = rb12->isChecked();
-  const std::string typed = Utf8(edNumber->text());
+void MainWindow::ShowQuenya() {
+  const WindowState state = State();
+  const std::string& typed = state.numberText;
   const std::uint32_t n = NumberFieldValue(typed);
   RewriteField(edNumber, NumberFieldText(n));
   // Unreadable text shows as 0; the hint says why.
   edNumber->setToolTip(IntegerOfText(Trim(typed)) ? QString() : tr("not a whole number from −2147483648 to 2147483647"));
   const Spelling spelling =
-      SpellNumber(n, base12 ? OutputBase::Duodecimal : OutputBase::Decimal, OptionsFromControls());
+      SpellNumber(n, state.base12 ? OutputBase::Duodecimal : OutputBase::Decimal, state.switches);
   lbBase->setText(Text(spelling.digits));
-  const std::uint32_t base = base12 ? 12 : 10;
+  const std::uint32_t base = state.base12 ? 12 : 10;
   lbBase->setToolTip(
       tr("%1 in base %2 = %3").arg(Text(spelling.digits)).arg(base).arg(Text(PlaceValues(spelling.digits, base))));
   shownDigits_ = spelling.digits;
+  shownBase12_ = state.base12;
+  shownMarked_ = state.marked;
   lbQuenya->setText(Text(spelling.words));
   DrawShownNumber();
 }
 
-qreal TForm1::PictureScale() const {
+qreal MainWindow::PictureScale() const {
   // Drawn for the screen's density: sharp at 1.25 or 1.5 as well as at 2.
   return std::clamp(devicePixelRatio(), 1.0, kMaxPictureRatio);
 }
 
-void TForm1::DrawShownNumber() {
-  imgNumber->SetPicture(NumeralPicture(shownDigits_, rb12->isChecked(), cbDiacritics->isChecked(), PictureScale()));
+void MainWindow::DrawShownNumber() {
+  imgNumber->SetPicture(NumeralPicture(shownDigits_, shownBase12_, shownMarked_, PictureScale()));
   imgNumber->setAccessibleDescription(tr("%1 in base %2, least significant digit first")
-                                          .arg(Text(shownDigits_), rb12->isChecked() ? "12" : "10"));
+                                          .arg(Text(shownDigits_), shownBase12_ ? "12" : "10"));
 }
 
-void TForm1::CopyPicture() { QGuiApplication::clipboard()->setImage(imgNumber->Picture()); }
+void MainWindow::CopyPicture() { QGuiApplication::clipboard()->setImage(imgNumber->Picture()); }
 
-void TForm1::SavePicture() {
-  const QString name = PictureFileName(shownDigits_, rb12->isChecked());
+void MainWindow::SavePicture() {
+  const QString name = PictureFileName(shownDigits_, shownBase12_);
   QString path = choosePicturePath_(this, lastPictureFolder_.isEmpty() ? name : QDir(lastPictureFolder_).filePath(name));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += ".png";
@@ -298,11 +300,11 @@ void TForm1::SavePicture() {
   }
 }
 
-void TForm1::CopyNumerals() {
-  QGuiApplication::clipboard()->setText(Text(NumeralsText(shownDigits_, rb12->isChecked(), cbDiacritics->isChecked())));
+void MainWindow::CopyNumerals() {
+  QGuiApplication::clipboard()->setText(Text(NumeralsText(shownDigits_, shownBase12_, shownMarked_)));
 }
 
-void TForm1::ShowNumber() {
+void MainWindow::ShowNumber() {
   const std::string typed = Utf8(edQuenya->text());
   const ReadResult result = ReadQuenya(typed, *vocabulary_);
   lbNumber->setText(ReadResultText(result));
@@ -310,33 +312,33 @@ void TForm1::ShowNumber() {
   edQuenya->setToolTip(unknown.empty() ? QString() : tr("not recognised: %1").arg(Text(unknown)));
 }
 
-QString TForm1::ReadResultText(const ReadResult& result) {
+QString MainWindow::ReadResultText(const ReadResult& result) {
   // As FormatReadResult writes it, in the window's language.
   if (result.sum == 0) return tr("not a number");
   if (result.errors > 0) return tr("%1 - %2 error(s)").arg(result.sum).arg(result.errors);
   return QString::number(result.sum);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Moving to a screen of another density redraws the numerals for it.
-  connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::DrawShownNumber, Qt::UniqueConnection);
+  connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::DrawShownNumber, Qt::UniqueConnection);
   if (imgNumber->Picture().devicePixelRatio() != PictureScale()) DrawShownNumber();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   SaveState();  // a failure is reported; the window closes all the same
   event->accept();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     // Alt+B belongs to the window, and no Alt combination types into a field.
-    if (key->key() == baseKey_ && !key->isAutoRepeat()) {
-      altBPressed_ = key->modifiers() == Qt::AltModifier && QGuiApplication::mouseButtons() == Qt::NoButton;
+    const bool mouseButtonHeld = QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (baseKey_.Press(key->key(), key->modifiers(), key->isAutoRepeat(), mouseButtonHeld) != WindowKey::Verdict::Pass) {
+      return true;
     }
-    if (altBPressed_ && key->key() == baseKey_) return true;
     if ((key->modifiers() & Qt::AltModifier) && qobject_cast<QLineEdit*>(watched)) return true;
     if (IsMenuKey(*key)) {
       OpenContextMenu(static_cast<QWidget*>(watched));
@@ -363,7 +365,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::OpenContextMenu(QWidget* focused) {
+void MainWindow::OpenContextMenu(QWidget* focused) {
   // The fields and the picture have menus of their own; elsewhere the numerals' menu opens.
   if (focused != imgNumber && !qobject_cast<QLineEdit*>(focused)) {
     numeralMenu->popup(imgNumber->mapToGlobal(imgNumber->rect().center()));
@@ -377,46 +379,42 @@ void TForm1::OpenContextMenu(QWidget* focused) {
   openingMenuFromKey_ = false;
 }
 
-void TForm1::btQuenyaClick() {
+void MainWindow::btQuenyaClick() {
   ShowQuenya();
   FocusIfReady(edNumber);
 }
 
-void TForm1::cbShortClick() { btQuenyaClick(); }
+void MainWindow::Respell() { btQuenyaClick(); }
 
-void TForm1::btCopyClick() {
+void MainWindow::btCopyClick() {
   QGuiApplication::clipboard()->setText(lbQuenya->text());
   FocusIfReady(edNumber);
 }
 
-void TForm1::edNumberKeyDown(QKeyEvent* key) {
+void MainWindow::edNumberKeyDown(QKeyEvent* key) {
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) ShowQuenya();
 }
 
-void TForm1::btNumberClick() {
+void MainWindow::btNumberClick() {
   ShowNumber();
   FocusIfReady(edQuenya);
 }
 
-void TForm1::edQuenyaKeyDown(QKeyEvent* key) {
+void MainWindow::edQuenyaKeyDown(QKeyEvent* key) {
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) ShowNumber();
 }
 
-bool TForm1::FormKeyUp(QKeyEvent* key) {
-  // Alt+B acts when B comes up, also when Alt was let go first; what
-  // counts is that B went down with exactly Alt held.
-  if (key->key() != baseKey_ || !altBPressed_) return false;
-  if (key->isAutoRepeat()) return true;
-  altBPressed_ = false;
-  (rb10->isChecked() ? rb12 : rb10)->setChecked(true);
-  return true;
+bool MainWindow::FormKeyUp(QKeyEvent* key) {
+  const WindowKey::Verdict verdict = baseKey_.Release(key->key(), key->isAutoRepeat());
+  if (verdict == WindowKey::Verdict::Act) (rb10->isChecked() ? rb12 : rb10)->setChecked(true);
+  return verdict != WindowKey::Verdict::Pass;
 }
 
-void TForm1::Image1Click() { OpenLink(mailLink_); }
+void MainWindow::mailIconClick() { OpenLink(mailLink_); }
 
-void TForm1::Image2Click() { OpenLink(webLink_); }
+void MainWindow::webIconClick() { OpenLink(webLink_); }
 
-void TForm1::OpenLink(const Link& link) {
+void MainWindow::OpenLink(const Link& link) {
   if (link.url) {
     QDesktopServices::openUrl(*link.url);
   } else {
@@ -424,58 +422,43 @@ void TForm1::OpenLink(const Link& link) {
   }
 }
 
-void TForm1::ShowLinks() {
+void MainWindow::ShowLinks() {
   const auto show = [](LinkIcon* icon, const QString& hint, const Link& link) {
     // Rich text with the address escaped: the address comes from the settings file.
     icon->setToolTip(link.url ? hint : Qt::convertFromPlainText(tr("%1 (not opened: %2)").arg(hint, link.refusal), Qt::WhiteSpaceNormal));
     icon->setAccessibleDescription(link.refusal);
   };
-  show(Image1, MailHint(), mailLink_);
-  show(Image2, WebHint(), webLink_);
+  show(mailIcon, MailHint(), mailLink_);
+  show(webIcon, WebHint(), webLink_);
 }
 
-SpellOptions TForm1::OptionsFromControls() const {
-  return {cbAr->isChecked(),     cbShort->isChecked(),  cbToldo->isChecked(),
-          cbQuaine->isChecked(), cbYunque->isChecked(), cbHiFirst->isChecked()};
+WindowState MainWindow::State() const {
+  WindowState state{Utf8(edNumber->text()), rb12->isChecked(), cbDiacritics->isChecked(), {}, Utf8(edQuenya->text())};
+  for (std::size_t i = 0; i < kSwitches.size(); ++i) state.switches.*kSwitches[i].member = switchBoxes_[i]->isChecked();
+  return state;
 }
 
-void TForm1::ApplySettings(const Settings& s) {
-  edNumber->setText(QString::number(s.DecimalNumber));
-  cbShort->setChecked(s.Short34);
-  cbToldo->setChecked(s.Toldo);
-  cbQuaine->setChecked(s.Quaine);
-  cbYunque->setChecked(s.Yunque);
-  cbAr->setChecked(s.Ar);
-  cbHiFirst->setChecked(s.HiFirst);
-  cbDiacritics->setChecked(s.Diacritics);
-  edQuenya->setText(Text(s.QuenyaNumber));
-  (s.Base12 ? rb12 : rb10)->setChecked(true);
+void MainWindow::Render(const WindowState& state) {
+  edNumber->setText(Text(state.numberText));
+  for (std::size_t i = 0; i < kSwitches.size(); ++i) switchBoxes_[i]->setChecked(state.switches.*kSwitches[i].member);
+  cbDiacritics->setChecked(state.marked);
+  edQuenya->setText(Text(state.words));
+  (state.base12 ? rb12 : rb10)->setChecked(true);
+}
+
+void MainWindow::ApplySettings(const Settings& s) {
+  Render(StateOf(s));
   mailLink_ = MailLink(s.ProgEmail);
   webLink_ = WebLink(s.ProgUrl);
   ShowLinks();
 }
 
-Settings TForm1::SettingsFromControls() const {
-  Settings s;
-  s.DecimalNumber = SavedNumber(Utf8(edNumber->text()));
-  s.Short34 = cbShort->isChecked();
-  s.Toldo = cbToldo->isChecked();
-  s.Quaine = cbQuaine->isChecked();
-  s.Yunque = cbYunque->isChecked();
-  s.Ar = cbAr->isChecked();
-  s.HiFirst = cbHiFirst->isChecked();
-  s.QuenyaNumber = Utf8(edQuenya->text());
-  s.Base12 = rb12->isChecked();
-  s.Diacritics = cbDiacritics->isChecked();
-  return s;
-}
-
-void TForm1::UpdateBaseTabStop() {
+void MainWindow::UpdateBaseTabStop() {
   // Tab reaches the pair of base buttons at the checked one; the arrows move between them.
   for (QRadioButton* base : {rb10, rb12}) base->setFocusPolicy(base->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void TForm1::FocusIfReady(QWidget* control) {
+void MainWindow::FocusIfReady(QWidget* control) {
   if (ready_) control->setFocus();
 }
 

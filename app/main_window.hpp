@@ -3,15 +3,18 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "links.hpp"
-#include "reader.hpp"
-#include "settings.hpp"
-#include "spelling.hpp"
-#include "vocabulary.hpp"
+#include "app/links.hpp"
+#include "words/reader.hpp"
+#include "app/settings.hpp"
+#include "words/vocabulary.hpp"
+#include "app/window_key.hpp"
+#include "app/window_state.hpp"
+#include "words/switches.hpp"
 
 class QAction;
 class QCheckBox;
@@ -29,20 +32,20 @@ namespace velkaro {
 class LinkIcon;
 class NumeralBox;
 
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
   // Settings come from `iniPath`, or from the file beside the program.
-  explicit TForm1(std::optional<SettingsLocation> iniPath = std::nullopt, QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(std::optional<SettingsLocation> iniPath = std::nullopt, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The flows: number to words, digits and glyphs; words to number.
   void ShowQuenya();
   void ShowNumber();
 
-  // Controls, named as in the window's design.
-  QGroupBox* GroupBox1;
+  // Controls, named for their jobs.
+  QGroupBox* numberGroup;
   QLineEdit* edNumber;
   QCheckBox* cbShort;
   QCheckBox* cbToldo;
@@ -50,9 +53,9 @@ class TForm1 : public QWidget {
   QCheckBox* cbYunque;
   QCheckBox* cbAr;
   QCheckBox* cbHiFirst;
-  QFrame* Panel1;
-  QLabel* Label5;
-  QLabel* Label2;
+  QFrame* basePanel;
+  QLabel* outputBaseLabel;
+  QLabel* equalsLabel;
   QLabel* lbBase;
   QRadioButton* rb10;
   QRadioButton* rb12;
@@ -61,13 +64,13 @@ class TForm1 : public QWidget {
   QLabel* lbQuenya;
   QCheckBox* cbDiacritics;
   NumeralBox* imgNumber;
-  QGroupBox* GroupBox2;
+  QGroupBox* wordsGroup;
   QLineEdit* edQuenya;
   QLabel* lbNumber;
   QPushButton* btNumber;
-  QLabel* Label1;
-  LinkIcon* Image1;
-  LinkIcon* Image2;
+  QLabel* footerLabel;
+  LinkIcon* mailIcon;
+  LinkIcon* webIcon;
 
   // The numerals' context menu.
   QMenu* numeralMenu;
@@ -97,14 +100,14 @@ class TForm1 : public QWidget {
   void SaveState();
 
   void btQuenyaClick();
-  void cbShortClick();
+  void Respell();  // a switch or the base changed
   void btCopyClick();
   void edNumberKeyDown(QKeyEvent* key);
   void btNumberClick();
   void edQuenyaKeyDown(QKeyEvent* key);
   bool FormKeyUp(QKeyEvent* key);
-  void Image1Click();
-  void Image2Click();
+  void mailIconClick();
+  void webIconClick();
   void OpenLink(const Link& link);
   void ShowLinks();
 
@@ -115,24 +118,27 @@ class TForm1 : public QWidget {
   void CopyNumerals();
 
   static QString ReadResultText(const ReadResult& result);
-  SpellOptions OptionsFromControls() const;
+  WindowState State() const;
+  void Render(const WindowState& state);
   void ApplySettings(const Settings& settings);
-  Settings SettingsFromControls() const;
   void FocusIfReady(QWidget* control);
   void UpdateBaseTabStop();
   void OpenContextMenu(QWidget* focused);
 
   // Run-time state.
+  std::array<QCheckBox*, kSwitches.size()> switchBoxes_{};  // in kSwitches' order
   std::optional<Vocabulary> vocabulary_;
+  // The number as last spelled: what the picture and its menu show.
   std::string shownDigits_;
+  bool shownBase12_ = true;
+  bool shownMarked_ = true;
   SettingsLocation iniPath_;
   bool ready_ = false;
   Link webLink_;
   Link mailLink_;
   PathChooser choosePicturePath_;
   QString lastPictureFolder_;  // where "Save picture as…" opens, while the program runs
-  bool altBPressed_ = false;
-  int baseKey_ = Qt::Key_B;  // the accelerator of "output base" in the window's language
+  WindowKey baseKey_{Qt::Key_B};  // the accelerator of "output base" in the window's language
   bool openingMenuFromKey_ = false;
 };
 

@@ -1,4 +1,4 @@
-#include "numeral_box.hpp"
+#include "app/numeral_box.hpp"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,18 +1,18 @@
-#include "settings.hpp"
+#include "app/settings.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "app/output_file.hpp"
-#include "ini_file.hpp"
-#include "text.hpp"
+#include "app/ini_file.hpp"
+#include "words/text.hpp"
 
 namespace velkaro {
 namespace {
@@ -81,12 +81,9 @@ Settings LoadSettings(const SettingsLocation& location) {
   const Settings defaults;
   Settings s;
   s.DecimalNumber = IntegerOfText(ini.Read(kSection, "DecimalNumber", ""), defaults.DecimalNumber);
-  s.Short34 = ReadBool(ini, "Short34", defaults.Short34);
-  s.Toldo = ReadBool(ini, "Toldo", defaults.Toldo);
-  s.Quaine = ReadBool(ini, "Quaine", defaults.Quaine);
-  s.Yunque = ReadBool(ini, "Yunque", defaults.Yunque);
-  s.Ar = ReadBool(ini, "Ar", defaults.Ar);
-  s.HiFirst = ReadBool(ini, "HiFirst", defaults.HiFirst);
+  for (const SwitchRow& row : kSwitches) {
+    s.Switches.*row.member = ReadBool(ini, row.settingsKey, defaults.Switches.*row.member);
+  }
   s.Diacritics = ReadBool(ini, "Diacritics", defaults.Diacritics);
   s.QuenyaNumber = ini.Read(kSection, "QuenyaNumber", defaults.QuenyaNumber);
   s.Base12 = ReadBool(ini, "Base12", defaults.Base12);
@@ -103,18 +100,11 @@ void SaveSettings(const SettingsLocation& location, const Settings& s) {
   } catch (const std::runtime_error& unreadable) {
     throw SettingsWriteError(location.path, unreadable.what());  // rewriting what we could not read would lose it
   }
-  const std::array<KeyValue, 10> values = {{
-      {"DecimalNumber", std::to_string(s.DecimalNumber)},
-      {"Short34", Bool(s.Short34)},
-      {"Toldo", Bool(s.Toldo)},
-      {"Quaine", Bool(s.Quaine)},
-      {"Yunque", Bool(s.Yunque)},
-      {"Ar", Bool(s.Ar)},
-      {"HiFirst", Bool(s.HiFirst)},
-      {"QuenyaNumber", std::string(Trim(s.QuenyaNumber))},
-      {"Base12", Bool(s.Base12)},
-      {"Diacritics", Bool(s.Diacritics)},
-  }};
+  std::vector<KeyValue> values = {{"DecimalNumber", std::to_string(s.DecimalNumber)}};
+  for (const SwitchRow& row : kSwitches) values.push_back({row.settingsKey, Bool(s.Switches.*row.member)});
+  values.push_back({"QuenyaNumber", std::string(Trim(s.QuenyaNumber))});
+  values.push_back({"Base12", Bool(s.Base12)});
+  values.push_back({"Diacritics", Bool(s.Diacritics)});
   ini.Write(kSection, values);
 
   // Through a symbolic link, the link stays and its target is replaced.

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "words/switches.hpp"
+
 namespace velkaro {
 
 // Where the link icons lead until the settings file says otherwise.
@@ -17,12 +19,7 @@ inline constexpr std::string_view kOldHostFragment = "velkaro.example.net";
 
 struct Settings {
   std::int32_t DecimalNumber = 1;
-  bool Short34 = false;
-  bool Toldo = false;
-  bool Quaine = false;
-  bool Yunque = false;
-  bool Ar = false;
-  bool HiFirst = false;
+  SpellOptions Switches;  // saved under kSwitches' keys
   bool Diacritics = true;
   std::string QuenyaNumber = "minë";
   bool Base12 = true;

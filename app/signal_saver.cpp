@@ -1,4 +1,4 @@
-#include "signal_saver.hpp"
+#include "app/signal_saver.hpp"
 
 #include <sys/socket.h>
 #include <unistd.h>

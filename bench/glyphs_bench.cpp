@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <vector>
 
-#include "numeral_picture.hpp"
+#include "glyphs/numeral_picture.hpp"
 
 namespace {
 

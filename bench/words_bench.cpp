@@ -5,9 +5,10 @@
 #include <random>
 #include <vector>
 
-#include "base10.hpp"
-#include "base12.hpp"
-#include "reader.hpp"
+#include "words/base10.hpp"
+#include "words/base12.hpp"
+#include "words/reader.hpp"
+#include "words/switches.hpp"
 
 namespace {
 
@@ -31,8 +32,7 @@ const std::vector<Sample>& Samples() {
       const std::int32_t n = number(random);
       const auto bits = random();
       result.push_back({n, velkaro::Base12Digits(static_cast<std::uint32_t>(n)), std::to_string(n),
-                        SpellOptions{(bits & 1u) != 0, (bits & 2u) != 0, (bits & 4u) != 0, (bits & 8u) != 0,
-                                     (bits & 16u) != 0, (bits & 32u) != 0}});
+                        velkaro::OptionsFromBits(bits % velkaro::kSwitchSets)});
     }
     return result;
   }();

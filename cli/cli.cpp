@@ -15,7 +15,7 @@
 #include "cli/streams.hpp"
 #include "glyphs/numerals_text.hpp"
 #include "words/reader.hpp"
-#include "words/spell.hpp"
+#include "words/spell_number.hpp"
 #include "words/switches.hpp"
 #include "words/text.hpp"
 

@@ -18,7 +18,7 @@
 #include "app/output_file.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/picture_file.hpp"
-#include "words/spell.hpp"
+#include "words/spell_number.hpp"
 
 namespace velkaro {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "numeral_picture.hpp"
+#include "glyphs/numeral_picture.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

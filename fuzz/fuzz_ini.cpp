@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ini_file.hpp"
-#include "text.hpp"
+#include "app/ini_file.hpp"
+#include "words/text.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string before(reinterpret_cast<const char*>(data), size);

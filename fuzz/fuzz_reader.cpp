@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "reader.hpp"
+#include "words/reader.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const velkaro::Vocabulary vocabulary = velkaro::Vocabulary::BuiltIn();

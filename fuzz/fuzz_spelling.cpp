@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base10.hpp"
-#include "base12.hpp"
+#include "words/base10.hpp"
+#include "words/base12.hpp"
+#include "words/switches.hpp"
 
 namespace {
 
@@ -19,8 +20,7 @@ void Check(const std::string& words) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const unsigned bits = data[0];
-  const velkaro::SpellOptions options{(bits & 1u) != 0,  (bits & 2u) != 0,  (bits & 4u) != 0,
-                                      (bits & 8u) != 0,  (bits & 16u) != 0, (bits & 32u) != 0};
+  const velkaro::SpellOptions options = velkaro::OptionsFromBits(bits % velkaro::kSwitchSets);
   const std::string_view digits(reinterpret_cast<const char*>(data + 1), size - 1);
   Check(velkaro::WordsBase12(digits, options));
   Check(velkaro::WordsBase10(digits, options));

@@ -1,4 +1,4 @@
-#include "glyph_art.hpp"
+#include "glyphs/glyph_art.hpp"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,8 +8,8 @@
 #include <numbers>
 #include <vector>
 
-#include "glyph_table.hpp"
-#include "numeral_drawing.hpp"
+#include "glyphs/glyph_table.hpp"
+#include "glyphs/numeral_drawing.hpp"
 
 namespace velkaro {
 namespace {

@@ -1,11 +1,11 @@
-#include "numeral_drawing.hpp"
+#include "glyphs/numeral_drawing.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
 
-#include "numerals_text.hpp"
+#include "glyphs/numerals_text.hpp"
 
 namespace velkaro {
 namespace {

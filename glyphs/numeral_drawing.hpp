@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "glyph_table.hpp"
-#include "pixel_view.hpp"
+#include "glyphs/glyph_table.hpp"
+#include "glyphs/pixel_view.hpp"
 
 namespace velkaro {
 

@@ -1,11 +1,11 @@
-#include "numeral_picture.hpp"
+#include "glyphs/numeral_picture.hpp"
 
 #include <QImageReader>
 #include <map>
 #include <mutex>
 #include <stdexcept>
 
-#include "glyph_art.hpp"
+#include "glyphs/glyph_art.hpp"
 
 namespace velkaro {
 namespace {

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <string_view>
 
-#include "glyph_table.hpp"
-#include "numeral_drawing.hpp"
+#include "glyphs/glyph_table.hpp"
+#include "glyphs/numeral_drawing.hpp"
 
 namespace velkaro {
 

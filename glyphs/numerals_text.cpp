@@ -1,9 +1,9 @@
-#include "numerals_text.hpp"
+#include "glyphs/numerals_text.hpp"
 
 #include <array>
 #include <cstring>
 
-#include "glyph_table.hpp"
+#include "glyphs/glyph_table.hpp"
 
 namespace velkaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "picture_file.hpp"
+#include "glyphs/picture_file.hpp"
 
 #include <QBuffer>
 

@@ -23,7 +23,7 @@
 #include "cli/cli.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/numerals_text.hpp"
-#include "words/spell.hpp"
+#include "words/spell_number.hpp"
 #include "words/text.hpp"
 
 namespace velkaro {
@@ -117,13 +117,26 @@ TEST(CliSpell, JsonLinesAreJson) {
   EXPECT_EQ(Cli({"spell", "--json", "--tsv", "1"}).status, 2);
 }
 
-TEST(CliSpell, ReadsLinesFromStandardInput) {
-  EXPECT_EQ(Cli({"spell"}, "12\r\n25\n\n144").out, "rasta\nminë attarasta\núqua\ntuxa\n");
-}
-
-TEST(CliRead, PrintsTheResultOfEachText) {
-  EXPECT_EQ(Cli({"read", "attamencë tuxa nertë", "foo"}).out, "3609\nnot a number\n");
-  EXPECT_EQ(Cli({"read"}, "MINË\r\nnertë cainen foo bar\n").out, "1\n19 - 2 error(s)\n");
+TEST(Cli, EachTextCommandPrintsOneLinePerInputFromItsArgumentsOrItsInput) {
+  struct Case {
+    QStringList arguments;
+    std::string input;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"spell"}, "12\r\n25\n\n144", "rasta\nminë attarasta\núqua\ntuxa\n"},
+      {{"read", "attamencë tuxa nertë", "foo"}, "", "3609\nnot a number\n"},
+      {{"read"}, "MINË\r\nnertë cainen foo bar\n", "1\n19 - 2 error(s)\n"},
+      {{"numerals", "2023", "12"}, "",
+       "\uE077\uE045\uE070\uE045\uE072\uE045\uE071\uE045\n\uE070\uE045\uE071\uE045 \uE07C\uE045\n"},
+      {{"numerals", "--base", "10", "--plain"}, "2023\n", "\uE073\uE072\uE070\uE072\n"},
+      {{"--version"}, "", "velkaro-cli " VELKARO_VERSION "\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli(c.arguments, c.input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out) << c.arguments.join(' ').toStdString();
+  }
 }
 
 TEST(CliUsage, BadUsageSaysSoOnStandardErrorOnly) {
@@ -142,10 +155,9 @@ TEST(CliUsage, BadUsageSaysSoOnStandardErrorOnly) {
   }
 }
 
-TEST(CliUsage, HelpAndVersion) {
+TEST(CliUsage, HelpNamesTheCommands) {
   EXPECT_EQ(Cli({"--help"}).status, 0);
   EXPECT_NE(Cli({"--help"}).out.find("velkaro-cli spell"), std::string::npos);
-  EXPECT_EQ(Cli({"--version"}).out, "velkaro-cli 2.3\n");
 }
 
 TEST(CliDraw, WritesThePictureTheWindowShows) {
@@ -169,12 +181,7 @@ TEST(CliDraw, DrawsTwiceTheSize) {
   EXPECT_EQ(Cli({"draw", "--scale", "5", "12", "-o", path}).status, 2);
 }
 
-TEST(CliNumerals, PrintsTheNumeralsAsText) {
-  EXPECT_EQ(Cli({"numerals", "2023", "12"}).out,
-            "\uE077\uE045\uE070\uE045\uE072\uE045\uE071\uE045\n\uE070\uE045\uE071\uE045 \uE07C\uE045\n");
-  EXPECT_EQ(Cli({"numerals", "--base", "10", "--plain"}, "2023\n").out, "\uE073\uE072\uE070\uE072\n");
-  EXPECT_EQ(Cli({"numerals", "--tsv", "1"}).status, 2);
-}
+TEST(CliNumerals, TakesNoTableFormat) { EXPECT_EQ(Cli({"numerals", "--tsv", "1"}).status, 2); }
 
 TEST(CliDraw, AnUnwritablePathIsAnErrorAndLeavesNoFile) {
   QTemporaryDir dir;

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "glyph_art.hpp"
-#include "glyph_table.hpp"
-#include "numeral_picture.hpp"
-#include "resource_files.hpp"
+#include "glyphs/glyph_art.hpp"
+#include "glyphs/glyph_table.hpp"
+#include "glyphs/numeral_picture.hpp"
+#include "tools/resource_files.hpp"
 
 namespace velkaro {
 namespace {

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "glyph_table.hpp"
-#include "numerals_text.hpp"
-#include "numeral_picture.hpp"
+#include "glyphs/glyph_table.hpp"
+#include "glyphs/numerals_text.hpp"
+#include "glyphs/numeral_picture.hpp"
 
 namespace velkaro {
 namespace {

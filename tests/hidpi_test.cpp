@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "link_icon.hpp"
-#include "main_window.hpp"
-#include "numeral_box.hpp"
-#include "numeral_picture.hpp"
+#include "app/link_icon.hpp"
+#include "app/main_window.hpp"
+#include "app/numeral_box.hpp"
+#include "glyphs/numeral_picture.hpp"
 
 namespace velkaro {
 namespace {
@@ -16,7 +16,7 @@ constexpr double kRatio = VELKARO_TEST_RATIO;
 
 TEST(VELKARO_TEST_SUITE, TheNumeralsAreDrawnForTheScreensDensity) {
   QTemporaryDir dir;
-  TForm1 form(SettingsLocation{dir.filePath("velkaro.ini"), {}});
+  MainWindow form(SettingsLocation{dir.filePath("velkaro.ini"), {}});
   form.show();
   ASSERT_EQ(form.devicePixelRatio(), kRatio);
   const QImage& picture = form.imgNumber->Picture();
@@ -33,10 +33,10 @@ TEST(VELKARO_TEST_SUITE, TheNumeralsAreDrawnForTheScreensDensity) {
 
 TEST(VELKARO_TEST_SUITE, TheLinkIconsAreSharpAtTwice) {
   QTemporaryDir dir;
-  TForm1 form(SettingsLocation{dir.filePath("velkaro.ini"), {}});
+  MainWindow form(SettingsLocation{dir.filePath("velkaro.ini"), {}});
   form.show();
   const double expected = kRatio >= 2.0 ? 2.0 : 1.0;
-  for (const LinkIcon* icon : {form.Image1, form.Image2}) {
+  for (const LinkIcon* icon : {form.mailIcon, form.webIcon}) {
     const QPixmap pixmap = icon->pixmap();
     EXPECT_EQ(pixmap.devicePixelRatio(), expected);
     EXPECT_EQ(pixmap.size(), QSize(16, 16) * expected);

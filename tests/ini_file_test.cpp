@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "ini_file.hpp"
+#include "app/ini_file.hpp"
 
 namespace velkaro {
 namespace {

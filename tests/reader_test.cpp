@@ -6,9 +6,10 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
-#include "base10.hpp"
-#include "base12.hpp"
-#include "reader.hpp"
+#include "words/base10.hpp"
+#include "words/base12.hpp"
+#include "words/reader.hpp"
+#include "words/switches.hpp"
 
 namespace velkaro {
 namespace {
@@ -30,8 +31,7 @@ std::set<std::string> SpelledWords() {
     }
   };
   for (unsigned bits = 0; bits < 32; ++bits) {
-    const SpellOptions options{(bits & 1u) != 0, (bits & 2u) != 0, (bits & 4u) != 0, (bits & 8u) != 0,
-                               (bits & 16u) != 0, false};
+    const SpellOptions options = OptionsFromBits(bits);  // all but the last, HiFirst
     // A digit's word depends only on its place in base 12; in base 10 the
     // tail of eleven to 129 is rewritten, so all of those are spelled.
     collect(WordsBase12(Base12Digits(13), options));  // with "ar"

@@ -4,15 +4,12 @@
 #include <random>
 #include <vector>
 
-#include "reader.hpp"
-#include "spell.hpp"
+#include "words/reader.hpp"
+#include "words/spell_number.hpp"
+#include "words/switches.hpp"
 
 namespace velkaro {
 namespace {
-
-SpellOptions Combination(unsigned bits) {
-  return {(bits & 1u) != 0, (bits & 2u) != 0, (bits & 4u) != 0, (bits & 8u) != 0, (bits & 16u) != 0, (bits & 32u) != 0};
-}
 
 // Every number below 3000, the first symbolic places of base 12, the
 // largest input, and seeded random 32-bit numbers.
@@ -29,8 +26,8 @@ TEST(RoundTrip, EveryPhraseOfTheSampleReadsBackUnderEverySwitchInBothBases) {
   const Vocabulary vocabulary = Vocabulary::BuiltIn();
   const std::vector<std::uint32_t> numbers = Sample();
   for (const OutputBase base : {OutputBase::Duodecimal, OutputBase::Decimal}) {
-    for (unsigned bits = 0; bits < 64; ++bits) {
-      const SpellOptions options = Combination(bits);
+    for (unsigned bits = 0; bits < kSwitchSets; ++bits) {
+      const SpellOptions options = OptionsFromBits(bits);
       for (const std::uint32_t n : numbers) {
         const std::string words = SpellNumber(n, base, options).words;
         ASSERT_EQ(ReadQuenya(words, vocabulary), (ReadResult{n, 0, true})) << n << " [" << bits << "] " << words;

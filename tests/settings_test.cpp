@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <random>
 
-#include "settings.hpp"
-#include "text.hpp"
+#include "app/settings.hpp"
+#include "words/text.hpp"
 
 namespace velkaro {
 namespace {
@@ -33,7 +33,7 @@ class SettingsFile : public testing::Test {
   Settings Changed() const {
     Settings s;
     s.DecimalNumber = -25;
-    s.Short34 = s.Toldo = s.Quaine = s.Yunque = s.Ar = s.HiFirst = true;
+    s.Switches = OptionsFromBits(kSwitchSets - 1);
     s.Diacritics = false;
     s.QuenyaNumber = "attamencë tuxa";
     s.Base12 = false;
@@ -192,7 +192,7 @@ TEST_F(SettingsFile, HostileFilesGiveDefaultsAndSurviveASave) {
     Put(bytes);
     const Settings loaded = LoadSettings(Location());
     EXPECT_EQ(loaded.DecimalNumber, 1);
-    EXPECT_EQ(loaded.Toldo, false);
+    EXPECT_EQ(loaded.Switches.Toldo, false);
     SaveSettings(Location(), Changed());
     EXPECT_EQ(LoadSettings(Location()), Changed());
     if (IsValidUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
@@ -222,15 +222,15 @@ TEST(LocateSettings, BesideAWritableProgramElsePerUser) {
 TEST_F(SettingsFile, APerUserFileStartsFromTheOneBesideTheProgram) {
   const SettingsLocation location{dir_.filePath("config/velkaro/velkaro.ini"), Path()};
   Put("[Settings]\nToldo=1\nprogURL=https://example.com/\n");
-  EXPECT_TRUE(LoadSettings(location).Toldo);
+  EXPECT_TRUE(LoadSettings(location).Switches.Toldo);
   Settings s = LoadSettings(location);
-  s.Ar = true;
+  s.Switches.Ar = true;
   SaveSettings(location, s);  // creates the folder
   EXPECT_EQ(Get(), "[Settings]\nToldo=1\nprogURL=https://example.com/\n");
   EXPECT_TRUE(Get(location.path).startsWith("[Settings]\nToldo=1\nprogURL=https://example.com/\n"));
   Put("[Settings]\nToldo=0\n");
-  EXPECT_TRUE(LoadSettings(location).Ar);  // once it exists, the per-user file rules
-  EXPECT_TRUE(LoadSettings(location).Toldo);
+  EXPECT_TRUE(LoadSettings(location).Switches.Ar);  // once it exists, the per-user file rules
+  EXPECT_TRUE(LoadSettings(location).Switches.Toldo);
 }
 
 TEST(SavedNumber, IsTheFieldsIntegerOrOne) {

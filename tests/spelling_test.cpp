@@ -4,11 +4,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "base10.hpp"
-#include "base12.hpp"
-#include "spell.hpp"
-#include "text.hpp"
-#include "word_tables.hpp"
+#include "words/base10.hpp"
+#include "words/base12.hpp"
+#include "words/spell_number.hpp"
+#include "words/text.hpp"
+#include "words/word_tables.hpp"
+#include "words/switches.hpp"
 
 namespace velkaro {
 namespace {
@@ -210,8 +211,7 @@ TEST(WordsOfArbitraryText, AgreeWithThePlainReadingOfTheRules) {
     std::string digits(next() % 24, '0');
     for (char& c : digits) c = kCharacters[next() % kCharacters.size()];
     const std::uint32_t bits = next();
-    const SpellOptions options{(bits & 1u) != 0, (bits & 2u) != 0,  (bits & 4u) != 0,
-                               (bits & 8u) != 0, (bits & 16u) != 0, (bits & 32u) != 0};
+    const SpellOptions options = OptionsFromBits(bits % kSwitchSets);
     ASSERT_EQ(WordsBase12(digits, options), SpellPlainly(digits, tables::kDuodecimalPlaces, options)) << digits;
     ASSERT_EQ(WordsBase10(digits, options),
               SpellPlainly(FoldDecimalDigits(digits), tables::kDecimalPlaces, options))

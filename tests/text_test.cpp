@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "text.hpp"
+#include "words/text.hpp"
 
 namespace velkaro {
 namespace {

@@ -20,16 +20,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
 
-#include "application.hpp"
-#include "link_icon.hpp"
-#include "links.hpp"
-#include "main_window.hpp"
-#include "numeral_box.hpp"
-#include "numeral_picture.hpp"
-#include "numerals_text.hpp"
-#include "spell.hpp"
-#include "text.hpp"
+#include "app/application.hpp"
+#include "app/link_icon.hpp"
+#include "app/links.hpp"
+#include "app/main_window.hpp"
+#include "app/numeral_box.hpp"
+#include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_text.hpp"
+#include "words/spell_number.hpp"
+#include "words/text.hpp"
 
 namespace velkaro {
 namespace {
@@ -69,8 +70,8 @@ class Window : public testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
-  std::unique_ptr<TForm1> Open() const {
-    auto form = std::make_unique<TForm1>(Location());
+  std::unique_ptr<MainWindow> Open() const {
+    auto form = std::make_unique<MainWindow>(Location());
     form->show();
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -89,7 +90,7 @@ class Window : public testing::Test {
   }
 
   // Every caption, and the widths they must keep to.
-  static void ExpectCaptionsFit(const TForm1& form) {
+  static void ExpectCaptionsFit(const MainWindow& form) {
     for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
       const QString caption = QString(button->text()).remove('&');
       const int indicator = qobject_cast<const QPushButton*>(button) ? 8 : 20;
@@ -101,9 +102,9 @@ class Window : public testing::Test {
       EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
           << label->objectName().toStdString() << ": " << label->text().toStdString();
     }
-    EXPECT_LE(form.Label5->sizeHint().width(), form.Label5->width());
-    EXPECT_LE(form.Label5->geometry().right(), form.rb10->geometry().left());
-    EXPECT_LE(form.Label5->sizeHint().height(), form.Label5->height());  // the underline too
+    EXPECT_LE(form.outputBaseLabel->sizeHint().width(), form.outputBaseLabel->width());
+    EXPECT_LE(form.outputBaseLabel->geometry().right(), form.rb10->geometry().left());
+    EXPECT_LE(form.outputBaseLabel->sizeHint().height(), form.outputBaseLabel->height());  // the underline too
     for (const QGroupBox* box : form.findChildren<QGroupBox*>()) {
       EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()) + 16, box->width()) << box->title().toStdString();
     }
@@ -111,9 +112,9 @@ class Window : public testing::Test {
   }
 
   // "output &base" as the window's language writes it.
-  static QString BaseCaption() { return TForm1::tr("output &base"); }
+  static QString BaseCaption() { return MainWindow::tr("output &base"); }
 
-  static void ExpectUniqueAccelerators(const TForm1& form) {
+  static void ExpectUniqueAccelerators(const MainWindow& form) {
     const auto expectUnique = [](const QStringList& captions) {
       QSet<QKeyCombination> seen;
       for (const QString& caption : captions) {
@@ -133,8 +134,8 @@ class Window : public testing::Test {
     expectUnique(menu);
   }
 
-  static QStringList SomeCaptions(const TForm1& form) {
-    return {form.GroupBox1->title(), form.btCopy->text(), form.Label1->text(), form.imgNumber->toolTip()};
+  static QStringList SomeCaptions(const MainWindow& form) {
+    return {form.numberGroup->title(), form.btCopy->text(), form.footerLabel->text(), form.imgNumber->toolTip()};
   }
 
   QTemporaryDir dir_;
@@ -143,7 +144,7 @@ class Window : public testing::Test {
 
 TEST_F(Window, StartsWithTheDefaultsWhenThereIsNoSettingsFile) {
   const auto form = Open();
-  EXPECT_EQ(form->windowTitle(), " Velkaro 2.3");
+  EXPECT_EQ(form->windowTitle(), " Velkaro " VELKARO_VERSION);
   EXPECT_EQ(form->size(), QSize(292, 387));
   EXPECT_EQ(form->edNumber->text(), "1");
   EXPECT_EQ(form->lbBase->text(), "1");
@@ -255,7 +256,7 @@ TEST_F(Window, TabVisitsEveryControlOnceAndEntersTheBasesAtTheCheckedOne) {
   const std::vector<QWidget*> expected = {form->cbShort,   form->cbToldo,      form->cbQuaine,  form->cbYunque,
                                           form->cbAr,      form->cbHiFirst,    form->rb12,      form->btQuenya,
                                           form->btCopy,    form->lbQuenya,     form->cbDiacritics, form->imgNumber,
-                                          form->edQuenya,  form->btNumber,     form->Image1,    form->Image2,
+                                          form->edQuenya,  form->btNumber,     form->mailIcon,    form->webIcon,
                                           form->edNumber};
   std::vector<QWidget*> visited;
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -290,8 +291,8 @@ TEST_F(Window, EnterAndSpacePressAFocusedButtonOrIcon) {
     form->btNumber->setFocus();
     QTest::keyClick(form->btNumber, key);
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->lbNumber->text() == "144"; }));
-    form->Image1->setFocus();
-    QTest::keyClick(form->Image1, key);
+    form->mailIcon->setFocus();
+    QTest::keyClick(form->mailIcon, key);
     form->edNumber->setText("1");
     form->btQuenya->click();
   }
@@ -323,7 +324,7 @@ TEST_F(Window, TheMenuKeyOpensTheMenuOfWhatHasTheFocus) {
 
 TEST_F(Window, ThePictureAndTheIconsShowWhenTheyHaveTheFocus) {
   const auto form = Open();
-  const std::pair<QWidget*, QWidget*> before[] = {{form->cbDiacritics, form->imgNumber}, {form->btNumber, form->Image1}};
+  const std::pair<QWidget*, QWidget*> before[] = {{form->cbDiacritics, form->imgNumber}, {form->btNumber, form->mailIcon}};
   for (const auto& [previous, control] : before) {
     previous->setFocus();
     const QImage unfocused = control->grab().toImage();
@@ -394,7 +395,7 @@ TEST_F(Window, ADarkDesktopKeepsEveryCaptionReadableAndInPlace) {
   dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
   dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
   dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-  std::unique_ptr<TForm1> forms[2];
+  std::unique_ptr<MainWindow> forms[2];
   forms[0] = Open();  // open before the change, and so following it
   QApplication::setPalette(dark);
   qApp->setStyleSheet("QCheckBox, QRadioButton, QPushButton, QLabel { color: #eeeeee; }");
@@ -405,7 +406,7 @@ TEST_F(Window, ADarkDesktopKeepsEveryCaptionReadableAndInPlace) {
       EXPECT_LE(QFontInfo(control->font()).pixelSize(), 13) << control->objectName().toStdString();
     }
     // The caption of the first group box is drawn light on dark.
-    const QImage caption = form->GroupBox1->grab(QRect(8, 0, 100, form->GroupBox1->fontMetrics().height())).toImage();
+    const QImage caption = form->numberGroup->grab(QRect(8, 0, 100, form->numberGroup->fontMetrics().height())).toImage();
     int lightPixels = 0;
     for (int y = 0; y < caption.height(); ++y) {
       for (int x = 0; x < caption.width(); ++x) lightPixels += qGray(caption.pixel(x, y)) > 0xa0;
@@ -511,31 +512,29 @@ TEST_F(Window, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowCloses) {
   EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(Window, LinksOpenTheConfiguredAddresses) {
-  PutSettings("[Settings]\nprogURL=https://example.com/quenya?x=1\nprogEmail=elf@example.com\n");
-  const auto form = Open();
-  QTest::mouseClick(form->Image1, Qt::LeftButton);
-  QTest::mouseClick(form->Image2, Qt::LeftButton);
-  EXPECT_EQ(recorder_.opened, (QList<QUrl>{QUrl("mailto:elf@example.com"), QUrl("https://example.com/quenya?x=1")}));
-  EXPECT_EQ(form->Image1->toolTip(), "send me an email");
-  EXPECT_EQ(form->Image2->toolTip(), "visit my web page");
-  EXPECT_EQ(form->Image2->cursor().shape(), Qt::PointingHandCursor);
-}
-
-TEST_F(Window, AMailAddressMayCarryItsScheme) {
-  PutSettings("[Settings]\nprogEmail=mailto:elf@example.com\n");
-  const auto form = Open();
-  QTest::mouseClick(form->Image1, Qt::LeftButton);
-  EXPECT_EQ(recorder_.opened, QList<QUrl>{QUrl("mailto:elf@example.com")});
-  EXPECT_EQ(form->Image1->toolTip(), "send me an email");
-  EXPECT_EQ(gReported, QStringList());
-}
-
-TEST_F(Window, TheDefaultLinksAreOpenedToo) {
-  const auto form = Open();
-  QTest::mouseClick(form->Image1, Qt::LeftButton);
-  QTest::mouseClick(form->Image2, Qt::LeftButton);
-  EXPECT_EQ(recorder_.opened, (QList<QUrl>{QUrl("mailto:velkaro@example.org"), QUrl("https://velkaro.example.org/")}));
+TEST_F(Window, LinksOpenTheConfiguredAddressesOrTheDefaults) {
+  struct Case {
+    QByteArray settings;
+    QList<QUrl> opened;  // by the mail icon, then the web icon
+  };
+  const Case cases[] = {
+      {"progURL=https://example.com/quenya?x=1\nprogEmail=elf@example.com\n",
+       {QUrl("mailto:elf@example.com"), QUrl("https://example.com/quenya?x=1")}},
+      {"progEmail=mailto:elf@example.com\n", {QUrl("mailto:elf@example.com"), QUrl("https://velkaro.example.org/")}},
+      {"", {QUrl("mailto:velkaro@example.org"), QUrl("https://velkaro.example.org/")}},
+  };
+  for (const Case& c : cases) {
+    recorder_.opened.clear();
+    PutSettings("[Settings]\n" + c.settings);
+    const auto form = Open();
+    QTest::mouseClick(form->mailIcon, Qt::LeftButton);
+    QTest::mouseClick(form->webIcon, Qt::LeftButton);
+    EXPECT_EQ(recorder_.opened, c.opened) << c.settings.toStdString();
+    EXPECT_EQ(form->mailIcon->toolTip(), "send me an email");
+    EXPECT_EQ(form->webIcon->toolTip(), "visit my web page");
+    EXPECT_EQ(form->webIcon->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(gReported, QStringList());
+  }
 }
 
 TEST_F(Window, UnsafeLinksAreNotOpenedAndTheIconsSayWhy) {
@@ -550,17 +549,59 @@ TEST_F(Window, UnsafeLinksAreNotOpenedAndTheIconsSayWhy) {
     gReported.clear();
     PutSettings(QByteArray("[Settings]\n") + settings);
     const auto form = Open();
-    EXPECT_TRUE(form->Image1->toolTip().contains("not opened")) << settings;
-    EXPECT_TRUE(form->Image2->toolTip().contains("not opened: “")) << settings;
-    EXPECT_FALSE(form->Image2->toolTip().contains("<b>")) << settings;  // the address is shown, not rendered
-    QTest::mouseClick(form->Image1, Qt::LeftButton);
-    QTest::mouseClick(form->Image2, Qt::LeftButton);
+    EXPECT_TRUE(form->mailIcon->toolTip().contains("not opened")) << settings;
+    EXPECT_TRUE(form->webIcon->toolTip().contains("not opened: “")) << settings;
+    EXPECT_FALSE(form->webIcon->toolTip().contains("<b>")) << settings;  // the address is shown, not rendered
+    QTest::mouseClick(form->mailIcon, Qt::LeftButton);
+    QTest::mouseClick(form->webIcon, Qt::LeftButton);
     ASSERT_EQ(gReported.size(), 2) << settings;
     EXPECT_TRUE(gReported[0].startsWith("The link was not opened: “")) << gReported[0].toStdString();
     EXPECT_TRUE(gReported[0].endsWith("is not a plain mail address.")) << gReported[0].toStdString();
     EXPECT_TRUE(gReported[1].endsWith("is not an http or https address.")) << gReported[1].toStdString();
   }
   EXPECT_EQ(recorder_.opened, QList<QUrl>());
+}
+
+TEST_F(Window, ALinkOpensOnlyWhenTheButtonComesUpOnItsIcon) {
+  const auto form = Open();
+  const QPoint outside = form->mailIcon->rect().bottomRight() + QPoint(4, 4);
+  for (LinkIcon* icon : {form->mailIcon, form->webIcon}) {
+    QTest::mousePress(icon, Qt::LeftButton, {}, icon->rect().center());
+    QTest::mouseRelease(icon, Qt::LeftButton, {}, outside);  // dragged away before letting go
+  }
+  EXPECT_EQ(recorder_.opened, QList<QUrl>());
+  QTest::mouseClick(form->webIcon, Qt::LeftButton);
+  EXPECT_EQ(recorder_.opened, QList<QUrl>{QUrl("https://velkaro.example.org/")});
+}
+
+TEST_F(Window, AltCombinationsTypeNothingIntoTheFields) {
+  const auto form = Open();
+  for (QLineEdit* field : {form->edNumber, form->edQuenya}) {
+    field->setFocus();
+    const QString before = field->text();
+    for (const Qt::Key key : {Qt::Key_K, Qt::Key_7, Qt::Key_Space, Qt::Key_Minus}) {
+      for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier}) {
+        QTest::keyClick(field, key, modifiers);
+        EXPECT_EQ(field->text(), before) << field->objectName().toStdString() << " " << key;
+      }
+    }
+  }
+}
+
+// An event handler that fails as an unexpected exception would.
+class FailingReceiver : public QObject {
+ public:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) throw std::runtime_error("the handler failed");
+    return QObject::event(event);
+  }
+};
+
+TEST_F(Window, AFailureInAnEventHandlerIsReportedAndTheProgramGoesOn) {
+  FailingReceiver receiver;
+  QEvent event(QEvent::User);
+  QCoreApplication::sendEvent(&receiver, &event);
+  EXPECT_EQ(gReported, QStringList{"the handler failed"});
 }
 
 TEST(Links, OnlyPlainMailAddressesAndWebPagesAreOpened) {
@@ -657,8 +698,8 @@ TEST_F(Window, EveryControlHasAnAccessibleName) {
   EXPECT_EQ(name(form->edQuenya), "input number as words in quenya");
   EXPECT_EQ(name(form->cbShort), "short 4, 5");
   EXPECT_EQ(name(form->btQuenya), "Quenya");
-  EXPECT_EQ(name(form->Image1), "send me an email");
-  EXPECT_EQ(name(form->Image2), "visit my web page");
+  EXPECT_EQ(name(form->mailIcon), "send me an email");
+  EXPECT_EQ(name(form->webIcon), "visit my web page");
   EXPECT_EQ(name(form->lbBase), "1207");
   EXPECT_EQ(name(form->lbQuenya), "otso attatuxa mencë");
   EXPECT_EQ(name(form->lbNumber), "1");
@@ -726,17 +767,17 @@ TEST_F(Window, HostileSettingsFilesGiveTheDefaultsAndAreKeptOnClose) {
 TEST_F(Window, ControlsSitWhereDesignedAndTheirCaptionsFit) {
   const auto form = Open();
   EXPECT_EQ(form->edNumber->geometry(), QRect(8, 19, 137, 21));
-  EXPECT_EQ(form->edNumber->parentWidget(), form->GroupBox1);
+  EXPECT_EQ(form->edNumber->parentWidget(), form->numberGroup);
   EXPECT_EQ(form->rb12->geometry(), QRect(108, 4, 33, 17));
-  EXPECT_EQ(form->rb12->parentWidget(), form->Panel1);
+  EXPECT_EQ(form->rb12->parentWidget(), form->basePanel);
   // "output base" reads on the line of "10" and "12".
-  EXPECT_EQ(form->Label5->geometry().center().y(), form->rb10->geometry().center().y());
-  EXPECT_EQ(form->Label5->height(), form->rb10->height());
-  EXPECT_TRUE(form->Label5->alignment() & Qt::AlignVCenter);
+  EXPECT_EQ(form->outputBaseLabel->geometry().center().y(), form->rb10->geometry().center().y());
+  EXPECT_EQ(form->outputBaseLabel->height(), form->rb10->height());
+  EXPECT_TRUE(form->outputBaseLabel->alignment() & Qt::AlignVCenter);
   EXPECT_EQ(form->imgNumber->geometry(), QRect(8, 216, 260, 49));
-  EXPECT_EQ(form->Image2->geometry(), QRect(267, 368, 16, 16));
-  EXPECT_EQ(form->Image1->pixmap().size(), QSize(16, 16));
-  EXPECT_EQ(form->Image2->pixmap().size(), QSize(16, 16));
+  EXPECT_EQ(form->webIcon->geometry(), QRect(267, 368, 16, 16));
+  EXPECT_EQ(form->mailIcon->pixmap().size(), QSize(16, 16));
+  EXPECT_EQ(form->webIcon->pixmap().size(), QSize(16, 16));
   EXPECT_FALSE(form->windowIcon().isNull());
   ExpectCaptionsFit(*form);
 }
@@ -752,7 +793,7 @@ TEST_F(Window, EveryLanguageFitsTheLayoutWithUniqueAccelerators) {
     const QStringList translated = SomeCaptions(*form);
     for (qsizetype i = 0; i < english.size(); ++i) EXPECT_NE(translated[i], english[i]);
     EXPECT_EQ(form->cbToldo->text(), "tol&do (8)");  // Quenya words read the same everywhere
-    EXPECT_EQ(form->windowTitle(), " Velkaro 2.3");
+    EXPECT_EQ(form->windowTitle(), " Velkaro " VELKARO_VERSION);
     ExpectCaptionsFit(*form);
     ExpectUniqueAccelerators(*form);
     // The window's own key for the base is the letter its caption underlines.

@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "glyph_art.hpp"
-#include "resource_files.hpp"
+#include "glyphs/glyph_art.hpp"
+#include "tools/resource_files.hpp"
 
 int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);

@@ -7,7 +7,7 @@
 #include <QSvgGenerator>
 #include <array>
 
-#include "glyph_art.hpp"
+#include "glyphs/glyph_art.hpp"
 
 namespace velkaro {
 

@@ -13,7 +13,7 @@
 #include "words/base12.hpp"
 #include "words/hints.hpp"
 #include "words/reader.hpp"
-#include "words/spell.hpp"
+#include "words/spell_number.hpp"
 #include "words/switches.hpp"
 #include "words/text.hpp"
 

@@ -1,8 +1,8 @@
-#include "base10.hpp"
+#include "words/base10.hpp"
 
 #include <array>
 
-#include "word_tables.hpp"
+#include "words/word_tables.hpp"
 
 namespace velkaro {
 namespace {

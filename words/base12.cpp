@@ -1,10 +1,10 @@
-#include "base12.hpp"
+#include "words/base12.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
-#include "word_tables.hpp"
+#include "words/word_tables.hpp"
 
 namespace velkaro {
 

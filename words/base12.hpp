@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "spelling.hpp"
+#include "words/spelling_engine.hpp"
 
 namespace velkaro {
 

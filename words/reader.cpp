@@ -1,4 +1,4 @@
-#include "reader.hpp"
+#include "words/reader.hpp"
 
 #include <algorithm>
 #include <array>

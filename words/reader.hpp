@@ -7,7 +7,7 @@
 #include <vector>
 #include <vector>
 
-#include "vocabulary.hpp"
+#include "words/vocabulary.hpp"
 
 namespace velkaro {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "words/spelling.hpp"
+#include "words/spell_options.hpp"
 
 namespace velkaro {
 

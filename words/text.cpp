@@ -1,4 +1,4 @@
-#include "text.hpp"
+#include "words/text.hpp"
 
 #include <unicode/ucnv.h>
 #include <unicode/utf8.h>

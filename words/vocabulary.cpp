@@ -1,11 +1,11 @@
-#include "vocabulary.hpp"
+#include "words/vocabulary.hpp"
 
 #include <algorithm>
 
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 
-#include "text.hpp"
+#include "words/text.hpp"
 
 namespace velkaro {
 namespace {

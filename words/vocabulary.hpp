@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "word_tables.hpp"
+#include "words/word_tables.hpp"
 
 namespace velkaro {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "spelling.hpp"
+#include "words/spelling_engine.hpp"
 
 namespace velkaro::tables {
 

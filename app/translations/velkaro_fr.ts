@@ -15,7 +15,7 @@
     </message>
 </context>
 <context>
-    <name>velkaro::TForm1</name>
+    <name>velkaro::MainWindow</name>
     <message>
         <location filename="../main_window.cpp" line="99"/>
         <source>send me an email</source>

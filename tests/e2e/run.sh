@@ -23,7 +23,7 @@ copied_words() {
 }
 
 close_through_window_manager() {
-  wmctrl -c "Velkaro 2.3"
+  wmctrl -c " Velkaro "
   for _ in $(seq 100); do kill -0 "$velkaro" 2>/dev/null || return 0; sleep 0.1; done
   fail "the window did not close"
 }

@@ -1,10 +1,10 @@
-#include "spelling.hpp"
+#include "words/spelling_engine.hpp"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "text.hpp"
+#include "words/text.hpp"
 
 namespace velkaro {
 namespace {

@@ -1,11 +1,11 @@
-#include "spell.hpp"
+#include "words/spell_number.hpp"
 
 #include <array>
 #include <charconv>
 
-#include "base10.hpp"
-#include "base12.hpp"
-#include "word_tables.hpp"
+#include "words/base10.hpp"
+#include "words/base12.hpp"
+#include "words/word_tables.hpp"
 
 namespace velkaro {
 

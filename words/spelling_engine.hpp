@@ -1,5 +1,5 @@
-// Spelling options, the word tables' cell type, and the walk over a digit
-// string that both the duodecimal and the decimal spelling share.
+// The word tables' cell types, their compile-time resolution, and the walk
+// over a digit string that both the duodecimal and the decimal spelling share.
 #pragma once
 
 #include <array>
@@ -9,16 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace velkaro {
+#include "words/spell_options.hpp"
 
-struct SpellOptions {
-  bool Ar = false;
-  bool Short34 = false;
-  bool Toldo = false;
-  bool Quaine = false;
-  bool Yunque = false;
-  bool HiFirst = false;
-};
+namespace velkaro {
 
 // The switch that picks a table cell's variant, or a place's column.
 enum class Switch : std::uint8_t { None, Short34, Toldo, Quaine, Yunque };

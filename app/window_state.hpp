@@ -1,0 +1,35 @@
+// What the window shows, as one value: the settings give it and take it in
+// one pass, and the window renders it into its controls in one pass.
+#pragma once
+
+#include <string>
+
+#include "app/settings.hpp"
+#include "words/switches.hpp"
+
+namespace velkaro {
+
+struct WindowState {
+  std::string numberText;  // as typed, in UTF-8
+  bool base12 = true;
+  bool marked = true;  // numerals with their diacritics
+  SpellOptions switches;
+  std::string words;  // the Quenya field, as typed
+  friend bool operator==(const WindowState&, const WindowState&) = default;
+};
+
+inline WindowState StateOf(const Settings& s) {
+  return {std::to_string(s.DecimalNumber), s.Base12, s.Diacritics, s.Switches, s.QuenyaNumber};
+}
+
+// `settings` with what the window shows; the addresses are kept.
+inline Settings WithState(Settings settings, const WindowState& state) {
+  settings.DecimalNumber = SavedNumber(state.numberText);
+  settings.Base12 = state.base12;
+  settings.Diacritics = state.marked;
+  settings.Switches = state.switches;
+  settings.QuenyaNumber = state.words;
+  return settings;
+}
+
+}  // namespace velkaro

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/window_key.hpp"
+#include "app/window_state.hpp"
+
+namespace velkaro {
+namespace {
+
+TEST(WindowState, EverySettingItShowsIsSavedAsShown) {
+  for (unsigned bits = 0; bits < kSwitchSets; ++bits) {
+    const WindowState state{"-25", bits % 2 == 0, bits % 3 == 0, OptionsFromBits(bits), "attamencë tuxa"};
+    EXPECT_EQ(StateOf(WithState(Settings(), state)), state) << bits;
+  }
+}
+
+TEST(WindowState, SavingKeepsTheAddressesAndTheNumberFieldSavesItsInteger) {
+  Settings settings;
+  settings.ProgUrl = "https://example.com/";
+  settings.ProgEmail = "me@example.com";
+  const Settings saved = WithState(settings, {"  $1F  ", true, true, {}, "minë"});
+  EXPECT_EQ(saved.ProgUrl, settings.ProgUrl);
+  EXPECT_EQ(saved.ProgEmail, settings.ProgEmail);
+  EXPECT_EQ(saved.DecimalNumber, 31);
+  EXPECT_EQ(StateOf(Settings()).numberText, "1");
+}
+
+struct KeyStep {
+  bool press;
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  bool autoRepeat;
+  bool mouseButtonHeld;
+  WindowKey::Verdict verdict;
+};
+
+struct KeyCase {
+  const char* name;
+  std::vector<KeyStep> steps;
+};
+
+constexpr auto kPass = WindowKey::Verdict::Pass;
+constexpr auto kSwallow = WindowKey::Verdict::Swallow;
+constexpr auto kAct = WindowKey::Verdict::Act;
+
+TEST(WindowKey, ActsOnceWhenTheLetterWentDownWithExactlyAlt) {
+  const KeyCase cases[] = {
+      {"alt+b",
+       {{true, Qt::Key_B, Qt::AltModifier, false, false, kSwallow},
+        {false, Qt::Key_B, Qt::AltModifier, false, false, kAct}}},
+      {"alt let go first",
+       {{true, Qt::Key_B, Qt::AltModifier, false, false, kSwallow}, {false, Qt::Key_B, {}, false, false, kAct}}},
+      {"held down",
+       {{true, Qt::Key_B, Qt::AltModifier, false, false, kSwallow},
+        {false, Qt::Key_B, Qt::AltModifier, true, false, kSwallow},
+        {true, Qt::Key_B, Qt::AltModifier, true, false, kSwallow},
+        {false, Qt::Key_B, Qt::AltModifier, false, false, kAct},
+        {false, Qt::Key_B, Qt::AltModifier, false, false, kPass}}},
+      {"b alone", {{true, Qt::Key_B, {}, false, false, kPass}, {false, Qt::Key_B, {}, false, false, kPass}}},
+      {"alt+shift+b",
+       {{true, Qt::Key_B, Qt::AltModifier | Qt::ShiftModifier, false, false, kPass},
+        {false, Qt::Key_B, Qt::AltModifier, false, false, kPass}}},
+      {"alt+ctrl+b",
+       {{true, Qt::Key_B, Qt::AltModifier | Qt::ControlModifier, false, false, kPass},
+        {false, Qt::Key_B, Qt::AltModifier, false, false, kPass}}},
+      {"with a mouse button held",
+       {{true, Qt::Key_B, Qt::AltModifier, false, true, kPass}, {false, Qt::Key_B, {}, false, false, kPass}}},
+      {"another letter",
+       {{true, Qt::Key_D, Qt::AltModifier, false, false, kPass}, {false, Qt::Key_D, {}, false, false, kPass}}},
+      {"b alone after alt+b",
+       {{true, Qt::Key_B, Qt::AltModifier, false, false, kSwallow},
+        {false, Qt::Key_B, {}, false, false, kAct},
+        {true, Qt::Key_B, {}, false, false, kPass},
+        {false, Qt::Key_B, {}, false, false, kPass}}},
+  };
+  for (const KeyCase& c : cases) {
+    WindowKey key(Qt::Key_B);
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      const KeyStep& step = c.steps[i];
+      const WindowKey::Verdict verdict = step.press ? key.Press(step.key, step.modifiers, step.autoRepeat, step.mouseButtonHeld)
+                                                    : key.Release(step.key, step.autoRepeat);
+      EXPECT_EQ(verdict, step.verdict) << c.name << ", step " << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,16 @@
+// The switches a spelling is made with: all a caller needs to choose one.
+#pragma once
+
+namespace velkaro {
+
+struct SpellOptions {
+  bool Ar = false;
+  bool Short34 = false;
+  bool Toldo = false;
+  bool Quaine = false;
+  bool Yunque = false;
+  bool HiFirst = false;
+  friend bool operator==(const SpellOptions&, const SpellOptions&) = default;
+};
+
+}  // namespace velkaro
