@@ -41,7 +41,7 @@ TEST(RoundTrip, EveryPhraseOfTheSampleReadsBackUnderEverySwitchInBothBases) {
 TEST(RoundTrip, EveryNumberSpelledWithoutSymbolsReadsBackUnderEverySwitch) {
   const Vocabulary vocabulary = Vocabulary::BuiltIn();
   for (unsigned bits = 0; bits < 64; ++bits) {
-    const SpellOptions options = Combination(bits);
+    const SpellOptions options = OptionsFromBits(bits);
     for (std::uint32_t n = 0; n < 20736; ++n) {
       const std::string words = SpellNumber(n, OutputBase::Duodecimal, options).words;
       ASSERT_EQ(ReadQuenya(words, vocabulary), (ReadResult{n, 0, true})) << n << " [" << bits << "] " << words;
