@@ -14,13 +14,16 @@ packages=(
   desktop-file-utils appstream mandoc lintian dpkg-dev
   bash-completion zsh fish
   poppler-utils
-  emscripten chromium nodejs npm
+  emscripten chromium nodejs
 )
 
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
+# Debian's nodejs comes without npm; Node.js from elsewhere may bring its own,
+# which Debian's npm package conflicts with.
+command -v npm >/dev/null || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
