@@ -230,7 +230,7 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out) {
                              {"base", base12 ? 12 : 10},
                              {"digits", Q(spelling.digits)},
                              {"words", Q(spelling.words)},
-                             {"numerals", Q(NumeralsText(spelling.digits, base12, true))}};
+                             {"numerals", Q(NumeralsText(n, base12, true))}};
       out.Append(QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString());
       out.Append('\n');
     });
@@ -267,10 +267,8 @@ void Numerals(const Invocation& invocation, LineReader& lines, OutputStream& out
   const bool base12 = base == OutputBase::Duodecimal;
   const bool marked = !invocation.IsSet("plain");
   ForEachNumber(invocation.inputs, lines, [&](std::uint32_t n) {
-    std::array<char, kMaxDigits> digits;  // written before it is read
-    const std::string_view text(digits.data(), WriteDigits(n, base, digits.data()));
-    char* const at = out.Reserve(NumeralsTextRoom(kMaxDigits) + 1);
-    const std::size_t length = WriteNumeralsText(text, base12, marked, at);
+    char* const at = out.Reserve(kNumeralsTextRoom + 1);
+    const std::size_t length = WriteNumeralsText(n, base12, marked, at);
     at[length] = '\n';
     out.Commit(length + 1);
   });

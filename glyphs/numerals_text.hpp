@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,20 +15,21 @@ namespace velkaro {
 // "10" becomes "c", "15" becomes "c5". Nothing otherwise.
 std::optional<std::string> TwelveSignDigits(std::string_view digits, bool base12);
 
-// The digits least significant first, as the picture shows them, each
-// followed by its dot when marked (above in base 10, below in base 12);
+// The numerals of n least significant first, as the picture shows them,
+// each followed by its dot when marked (above in base 10, below in base 12);
 // the rendering with the sign for twelve follows after a space.
+std::string NumeralsText(std::uint32_t n, bool base12, bool marked);
+
+// The same for a number given by its digits in the base; characters that
+// are no digit of it are passed over.
 std::string NumeralsText(std::string_view digits, bool base12, bool marked);
 
-// Each numeral is written with one move of this many bytes.
-inline constexpr std::size_t kNumeralRoom = 8;
+// The room WriteNumeralsText needs for any 32-bit number: both renderings
+// of ten numerals with their dots, the space, and the last move's overhang.
+inline constexpr std::size_t kNumeralsTextRoom = 2 * 10 * 6 + 1 + 16;
 
-// The room WriteNumeralsText needs for a digit string of `digits` digits:
-// both renderings, the space between them, and the last move's overhang.
-constexpr std::size_t NumeralsTextRoom(std::size_t digits) { return 2 * digits * kNumeralRoom + 1; }
-
-// NumeralsText into `out`, which has NumeralsTextRoom bytes; returns the
+// NumeralsText into `out`, which has kNumeralsTextRoom bytes; returns the
 // length. For streams of millions of numbers.
-std::size_t WriteNumeralsText(std::string_view digits, bool base12, bool marked, char* out);
+std::size_t WriteNumeralsText(std::uint32_t n, bool base12, bool marked, char* out);
 
 }  // namespace velkaro

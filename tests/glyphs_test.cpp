@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "glyphs/glyph_table.hpp"
@@ -268,6 +270,39 @@ TEST(NumeralsText, WritesTheDigitsAsThePictureShowsThem) {
       {"1?d", true, false, "\uE071"},
   };
   for (const auto& c : cases) EXPECT_EQ(NumeralsText(c.digits, c.base12, c.marked), c.text) << c.digits;
+}
+
+// The text is written from the number two digits at a time; the picture
+// works from the digit string. Both must show the same numerals, at every
+// length and around every twelves digit of 1.
+TEST(NumeralsText, OfANumberShowsItsDigitsAndTheSignForTwelve) {
+  const auto digitsOf = [](std::uint32_t n, std::uint32_t base) {
+    std::string digits;
+    do digits.insert(digits.begin(), "0123456789ab"[n % base]); while ((n /= base) != 0);
+    return digits;
+  };
+  const auto expected = [](std::string_view digits, bool base12, bool marked) {
+    const auto rendering = [&](std::string_view shown) {
+      std::string text;
+      for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        text += {'\xEE', '\x81', static_cast<char>(0xB0 + GlyphOf(*it))};  // U+E070 + glyph
+        if (marked) text += base12 ? "\uE045" : "\uE044";
+      }
+      return text;
+    };
+    const auto twelve = TwelveSignDigits(digits, base12);
+    return rendering(digits) + (twelve ? " " + rendering(*twelve) : "");
+  };
+  std::vector<std::uint32_t> numbers = {0, 11, 12, 13, 23, 24, 143, 144, 156, 167, 1727, 1728, 2147483647u, 4294967295u};
+  for (std::uint32_t n = 1; n < 4294967295u / 7; n = n * 7 + 5) numbers.push_back(n);
+  for (const std::uint32_t n : numbers) {
+    for (const bool base12 : {true, false}) {
+      const std::string digits = digitsOf(n, base12 ? 12 : 10);
+      for (const bool marked : {true, false}) {
+        EXPECT_EQ(NumeralsText(n, base12, marked), expected(digits, base12, marked)) << digits << " " << marked;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -46,7 +46,15 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{"-", std::nullopt}, IntegerCase{"5 ", std::nullopt}, IntegerCase{"\t5", std::nullopt},
                     IntegerCase{"abc", std::nullopt}, IntegerCase{"yes", std::nullopt},
                     IntegerCase{"1.5", std::nullopt}, IntegerCase{"-$10", std::nullopt},
-                    IntegerCase{"$1G", std::nullopt}));
+                    IntegerCase{"$1G", std::nullopt},
+                    // Eight digits and more are read a word at a time: a non-digit anywhere in it, or
+                    // characters just below "0" and above "9", must still refuse.
+                    IntegerCase{"12345678", 12345678}, IntegerCase{"99999999", 99999999},
+                    IntegerCase{"-00000001", -1}, IntegerCase{"1234567890", 1234567890},
+                    IntegerCase{"1234567/", std::nullopt}, IntegerCase{"1234567:", std::nullopt},
+                    IntegerCase{"/2345678", std::nullopt}, IntegerCase{"123 5678", std::nullopt},
+                    IntegerCase{"1234ë678", std::nullopt}, IntegerCase{"12345678x", std::nullopt},
+                    IntegerCase{"4294967295", std::nullopt}, IntegerCase{"00000000002147483647", 2147483647}));
 
 TEST(IntegerOfText, FallsBackToTheDefault) {
   EXPECT_EQ(IntegerOfText("yes", 1), 1);

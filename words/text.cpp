@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -19,38 +20,84 @@ constexpr int HexValue(char c) {
   return -1;
 }
 
-std::optional<std::int32_t> ReadHex(std::string_view digits) {
-  if (digits.empty()) return std::nullopt;
+// The readers give a 64-bit value, kUnreadable for a text that is none:
+// an optional built in the hot path costs a stalled load on every return.
+constexpr std::int64_t kUnreadable = std::numeric_limits<std::int64_t>::min();
+
+std::int64_t ReadHex(std::string_view digits) {
+  if (digits.empty()) return kUnreadable;
   std::uint32_t value = 0;
   int significant = 0;
   for (char c : digits) {
     const int digit = HexValue(c);
-    if (digit < 0) return std::nullopt;
+    if (digit < 0) return kUnreadable;
     if (significant > 0 || digit != 0) ++significant;
-    if (significant > 8) return std::nullopt;
+    if (significant > 8) return kUnreadable;
     value = value * 16u + static_cast<std::uint32_t>(digit);
   }
   return static_cast<std::int32_t>(value);  // two's complement wrap, as documented
 }
 
-std::optional<std::int32_t> ReadDecimal(std::string_view text) {
+// Eight characters as one little-endian word: whether all are digits, and
+// their value. One word's arithmetic instead of a chain of eight steps.
+std::uint64_t EightCharacters(const char* text) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text, 8);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+bool AreEightDigits(std::uint64_t word) {
+  // Each byte is 0x30 to 0x39: its high half is 3, and adding 6 keeps it 3.
+  constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0u;
+  return ((word & kHighHalves) | (((word + 0x0606060606060606u) & kHighHalves) >> 4)) == 0x3333333333333333u;
+}
+
+std::uint32_t ValueOfEightDigits(std::uint64_t word) {
+  word -= 0x3030303030303030u;
+  word = word * 10 + (word >> 8);  // pairs of digits in every other byte
+  constexpr std::uint64_t kPairs = 0x000000FF000000FFu;
+  return static_cast<std::uint32_t>(
+      ((word & kPairs) * (100 + (1000000ull << 32)) + ((word >> 16) & kPairs) * (1 + (10000ull << 32))) >> 32);
+}
+
+std::int64_t ReadDecimal(std::string_view text) {
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
-  if (text.empty()) return std::nullopt;
+  if (text.empty()) return kUnreadable;
   const std::int64_t limit = negative ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
                                       : std::numeric_limits<std::int32_t>::max();
   std::int64_t value = 0;
+  if (text.size() >= 8) {
+    const std::uint64_t word = EightCharacters(text.data());
+    if (!AreEightDigits(word)) return kUnreadable;
+    value = ValueOfEightDigits(word);
+    text.remove_prefix(8);
+  }
   for (char c : text) {
     const auto digit = static_cast<unsigned char>(c - '0');
-    if (digit > 9) return std::nullopt;
+    if (digit > 9) return kUnreadable;
     value = value * 10 + digit;
     // Checked at every digit, so the value never outgrows 64 bits.
-    if (value > limit) return std::nullopt;
+    if (value > limit) return kUnreadable;
   }
-  return static_cast<std::int32_t>(negative ? -value : value);
+  return negative ? -value : value;
+}
+
+std::int64_t ReadInteger(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  // Most texts are decimal: only these first characters can start a hexadecimal prefix.
+  if (text.empty() || (text.front() != '0' && text.front() != '$' && text.front() != 'x' && text.front() != 'X')) {
+    return ReadDecimal(text);
+  }
+  static constexpr std::array<std::string_view, 5> kHexPrefixes = {"0x", "0X", "$", "x", "X"};
+  for (std::string_view prefix : kHexPrefixes) {
+    if (text.starts_with(prefix)) return ReadHex(text.substr(prefix.size()));
+  }
+  return ReadDecimal(text);
 }
 
 }  // namespace
@@ -65,20 +112,14 @@ Split SplitAt(std::string_view text, std::string_view separator, bool trim) {
 }
 
 std::optional<std::int32_t> IntegerOfText(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  // Most texts are decimal: only these first characters can start a hexadecimal prefix.
-  if (text.empty() || (text.front() != '0' && text.front() != '$' && text.front() != 'x' && text.front() != 'X')) {
-    return ReadDecimal(text);
-  }
-  static constexpr std::array<std::string_view, 5> kHexPrefixes = {"0x", "0X", "$", "x", "X"};
-  for (std::string_view prefix : kHexPrefixes) {
-    if (text.starts_with(prefix)) return ReadHex(text.substr(prefix.size()));
-  }
-  return ReadDecimal(text);
+  const std::int64_t value = ReadInteger(text);
+  if (value == kUnreadable) return std::nullopt;
+  return static_cast<std::int32_t>(value);
 }
 
 std::int32_t IntegerOfText(std::string_view text, std::int32_t fallback) {
-  return IntegerOfText(text).value_or(fallback);
+  const std::int64_t value = ReadInteger(text);
+  return value == kUnreadable ? fallback : static_cast<std::int32_t>(value);
 }
 
 std::uint32_t NumberFieldValue(std::string_view typed) {
