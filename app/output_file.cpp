@@ -18,16 +18,9 @@ QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error));
 std::optional<QString> WriteDirectly(const QString& path, QByteArrayView bytes) {
   const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return Reason(errno);
-  qsizetype written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + written, static_cast<std::size_t>(bytes.size() - written));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : EIO;
-      close(fd);
-      return Reason(error);
-    }
-    written += n;
+  if (const int error = WriteAll(fd, bytes)) {
+    close(fd);
+    return Reason(error);
   }
   if (close(fd) != 0) return Reason(errno);
   return std::nullopt;
@@ -35,9 +28,13 @@ std::optional<QString> WriteDirectly(const QString& path, QByteArrayView bytes) 
 
 }  // namespace
 
-std::optional<QString> WriteOutputFile(const QString& path, QByteArrayView bytes) {
+QString OutputTarget(const QString& path) {
   const QFileInfo info(path);
-  const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+  return info.isSymLink() ? info.symLinkTarget() : path;
+}
+
+std::optional<QString> WriteOutputFile(const QString& path, QByteArrayView bytes) {
+  const QString target = OutputTarget(path);
   struct stat status {};
   if (stat(QFile::encodeName(target).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
     if (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)) {
@@ -48,6 +45,22 @@ std::optional<QString> WriteOutputFile(const QString& path, QByteArrayView bytes
   QSaveFile file(target);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
   if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit()) return file.errorString();
+  return std::nullopt;
+}
+
+int WriteAll(int fd, QByteArrayView bytes) {
+  qsizetype written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + written, static_cast<std::size_t>(bytes.size() - written));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    written += n;
+  }
+  return 0;
+}
+
+std::optional<QString> WriteToDescriptor(int fd, QByteArrayView bytes) {
+  if (const int error = WriteAll(fd, bytes)) return Reason(error);
   return std::nullopt;
 }
 

@@ -107,13 +107,10 @@ void SaveSettings(const SettingsLocation& location, const Settings& s) {
   values.push_back({"Diacritics", Bool(s.Diacritics)});
   ini.Write(kSection, values);
 
-  // Through a symbolic link, the link stays and its target is replaced.
-  const QFileInfo info(location.path);
-  const QString target = info.isSymLink() ? info.symLinkTarget() : location.path;
-  const QString folder = QFileInfo(target).absolutePath();
+  const QString folder = QFileInfo(OutputTarget(location.path)).absolutePath();
   if (!QDir().mkpath(folder)) throw SettingsWriteError(location.path, "cannot create " + folder);
   const std::string& text = ini.Text();
-  if (const auto reason = WriteOutputFile(target, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {
+  if (const auto reason = WriteOutputFile(location.path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {
     throw SettingsWriteError(location.path, *reason);
   }
 }

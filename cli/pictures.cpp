@@ -1,7 +1,5 @@
 #include "cli/pictures.hpp"
 
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -9,9 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -31,17 +27,6 @@ void EnsureGuiApplication() {
   static char name[] = "velkaro-cli";
   static char* argv[] = {name, nullptr};
   static QGuiApplication application(argc, argv);
-}
-
-std::optional<QString> WriteStandardOutput(int fd, QByteArrayView bytes) {
-  qsizetype written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + written, static_cast<std::size_t>(bytes.size() - written));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO));
-    written += n;
-  }
-  return std::nullopt;
 }
 
 QImage Picture(std::uint32_t n, const PictureRequest& request, double scale) {
@@ -191,7 +176,7 @@ int RunPictureCommand(const PictureRequest& request, int outFd, std::string& err
   if (bytes) {
     const bool toStandardOutput = request.output == "-";
     if (const auto reason =
-            toStandardOutput ? WriteStandardOutput(outFd, *bytes) : WriteOutputFile(request.output, *bytes)) {
+            toStandardOutput ? WriteToDescriptor(outFd, *bytes) : WriteOutputFile(request.output, *bytes)) {
       failure = "cannot write " + (toStandardOutput ? QStringLiteral("standard output") : request.output) + ": " +
                 *reason;
     }

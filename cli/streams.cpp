@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/output_file.hpp"
+
 namespace velkaro {
 namespace {
 
@@ -55,17 +57,9 @@ void OutputStream::Append(std::string_view text) {
 }
 
 void OutputStream::Flush() {
-  std::size_t written = 0;
-  while (written < used_) {
-    const ssize_t n = write(fd_, buffer_.get() + written, used_ - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      used_ = 0;  // what could not be written is dropped: the run fails on this error
-      throw StreamError("cannot write", name_, n < 0 ? errno : EIO);
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  used_ = 0;
+  const int error = WriteAll(fd_, QByteArrayView(buffer_.get(), static_cast<qsizetype>(used_)));
+  used_ = 0;  // what could not be written is dropped: the run fails on this error
+  if (error != 0) throw StreamError("cannot write", name_, error);
 }
 
 LineReader::LineReader(int fd, OutputStream& pending, std::size_t block)
