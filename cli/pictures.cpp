@@ -19,6 +19,16 @@
 namespace velkaro {
 namespace {
 
+QtMessageHandler previousMessageHandler = nullptr;
+
+// The offscreen platform asks for a runtime folder it never uses; without
+// XDG_RUNTIME_DIR (root, cron) Qt's notice about it would read as a fault of
+// the command. Every other message passes.
+void PassAllButTheRuntimeFolderNotice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  previousMessageHandler(type, context, message);
+}
+
 // Text needs a QGuiApplication; a command line has no screen to offer it.
 void EnsureGuiApplication() {
   if (QCoreApplication::instance()) return;
@@ -26,7 +36,9 @@ void EnsureGuiApplication() {
   static int argc = 1;
   static char name[] = "velkaro-cli";
   static char* argv[] = {name, nullptr};
+  previousMessageHandler = qInstallMessageHandler(PassAllButTheRuntimeFolderNotice);
   static QGuiApplication application(argc, argv);
+  qInstallMessageHandler(previousMessageHandler);
 }
 
 QImage Picture(std::uint32_t n, const PictureRequest& request, double scale) {

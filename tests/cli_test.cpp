@@ -408,5 +408,28 @@ TEST(CliChart, AnSvgIsWritten) {
   EXPECT_TRUE(text.contains("neldë"));
 }
 
+// Run by root or cron there is often no XDG_RUNTIME_DIR: the picture
+// commands must still say nothing on success, and still pass on what matters.
+TEST(CliPictures, SayNothingOnSuccessWithoutARuntimeFolder) {
+  QTemporaryDir dir;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("XDG_RUNTIME_DIR");
+  for (const QStringList& arguments : {QStringList{"draw", "5", "-o", dir.filePath("five.png")},
+                                       QStringList{"chart", "1..3", "-o", dir.filePath("chart.pdf")}}) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(Program(), arguments);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << arguments.join(' ').toStdString();
+    EXPECT_EQ(process.readAllStandardError().toStdString(), "") << arguments.join(' ').toStdString();
+  }
+  QProcess failing;
+  failing.setProcessEnvironment(environment);
+  failing.start(Program(), {"draw", "5", "-o", dir.filePath("missing/five.png")});
+  ASSERT_TRUE(failing.waitForFinished(60000));
+  EXPECT_EQ(failing.exitCode(), 1);
+  EXPECT_TRUE(failing.readAllStandardError().startsWith("velkaro-cli: cannot write "));
+}
+
 }  // namespace
 }  // namespace velkaro
