@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kTenDigits = "2147483647";
 
 void DrawNumberTenDigits(benchmark::State& state) {
-  const velkaro::GlyphStrips& strips = velkaro::BuiltInStrips();
+  const velkaro::GlyphStrips strips = velkaro::BuiltInStrips();
   const velkaro::GlyphRanges& ranges = velkaro::kGlyphRanges;
   QImage picture = velkaro::BlankPicture();
   for (auto _ : state) {
@@ -22,7 +22,7 @@ void DrawNumberTenDigits(benchmark::State& state) {
 BENCHMARK(DrawNumberTenDigits);
 
 void QPainterDrawImageTenGlyphs(benchmark::State& state) {
-  const QImage& strip = velkaro::BuiltInStrips().decimal;
+  const QImage& strip = velkaro::BuiltInStrip(1, false, true);
   const velkaro::GlyphRanges& ranges = velkaro::kGlyphRanges;
   struct Blit {
     QRect from;

@@ -65,18 +65,8 @@ const QImage& BuiltInStrip(double ratio, bool base12, bool marked) {
   return found->second;
 }
 
-const GlyphStrips& BuiltInStrips(double ratio) {
-  CheckPictureRatio(ratio);
-  static std::mutex making;
-  static std::map<double, GlyphStrips> made;
-  const std::lock_guard lock(making);
-  auto found = made.find(ratio);
-  if (found == made.end()) {
-    found = made.emplace(ratio, GlyphStrips{BuiltInStrip(ratio, false, false), BuiltInStrip(ratio, false, true),
-                                            BuiltInStrip(ratio, true, true)})
-                .first;
-  }
-  return found->second;
+GlyphStrips BuiltInStrips(double ratio) {
+  return {BuiltInStrip(ratio, false, false), BuiltInStrip(ratio, false, true), BuiltInStrip(ratio, true, true)};
 }
 
 QImage BlankPicture(double ratio) {

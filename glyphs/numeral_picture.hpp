@@ -33,8 +33,8 @@ QImage LoadEmbeddedPng(const QString& path);
 // the glyphs' strokes; each made when first asked for.
 const QImage& BuiltInStrip(double ratio, bool base12, bool marked);
 
-// All three strips for a ratio.
-const GlyphStrips& BuiltInStrips(double ratio = 1);
+// All three strips for a ratio: shared copies of BuiltInStrip's images.
+GlyphStrips BuiltInStrips(double ratio = 1);
 
 // A white picture of the numeral box's size at `ratio`, in the strips' format.
 QImage BlankPicture(double ratio = 1);

@@ -187,7 +187,7 @@ TEST(GlyphShapes, CountersStayOpenAndClosedBowsStayClosed) {
 TEST(GlyphShapes, EveryDotStandsApartFromItsGlyph) {
   // A dot touching its glyph joins its ink: the marked glyph then has no more pieces than the plain one.
   for (const double ratio : {1.0, 1.5, 2.0}) {
-    const GlyphStrips& strips = BuiltInStrips(ratio);
+    const GlyphStrips strips = BuiltInStrips(ratio);
     for (int glyph = 0; glyph < static_cast<int>(kGlyphCount); ++glyph) {
       const GlyphRange range = kGlyphRanges[static_cast<std::size_t>(glyph)];
       auto columns = [&](const QImage& strip) {
