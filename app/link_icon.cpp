@@ -13,8 +13,10 @@ namespace velkaro {
 
 QIcon ApplicationIcon() {
   QIcon icon;
-  QDirIterator sizes(":/icons/hicolor", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
-  while (sizes.hasNext()) icon.addFile(sizes.next());
+  // The folder holds only the PNGs: a name filter would start the regular expression engine.
+  QDirIterator sizes(":/icons/hicolor", QDir::Files, QDirIterator::Subdirectories);
+  // Pixmaps, not files: QIcon::addFile probes every image format plugin for each.
+  while (sizes.hasNext()) icon.addPixmap(QPixmap::fromImage(LoadEmbeddedPng(sizes.next())));
   return icon;
 }
 

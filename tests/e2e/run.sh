@@ -29,6 +29,10 @@ close_through_window_manager() {
 }
 
 start
+# Start-up reads its own PNGs with their format named: probing one loads every
+# image format plugin and QtSvg, half a megabyte and milliseconds.
+if grep -q "/imageformats/" "/proc/$velkaro/maps"; then fail "image format plugins loaded at start"; fi
+echo "e2e: ok: no image format plugin at start"
 /usr/bin/python3 "$here/accessibility.py" velkaro || fail "accessibility"
 xdotool key ctrl+a
 xdotool type --delay 20 2023
