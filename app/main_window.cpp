@@ -24,6 +24,7 @@
 #include "app/captioned_group_box.hpp"
 #include "app/link_icon.hpp"
 #include "app/links.hpp"
+#include "app/mnemonic_label.hpp"
 #include "app/numeral_box.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/numerals_text.hpp"
@@ -60,14 +61,6 @@ void RewriteField(QLineEdit* field, const QString& text) {
   }
   field->selectAll();
   field->insert(text);
-}
-
-// "output &base" as rich text with the "b" underlined.
-QString UnderlinedAccelerator(const QString& caption) {
-  const qsizetype at = caption.indexOf('&');
-  if (at < 0 || at + 1 >= caption.size()) return caption.toHtmlEscaped();
-  return caption.left(at).toHtmlEscaped() + "<u>" + QString(caption[at + 1]).toHtmlEscaped() + "</u>" +
-         caption.mid(at + 2).toHtmlEscaped();
 }
 
 bool IsMenuKey(const QKeyEvent& key) {
@@ -136,8 +129,7 @@ void MainWindow::BuildControls() {
   // Its letter is underlined as an accelerator, but the key is the window's own.
   const QString baseCaption = tr("output &base");
   baseKey_ = WindowKey(QKeySequence::mnemonic(baseCaption)[0].key());
-  outputBaseLabel = Placed(new QLabel(UnderlinedAccelerator(baseCaption), basePanel), "outputBaseLabel", 8, 4, 56, 17);
-  outputBaseLabel->setTextFormat(Qt::RichText);
+  outputBaseLabel = Placed(new MnemonicLabel(baseCaption, basePanel), "outputBaseLabel", 8, 4, 56, 17);
   outputBaseLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // on the line of the "10" and "12" beside it
   equalsLabel = Placed(new QLabel("=", basePanel), "equalsLabel", 11, 22, 6, 13);
   // The two result labels grow with their text, up to what is beside them.

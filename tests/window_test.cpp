@@ -99,7 +99,7 @@ class Window : public testing::Test {
     }
     for (const QLabel* label : form.findChildren<QLabel*>()) {
       if (label->textFormat() == Qt::RichText || label->wordWrap() || label->pixmap().isNull() == false) continue;
-      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(QString(label->text()).remove('&')), label->width())
           << label->objectName().toStdString() << ": " << label->text().toStdString();
     }
     EXPECT_LE(form.outputBaseLabel->sizeHint().width(), form.outputBaseLabel->width());
