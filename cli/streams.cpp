@@ -65,24 +65,17 @@ void OutputStream::Flush() {
 LineReader::LineReader(int fd, OutputStream& pending, std::size_t block)
     : fd_(fd), pending_(pending), buffer_(std::make_unique_for_overwrite<char[]>(block)), capacity_(block) {}
 
-std::optional<std::string_view> LineReader::Next() {
-  std::size_t searched = 0;  // bytes after begin_ known to hold no newline
-  for (;;) {
+std::optional<std::string_view> LineReader::NextAcrossBlocks() {
+  std::size_t searched = end_ - begin_;  // bytes after begin_ known to hold no newline
+  while (Fill()) {
     const char* begin = buffer_.get() + begin_;
     if (const void* newline = std::memchr(begin + searched, '\n', end_ - begin_ - searched)) {
-      std::string_view line(begin, static_cast<std::size_t>(static_cast<const char*>(newline) - begin));
-      begin_ += line.size() + 1;
-      if (line.ends_with('\r')) line.remove_suffix(1);
-      return line;
+      return TakeLine(static_cast<std::size_t>(static_cast<const char*>(newline) - begin), 1);
     }
     searched = end_ - begin_;
-    if (!Fill()) break;
   }
   if (begin_ == end_) return std::nullopt;
-  std::string_view last(buffer_.get() + begin_, end_ - begin_);
-  begin_ = end_;
-  if (last.ends_with('\r')) last.remove_suffix(1);
-  return last;
+  return TakeLine(end_ - begin_, 0);
 }
 
 // Reads the next block after what is left of the last one; false at the end.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -53,10 +54,26 @@ class LineReader {
   LineReader(int fd, OutputStream& pending, std::size_t block = kBlock);
 
   // The next line without its "\n" or "\r\n"; the last one may lack its
-  // newline. The view lasts until the next call.
-  std::optional<std::string_view> Next();
+  // newline. The view lasts until the next call. Inline for a line already
+  // in the block, since that is every line but a few in a million.
+  std::optional<std::string_view> Next() {
+    const char* begin = buffer_.get() + begin_;
+    if (const void* newline = std::memchr(begin, '\n', end_ - begin_)) {
+      return TakeLine(static_cast<std::size_t>(static_cast<const char*>(newline) - begin), 1);
+    }
+    return NextAcrossBlocks();
+  }
 
  private:
+  // The `length` bytes at begin_ without a last CR, and begin_ past them and
+  // their `newline` byte (none for a last line without one).
+  std::string_view TakeLine(std::size_t length, std::size_t newline) {
+    std::string_view line(buffer_.get() + begin_, length);
+    begin_ += length + newline;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+  }
+  std::optional<std::string_view> NextAcrossBlocks();
   bool Fill();
 
   int fd_;
