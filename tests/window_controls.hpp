@@ -38,6 +38,7 @@ struct WindowControls {
         cbHiFirst(FindControl<QCheckBox>(window, "cbHiFirst")),
         basePanel(FindControl<QFrame>(window, "basePanel")),
         outputBaseLabel(FindControl<QLabel>(window, "outputBaseLabel")),
+        equalsLabel(FindControl<QLabel>(window, "equalsLabel")),
         lbBase(FindControl<QLabel>(window, "lbBase")),
         rb10(FindControl<QRadioButton>(window, "rb10")),
         rb12(FindControl<QRadioButton>(window, "rb12")),
@@ -46,6 +47,7 @@ struct WindowControls {
         lbQuenya(FindControl<QLabel>(window, "lbQuenya")),
         cbDiacritics(FindControl<QCheckBox>(window, "cbDiacritics")),
         imgNumber(FindControl<NumeralBox>(window, "imgNumber")),
+        wordsGroup(FindControl<QGroupBox>(window, "wordsGroup")),
         edQuenya(FindControl<QLineEdit>(window, "edQuenya")),
         lbNumber(FindControl<QLabel>(window, "lbNumber")),
         btNumber(FindControl<QPushButton>(window, "btNumber")),
@@ -67,6 +69,7 @@ struct WindowControls {
   QCheckBox* cbHiFirst;
   QFrame* basePanel;
   QLabel* outputBaseLabel;
+  QLabel* equalsLabel;
   QLabel* lbBase;
   QRadioButton* rb10;
   QRadioButton* rb12;
@@ -75,6 +78,7 @@ struct WindowControls {
   QLabel* lbQuenya;
   QCheckBox* cbDiacritics;
   NumeralBox* imgNumber;
+  QGroupBox* wordsGroup;
   QLineEdit* edQuenya;
   QLabel* lbNumber;
   QPushButton* btNumber;

@@ -19,8 +19,11 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/application.hpp"
 #include "app/link_icon.hpp"
@@ -113,6 +116,36 @@ class Window : public testing::Test {
     for (const QAction* action : ui.numeralMenu->actions()) EXPECT_FALSE(action->text().isEmpty());
   }
 
+  static QRect InWindow(const QWidget& control) {
+    return QRect(control.mapTo(control.window(), QPoint(0, 0)), control.size());
+  }
+
+  // Every visible control lies inside its parent, below a group box's caption line, and
+  // covers no neighbour: neighbours may share their edge pixel, as the check boxes, 17
+  // pixels high on rows 16 pixels apart, do.
+  static void ExpectControlsInPlace(const MainWindow& form) {
+    QList<const QWidget*> containers{&form};
+    for (const QWidget* control : form.findChildren<QWidget*>()) containers.append(control);
+    for (const QWidget* container : containers) {
+      const auto* group = qobject_cast<const QGroupBox*>(container);
+      QList<const QWidget*> placed;
+      for (const QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisible() || control->isWindow()) continue;
+        const std::string name = control->objectName().toStdString();
+        EXPECT_TRUE(container->rect().contains(control->geometry())) << name;
+        if (group) {
+          EXPECT_GE(control->y(), group->fontMetrics().height()) << name << " on the caption";
+        }
+        for (const QWidget* neighbour : placed) {
+          const QRect common = control->geometry() & neighbour->geometry();
+          EXPECT_TRUE(common.width() <= 1 || common.height() <= 1)
+              << name << " covers " << neighbour->objectName().toStdString();
+        }
+        placed.append(control);
+      }
+    }
+  }
+
   // "output &base" as the window's language writes it.
   static QString BaseCaption() { return MainWindow::tr("output &base"); }
 
@@ -150,7 +183,7 @@ TEST_F(Window, StartsWithTheDefaultsWhenThereIsNoSettingsFile) {
   const auto form = Open();
   const WindowControls ui(*form);
   EXPECT_EQ(form->windowTitle(), " Velkaro " VELKARO_VERSION);
-  EXPECT_EQ(form->size(), QSize(292, 387));
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());  // a window of fixed size, as designed
   EXPECT_EQ(ui.edNumber->text(), "1");
   EXPECT_EQ(ui.lbBase->text(), "1");
   EXPECT_EQ(ui.lbQuenya->text(), "minë");
@@ -421,6 +454,7 @@ TEST_F(Window, ADarkDesktopKeepsEveryCaptionReadableAndInPlace) {
   for (const auto& form : forms) {
     const WindowControls ui(*form);
     ExpectCaptionsFit(*form);
+    ExpectControlsInPlace(*form);
     for (const QWidget* control : form->findChildren<QWidget*>()) {
       EXPECT_LE(QFontInfo(control->font()).pixelSize(), 13) << control->objectName().toStdString();
     }
@@ -446,6 +480,7 @@ TEST_F(Window, WithoutTheWindowsFontTheCaptionsStillFit) {
   EXPECT_EQ(QFontInfo(ui.cbShort->font()).family() != "Liberation Sans", withoutLiberation)
       << QFontInfo(ui.cbShort->font()).family().toStdString();
   ExpectCaptionsFit(*form);
+  ExpectControlsInPlace(*form);
 }
 
 TEST_F(Window, CopyPutsTheWordsOnTheClipboard) {
@@ -800,23 +835,100 @@ TEST_F(Window, HostileSettingsFilesGiveTheDefaultsAndAreKeptOnClose) {
   }
 }
 
-TEST_F(Window, ControlsSitWhereDesignedAndTheirCaptionsFit) {
+TEST_F(Window, ControlsLieInsideTheirParentsAndClearOfEachOther) {
   const auto form = Open();
   const WindowControls ui(*form);
-  EXPECT_EQ(ui.edNumber->geometry(), QRect(8, 19, 137, 21));
+  ExpectControlsInPlace(*form);
   EXPECT_EQ(ui.edNumber->parentWidget(), ui.numberGroup);
-  EXPECT_EQ(ui.rb12->geometry(), QRect(108, 4, 33, 17));
   EXPECT_EQ(ui.rb12->parentWidget(), ui.basePanel);
+}
+
+TEST_F(Window, ControlsSitBeforeWhatTheyLeadTo) {
+  const auto form = Open();
+  const WindowControls ui(*form);
+  enum class Reading { Across, Down };  // on one line left to right, or top to bottom
+  const struct {
+    const QWidget* first;
+    const QWidget* second;
+    Reading reading;
+  } pairs[] = {
+      {ui.numberGroup, ui.wordsGroup, Reading::Down},      {ui.edNumber, ui.btQuenya, Reading::Across},
+      {ui.edNumber, ui.lbQuenya, Reading::Down},           {ui.outputBaseLabel, ui.rb10, Reading::Across},
+      {ui.rb10, ui.rb12, Reading::Across},                 {ui.equalsLabel, ui.lbBase, Reading::Across},
+      {ui.cbDiacritics, ui.imgNumber, Reading::Down},      {ui.edQuenya, ui.btNumber, Reading::Down},
+      {ui.edQuenya, ui.lbNumber, Reading::Down},           {ui.footerLabel, ui.mailIcon, Reading::Across},
+      {ui.mailIcon, ui.webIcon, Reading::Across},
+  };
+  for (const auto& [first, second, reading] : pairs) {
+    const QRect a = InWindow(*first);
+    const QRect b = InWindow(*second);
+    const std::string names = first->objectName().toStdString() + " then " + second->objectName().toStdString();
+    if (reading == Reading::Across) {
+      EXPECT_LT(a.right(), b.left()) << names;
+      EXPECT_TRUE(a.top() <= b.bottom() && b.top() <= a.bottom()) << names << ": not on one line";
+    } else {
+      EXPECT_LE(a.bottom(), b.top()) << names;  // neighbours may share their edge pixel
+    }
+  }
   // "output base" reads on the line of "10" and "12".
   EXPECT_EQ(ui.outputBaseLabel->geometry().center().y(), ui.rb10->geometry().center().y());
   EXPECT_EQ(ui.outputBaseLabel->height(), ui.rb10->height());
   EXPECT_TRUE(ui.outputBaseLabel->alignment() & Qt::AlignVCenter);
-  EXPECT_EQ(ui.imgNumber->geometry(), QRect(8, 216, 260, 49));
-  EXPECT_EQ(ui.webIcon->geometry(), QRect(267, 368, 16, 16));
-  EXPECT_EQ(ui.mailIcon->pixmap().size(), QSize(16, 16));
-  EXPECT_EQ(ui.webIcon->pixmap().size(), QSize(16, 16));
-  EXPECT_FALSE(form->windowIcon().isNull());
+}
+
+TEST_F(Window, TabGoesDownEachColumnAndAcrossEachLineOneGroupAfterTheOther) {
+  const auto form = Open();
+  const WindowControls ui(*form);
+  ASSERT_EQ(QApplication::focusWidget(), ui.edNumber);
+  std::vector<QWidget*> stops{ui.edNumber};
+  for (QTest::keyClick(ui.edNumber, Qt::Key_Tab); QApplication::focusWidget() != ui.edNumber && stops.size() < 100;
+       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab)) {
+    stops.push_back(QApplication::focusWidget());
+  }
+  const auto group = [&](const QWidget* control) {
+    if (ui.numberGroup->isAncestorOf(control)) return 0;
+    return ui.wordsGroup->isAncestorOf(control) ? 1 : 2;  // the window's own controls come last
+  };
+  constexpr int kSameEdge = 2;  // pixels apart that still make one column or one line
+  for (std::size_t j = 1; j < stops.size(); ++j) {
+    EXPECT_LE(group(stops[j - 1]), group(stops[j])) << stops[j]->objectName().toStdString();
+    for (std::size_t i = 0; i < j; ++i) {
+      const QRect before = InWindow(*stops[i]);
+      const QRect after = InWindow(*stops[j]);
+      const std::string names = stops[i]->objectName().toStdString() + " then " + stops[j]->objectName().toStdString();
+      if (std::abs(before.left() - after.left()) <= kSameEdge) {
+        EXPECT_LT(before.top(), after.top()) << names << ": one column";
+      }
+      if (std::abs(before.top() - after.top()) <= kSameEdge) {
+        EXPECT_LT(before.left(), after.left()) << names << ": one line";
+      }
+    }
+  }
+}
+
+TEST_F(Window, ControlsShowTheirWholeText) {
+  const auto form = Open();
+  const WindowControls ui(*form);
   ExpectCaptionsFit(*form);
+  for (const LinkIcon* icon : {ui.mailIcon, ui.webIcon}) {
+    EXPECT_EQ(icon->pixmap().size(), QSize(16, 16));
+    EXPECT_LE(icon->pixmap().deviceIndependentSize().toSize().width(), icon->width());
+    EXPECT_LE(icon->pixmap().deviceIndependentSize().toSize().height(), icon->height());
+  }
+  EXPECT_FALSE(form->windowIcon().isNull());
+  // The longest words and digits the speller gives, about a hundred characters, fit their labels.
+  const std::pair<const char*, bool> longest[] = {
+      {"1680837538", true}, {"1719926783", true}, {"1999999999", false}, {"-2147483648", false}};
+  for (QCheckBox* option : {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque, ui.cbAr}) option->setChecked(true);
+  for (const auto& [number, base12] : longest) {
+    (base12 ? ui.rb12 : ui.rb10)->setChecked(true);
+    Type(ui.edNumber, number);
+    EXPECT_LE(ui.lbQuenya->heightForWidth(ui.lbQuenya->width()), ui.lbQuenya->height()) << number;
+    EXPECT_LE(ui.lbBase->sizeHint().width(), ui.lbBase->width()) << number;
+  }
+  const QSizeF picture = ui.imgNumber->Picture().deviceIndependentSize();
+  EXPECT_LE(picture.width(), ui.imgNumber->width());
+  EXPECT_LE(picture.height(), ui.imgNumber->height());
 }
 
 TEST_F(Window, EveryLanguageFitsTheLayoutWithUniqueAccelerators) {
@@ -833,6 +945,7 @@ TEST_F(Window, EveryLanguageFitsTheLayoutWithUniqueAccelerators) {
     EXPECT_EQ(ui.cbToldo->text(), "tol&do (8)");  // Quenya words read the same everywhere
     EXPECT_EQ(form->windowTitle(), " Velkaro " VELKARO_VERSION);
     ExpectCaptionsFit(*form);
+    ExpectControlsInPlace(*form);
     ExpectUniqueAccelerators(*form);
     // The window's own key for the base is the letter its caption underlines.
     PressInWindow(form.get(), QKeySequence::mnemonic(BaseCaption())[0].key(), Qt::AltModifier);
