@@ -11,14 +11,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTimer>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -30,9 +30,9 @@
 #include "app/links.hpp"
 #include "app/main_window.hpp"
 #include "app/numeral_box.hpp"
-#include "tests/window_controls.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/numerals_text.hpp"
+#include "tests/window_controls.hpp"
 #include "words/spell_number.hpp"
 #include "words/text.hpp"
 
@@ -48,6 +48,25 @@ class UrlRecorder : public QObject {
   QList<QUrl> opened;
   Q_INVOKABLE void Open(const QUrl& url) { opened.append(url); }
 };
+
+// An event handler that fails as an unexpected exception would.
+class FailingReceiver : public QObject {
+ public:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) throw std::runtime_error("the handler failed");
+    return QObject::event(event);
+  }
+};
+
+// What the session manager's save request does, without a session manager:
+// the window never looks at the manager it is handed.
+void RequestSessionSave() {
+  const QMetaMethod request = QMetaMethod::fromSignal(&QGuiApplication::commitDataRequest);
+  int unusedManager = 0;
+  void* arguments[] = {nullptr, &unusedManager};
+  QMetaObject::activate(qGuiApp, request.enclosingMetaObject(),
+                        request.methodIndex() - request.enclosingMetaObject()->methodOffset(), arguments);
+}
 
 class Window : public testing::Test {
  protected:
@@ -179,6 +198,8 @@ class Window : public testing::Test {
   UrlRecorder recorder_;
 };
 
+// The number, its words, digits and numerals.
+
 TEST_F(Window, StartsWithTheDefaultsWhenThereIsNoSettingsFile) {
   const auto form = Open();
   const WindowControls ui(*form);
@@ -269,6 +290,122 @@ TEST_F(Window, OptionClicksRecomputeAndReturnTheFocusToTheNumber) {
   EXPECT_EQ(QApplication::focusWidget(), ui.edNumber);
 }
 
+TEST_F(Window, UndoBringsBackWhatWasTypedBeforeTheFieldWasRewritten) {
+  const auto form = Open();
+  const WindowControls ui(*form);
+  Type(ui.edNumber, "$1F");
+  EXPECT_EQ(ui.edNumber->text(), "31");
+  QTest::keyClick(ui.edNumber, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(ui.edNumber->text(), "$1F");
+}
+
+TEST_F(Window, HintsExplainTheDigitsTheUnknownWordsAndUnreadableNumbers) {
+  const auto form = Open();
+  const WindowControls ui(*form);
+  const std::tuple<const char*, bool, const char*> digits[] = {
+      {"2023", true, "1207 in base 12 = 1×1728 + 2×144 + 0×12 + 7"},
+      {"2023", false, "2023 in base 10 = 2×1000 + 0×100 + 2×10 + 3"},
+      {"100000", true, "49a54 in base 12 = 4×12⁴ + 9×12³ + 10×12² + 5×12 + 4"},
+      {"0", true, "0 in base 12 = 0"},
+  };
+  for (const auto& [typed, base12, hint] : digits) {
+    (base12 ? ui.rb12 : ui.rb10)->setChecked(true);
+    Type(ui.edNumber, typed);
+    EXPECT_EQ(ui.lbBase->toolTip(), QString::fromUtf8(hint));
+  }
+  for (const char* unreadable : {"99999999999", "12abc"}) {
+    Type(ui.edNumber, unreadable);
+    EXPECT_EQ(ui.edNumber->text(), "0");
+    EXPECT_EQ(ui.edNumber->toolTip(), "not a whole number from −2147483648 to 2147483647") << unreadable;
+  }
+  Type(ui.edNumber, "12");
+  EXPECT_EQ(ui.edNumber->toolTip(), "");
+  ui.edQuenya->setText("nertë cainen foo bar");
+  QTest::keyClick(ui.edQuenya, Qt::Key_Return);
+  EXPECT_EQ(ui.edQuenya->toolTip(), "not recognised: foo, bar");
+  Type(ui.edQuenya, QString("foo ").repeated(20));
+  EXPECT_EQ(ui.edQuenya->toolTip(), "not recognised: foo, foo, foo, foo, foo, foo, foo, foo, …");
+  Type(ui.edQuenya, "tuxa");
+  EXPECT_EQ(ui.edQuenya->toolTip(), "");
+  EXPECT_TRUE(ui.imgNumber->toolTip().contains("Menu key"));
+}
+
+TEST_F(Window, AMegabytePasteIsAnsweredInFull) {
+  const auto form = Open();
+  const WindowControls ui(*form);
+  ui.edNumber->setText(QString(1 << 20, QChar('7')));
+  QTest::keyClick(ui.edNumber, Qt::Key_Return);
+  EXPECT_EQ(ui.edNumber->text(), "0");
+  EXPECT_EQ(ui.lbQuenya->text(), "úqua");
+  const int repeats = (1 << 20) / 10;  // "nertë foo " is ten characters
+  ui.edQuenya->setText(QString("nertë foo ").repeated(repeats));
+  QTest::keyClick(ui.edQuenya, Qt::Key_Return);
+  EXPECT_EQ(ui.lbNumber->text(), QStringLiteral("%1 - %2 error(s)").arg(9 * repeats).arg(repeats));
+}
+
+TEST_F(Window, StaysConsistentUnderAThousandPresses) {
+  const auto form = Open();
+  const WindowControls ui(*form);
+  ui.edNumber->setText("2023");
+  for (int i = 0; i < 1000; ++i) QTest::keyClick(ui.edNumber, Qt::Key_Return);
+  EXPECT_EQ(ui.lbQuenya->text(), "otso attatuxa mencë");
+  QCheckBox* const options[] = {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque,
+                                ui.cbAr,    ui.cbHiFirst, ui.cbDiacritics};
+  for (int i = 0; i < 1000; ++i) {
+    for (QCheckBox* option : options) option->toggle();
+    (i % 2 == 0 ? ui.rb10 : ui.rb12)->setChecked(true);
+  }
+  EXPECT_TRUE(ui.rb12->isChecked());
+  EXPECT_FALSE(ui.cbToldo->isChecked());
+  EXPECT_EQ(ui.lbBase->text(), "1207");
+  EXPECT_EQ(ui.lbQuenya->text(), "otso attatuxa mencë");
+  EXPECT_EQ(ui.imgNumber->Picture(), NumeralPicture("1207", true, true));
+}
+
+// The words, read back and copied.
+
+TEST_F(Window, ReadsTypedWords) {
+  const auto form = Open();
+  const WindowControls ui(*form);
+  ui.edQuenya->setFocus();
+  ui.edQuenya->setText("nertë cainen foo bar");
+  QTest::keyClick(ui.edQuenya, Qt::Key_Return);
+  EXPECT_EQ(ui.lbNumber->text(), "19 - 2 error(s)");
+  EXPECT_EQ(QApplication::focusWidget(), ui.edQuenya);
+  ui.edQuenya->setText("attamencë tuxa nertë");
+  ui.edNumber->setFocus();
+  QTest::mouseClick(ui.btNumber, Qt::LeftButton);
+  EXPECT_EQ(ui.lbNumber->text(), "3609");
+  EXPECT_EQ(QApplication::focusWidget(), ui.edQuenya);
+  EXPECT_EQ(ui.edQuenya->text(), "attamencë tuxa nertë");  // never rewritten
+}
+
+TEST_F(Window, CopyPutsTheWordsOnTheClipboard) {
+  const auto form = Open();
+  const WindowControls ui(*form);
+  Type(ui.edNumber, "0");
+  QTest::mouseClick(ui.btCopy, Qt::LeftButton);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "úqua");
+  Type(ui.edNumber, "2023");
+  PressInWindow(form.get(), Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == "otso attatuxa mencë"; }));
+  EXPECT_EQ(QApplication::focusWidget(), ui.edNumber);
+}
+
+TEST_F(Window, TheWordsCanBeSelectedWithoutMovingTheFocusOfTheFlows) {
+  const auto form = Open();
+  const WindowControls ui(*form);
+  Type(ui.edNumber, "2023");
+  ui.lbQuenya->setFocus();
+  QTest::keyClick(ui.lbQuenya, Qt::Key_Home);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(ui.lbQuenya, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(ui.lbQuenya->selectedText(), "otso");
+  QTest::mouseClick(ui.cbAr, Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), ui.edNumber);
+}
+
+// The keyboard.
+
 TEST_F(Window, AltBTogglesTheBaseAndNothingElseDoes) {
   const auto form = Open();
   const WindowControls ui(*form);
@@ -293,6 +430,21 @@ TEST_F(Window, AltBTogglesTheBaseAndNothingElseDoes) {
   ui.rb12->setChecked(true);
   ui.edNumber->setText("25");
   EXPECT_EQ(ui.edNumber->text(), "25");
+}
+
+TEST_F(Window, AltCombinationsTypeNothingIntoTheFields) {
+  const auto form = Open();
+  const WindowControls ui(*form);
+  for (QLineEdit* field : {ui.edNumber, ui.edQuenya}) {
+    field->setFocus();
+    const QString before = field->text();
+    for (const Qt::Key key : {Qt::Key_K, Qt::Key_7, Qt::Key_Space, Qt::Key_Minus}) {
+      for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier}) {
+        QTest::keyClick(field, key, modifiers);
+        EXPECT_EQ(field->text(), before) << field->objectName().toStdString() << " " << key;
+      }
+    }
+  }
 }
 
 TEST_F(Window, TabVisitsEveryControlOnceAndEntersTheBasesAtTheCheckedOne) {
@@ -382,134 +534,64 @@ TEST_F(Window, ThePictureAndTheIconsShowWhenTheyHaveTheFocus) {
   }
 }
 
-TEST_F(Window, UndoBringsBackWhatWasTypedBeforeTheFieldWasRewritten) {
-  const auto form = Open();
-  const WindowControls ui(*form);
-  Type(ui.edNumber, "$1F");
-  EXPECT_EQ(ui.edNumber->text(), "31");
-  QTest::keyClick(ui.edNumber, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(ui.edNumber->text(), "$1F");
-}
+// The numerals' menu.
 
-TEST_F(Window, TheWordsCanBeSelectedWithoutMovingTheFocusOfTheFlows) {
+TEST_F(Window, TheNumeralMenuCopiesAndSavesWhatIsShown) {
   const auto form = Open();
   const WindowControls ui(*form);
   Type(ui.edNumber, "2023");
-  ui.lbQuenya->setFocus();
-  QTest::keyClick(ui.lbQuenya, Qt::Key_Home);
-  for (int i = 0; i < 4; ++i) QTest::keyClick(ui.lbQuenya, Qt::Key_Right, Qt::ShiftModifier);
-  EXPECT_EQ(ui.lbQuenya->selectedText(), "otso");
-  QTest::mouseClick(ui.cbAr, Qt::LeftButton);
-  EXPECT_EQ(QApplication::focusWidget(), ui.edNumber);
+  ui.actCopyPicture->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+            NumeralPicture("1207", true, true));
+  ui.actCopyNumerals->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(NumeralsText("1207", true, true)));
+
+  QString offered;
+  QString answer = dir_.filePath("numerals.png");
+  form->SetPicturePathChooser([&](QWidget*, const QString& suggested) {
+    offered = suggested;
+    return answer;
+  });
+  ui.actSavePicture->trigger();
+  EXPECT_EQ(offered, "velkaro-1207-base12.png");
+  EXPECT_EQ(QImage(answer).convertToFormat(QImage::Format_RGB32), NumeralPicture("1207", true, true));
+
+  QTest::mouseClick(ui.rb10, Qt::LeftButton);
+  answer = dir_.filePath("typed without an extension");
+  ui.actSavePicture->trigger();
+  EXPECT_EQ(offered, dir_.filePath("velkaro-2023-base10.png"));  // where the last picture went
+  EXPECT_EQ(QImage(answer + ".png").convertToFormat(QImage::Format_RGB32), NumeralPicture("2023", false, true));
+  EXPECT_FALSE(QFile::exists(answer));
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("elsewhere"));
+  answer = dir_.filePath("elsewhere/numerals.picture");
+  ui.actSavePicture->trigger();
+  EXPECT_TRUE(QFile::exists(answer));  // an extension of the user's own is kept
+  ui.actSavePicture->trigger();
+  EXPECT_EQ(offered, dir_.filePath("elsewhere/velkaro-2023-base10.png"));
+  answer = dir_.filePath("missing/numerals.png");
+  ui.actSavePicture->trigger();
+  ASSERT_EQ(gReported.size(), 1);
+  EXPECT_TRUE(gReported.front().startsWith("Unable to write to " + answer + ": "));
+  answer.clear();  // cancelled
+  ui.actSavePicture->trigger();
+  EXPECT_EQ(gReported.size(), 1);
+  EXPECT_EQ(offered, dir_.filePath("elsewhere/velkaro-2023-base10.png"));  // a failed save moves nothing
 }
 
-TEST_F(Window, HintsExplainTheDigitsTheUnknownWordsAndUnreadableNumbers) {
+TEST_F(Window, TheNumeralMenuOpensOnARightClickAndOnTheMenuKey) {
   const auto form = Open();
   const WindowControls ui(*form);
-  const std::tuple<const char*, bool, const char*> digits[] = {
-      {"2023", true, "1207 in base 12 = 1×1728 + 2×144 + 0×12 + 7"},
-      {"2023", false, "2023 in base 10 = 2×1000 + 0×100 + 2×10 + 3"},
-      {"100000", true, "49a54 in base 12 = 4×12⁴ + 9×12³ + 10×12² + 5×12 + 4"},
-      {"0", true, "0 in base 12 = 0"},
-  };
-  for (const auto& [typed, base12, hint] : digits) {
-    (base12 ? ui.rb12 : ui.rb10)->setChecked(true);
-    Type(ui.edNumber, typed);
-    EXPECT_EQ(ui.lbBase->toolTip(), QString::fromUtf8(hint));
-  }
-  for (const char* unreadable : {"99999999999", "12abc"}) {
-    Type(ui.edNumber, unreadable);
-    EXPECT_EQ(ui.edNumber->text(), "0");
-    EXPECT_EQ(ui.edNumber->toolTip(), "not a whole number from −2147483648 to 2147483647") << unreadable;
-  }
-  Type(ui.edNumber, "12");
-  EXPECT_EQ(ui.edNumber->toolTip(), "");
-  ui.edQuenya->setText("nertë cainen foo bar");
-  QTest::keyClick(ui.edQuenya, Qt::Key_Return);
-  EXPECT_EQ(ui.edQuenya->toolTip(), "not recognised: foo, bar");
-  Type(ui.edQuenya, QString("foo ").repeated(20));
-  EXPECT_EQ(ui.edQuenya->toolTip(), "not recognised: foo, foo, foo, foo, foo, foo, foo, foo, …");
-  Type(ui.edQuenya, "tuxa");
-  EXPECT_EQ(ui.edQuenya->toolTip(), "");
-  EXPECT_TRUE(ui.imgNumber->toolTip().contains("Menu key"));
+  const QPoint inPicture = ui.imgNumber->mapTo(form.get(), QPoint(20, 20));
+  QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, inPicture);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ui.numeralMenu->isVisible(); }));
+  ui.numeralMenu->hide();
+  PressInWindow(form.get(), Qt::Key_Menu, {});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ui.numeralMenu->isVisible(); }));
+  EXPECT_EQ(ui.numeralMenu->actions().size(), 3);
+  ui.numeralMenu->hide();
 }
 
-// A dark desktop: the Fusion style with a dark palette and a style sheet that sets only colours.
-TEST_F(Window, ADarkDesktopKeepsEveryCaptionReadableAndInPlace) {
-  const QPalette light = QApplication::palette();
-  const QString style = QApplication::style()->name();  // setStyle deletes the style in use
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
-  QPalette dark;
-  dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
-  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-  dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
-  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-  dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
-  dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-  std::unique_ptr<MainWindow> forms[2];
-  forms[0] = Open();  // open before the change, and so following it
-  QApplication::setPalette(dark);
-  qApp->setStyleSheet("QCheckBox, QRadioButton, QPushButton, QLabel { color: #eeeeee; }");
-  forms[1] = Open();
-  for (const auto& form : forms) {
-    const WindowControls ui(*form);
-    ExpectCaptionsFit(*form);
-    ExpectControlsInPlace(*form);
-    for (const QWidget* control : form->findChildren<QWidget*>()) {
-      EXPECT_LE(QFontInfo(control->font()).pixelSize(), 13) << control->objectName().toStdString();
-    }
-    // The caption of the first group box is drawn light on dark.
-    const QImage caption = ui.numberGroup->grab(QRect(8, 0, 100, ui.numberGroup->fontMetrics().height())).toImage();
-    int lightPixels = 0;
-    for (int y = 0; y < caption.height(); ++y) {
-      for (int x = 0; x < caption.width(); ++x) lightPixels += qGray(caption.pixel(x, y)) > 0xa0;
-    }
-    EXPECT_GT(lightPixels, 20);
-    EXPECT_EQ(qGray(caption.pixel(0, 0)), qGray(dark.color(QPalette::Window).rgb()));
-  }
-  qApp->setStyleSheet({});
-  QApplication::setPalette(light);
-  QApplication::setStyle(style);
-}
-
-// Run again by ctest on a system without Liberation Sans; here it checks the font in use.
-TEST_F(Window, WithoutTheWindowsFontTheCaptionsStillFit) {
-  const auto form = Open();
-  const WindowControls ui(*form);
-  const bool withoutLiberation = qEnvironmentVariable("FONTCONFIG_FILE").endsWith("without-liberation.conf");
-  EXPECT_EQ(QFontInfo(ui.cbShort->font()).family() != "Liberation Sans", withoutLiberation)
-      << QFontInfo(ui.cbShort->font()).family().toStdString();
-  ExpectCaptionsFit(*form);
-  ExpectControlsInPlace(*form);
-}
-
-TEST_F(Window, CopyPutsTheWordsOnTheClipboard) {
-  const auto form = Open();
-  const WindowControls ui(*form);
-  Type(ui.edNumber, "0");
-  QTest::mouseClick(ui.btCopy, Qt::LeftButton);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "úqua");
-  Type(ui.edNumber, "2023");
-  PressInWindow(form.get(), Qt::Key_C, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == "otso attatuxa mencë"; }));
-  EXPECT_EQ(QApplication::focusWidget(), ui.edNumber);
-}
-
-TEST_F(Window, ReadsTypedWords) {
-  const auto form = Open();
-  const WindowControls ui(*form);
-  ui.edQuenya->setFocus();
-  ui.edQuenya->setText("nertë cainen foo bar");
-  QTest::keyClick(ui.edQuenya, Qt::Key_Return);
-  EXPECT_EQ(ui.lbNumber->text(), "19 - 2 error(s)");
-  EXPECT_EQ(QApplication::focusWidget(), ui.edQuenya);
-  ui.edQuenya->setText("attamencë tuxa nertë");
-  ui.edNumber->setFocus();
-  QTest::mouseClick(ui.btNumber, Qt::LeftButton);
-  EXPECT_EQ(ui.lbNumber->text(), "3609");
-  EXPECT_EQ(QApplication::focusWidget(), ui.edQuenya);
-  EXPECT_EQ(ui.edQuenya->text(), "attamencë tuxa nertë");  // never rewritten
-}
+// The settings file.
 
 TEST_F(Window, SettingsAreSavedOnCloseAndComeBack) {
   PutSettings("; kept\n[Settings]\nprogURL=https://example.com/\n");
@@ -538,16 +620,6 @@ TEST_F(Window, SettingsAreSavedOnCloseAndComeBack) {
   EXPECT_EQ(ui.imgNumber->Picture(), NumeralPicture("25", false, false));
 }
 
-// What the session manager's save request does, without a session manager:
-// the window never looks at the manager it is handed.
-void RequestSessionSave() {
-  const QMetaMethod request = QMetaMethod::fromSignal(&QGuiApplication::commitDataRequest);
-  int unusedManager = 0;
-  void* arguments[] = {nullptr, &unusedManager};
-  QMetaObject::activate(qGuiApp, request.enclosingMetaObject(),
-                        request.methodIndex() - request.enclosingMetaObject()->methodOffset(), arguments);
-}
-
 TEST_F(Window, TheSessionsEndSavesAsAClose) {
   const auto form = Open();
   const WindowControls ui(*form);
@@ -571,6 +643,62 @@ TEST_F(Window, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowCloses) {
   ASSERT_EQ(gReported.size(), 1);
   EXPECT_EQ(gReported.front().toStdString(), ("Unable to write to " + Location().path + ": Is a directory").toStdString());
   EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Window, HostileSettingsFilesGiveTheDefaultsAndAreKeptOnClose) {
+  QByteArray garbage(1 << 16, '\0');
+  for (int i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 7919) >> 3);
+  const QByteArray cases[] = {garbage, QByteArray("\0\0[Settings]\0Toldo=1", 20), QByteArray(10 << 20, '=')};
+  for (const QByteArray& bytes : cases) {
+    PutSettings(bytes);
+    {
+      const auto form = Open();
+      const WindowControls ui(*form);
+      EXPECT_EQ(ui.edNumber->text(), "1");
+      EXPECT_FALSE(ui.cbToldo->isChecked());
+      EXPECT_EQ(ui.lbQuenya->text(), "minë");
+      form->close();
+    }
+    EXPECT_EQ(gReported, QStringList());
+    const QByteArray saved = SavedSettings();
+    if (IsValidUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+      EXPECT_TRUE(saved.startsWith(bytes));
+    }
+    EXPECT_TRUE(saved.contains("DecimalNumber=1"));
+  }
+}
+
+// The links, and what is reported when something fails.
+
+TEST(Links, OnlyPlainMailAddressesAndWebPagesAreOpened) {
+  const std::pair<const char*, const char*> mail[] = {
+      {"elf@example.com", "mailto:elf@example.com"},
+      {"mailto:elf@example.com", "mailto:elf@example.com"},
+      {"MailTo:elf@example.com", "mailto:elf@example.com"},
+      {"élf@example.com", "mailto:%C3%A9lf@example.com"},
+      {"@example.com", nullptr},
+      {"elf@", nullptr},
+      {"mailto:@example.com", nullptr},
+      {"mailto:elf@", nullptr},
+      {"mailto:", nullptr},
+      {"mailto:mailto:elf@example.com", nullptr},
+      {"", nullptr},
+      {"elf@example.com?cc=all@example.com", nullptr},
+  };
+  for (const auto& [address, url] : mail) {
+    const Link link = MailLink(address);
+    EXPECT_EQ(link.url, url ? std::optional(QUrl(url)) : std::nullopt) << address;
+    EXPECT_EQ(link.refusal.isEmpty(), url != nullptr) << address;
+  }
+  const std::pair<const char*, bool> web[] = {
+      {"https://example.com/", true}, {"http://example.com/x?y=1", true}, {"ftp://example.com/", false},
+      {"https://", false},            {"example.com", false},             {"", false},
+  };
+  for (const auto& [address, opened] : web) {
+    const Link link = WebLink(address);
+    EXPECT_EQ(link.url.has_value(), opened) << address;
+    EXPECT_EQ(link.refusal.isEmpty(), opened) << address;
+  }
 }
 
 TEST_F(Window, LinksOpenTheConfiguredAddressesOrTheDefaults) {
@@ -638,30 +766,6 @@ TEST_F(Window, ALinkOpensOnlyWhenTheButtonComesUpOnItsIcon) {
   EXPECT_EQ(recorder_.opened, QList<QUrl>{QUrl("https://velkaro.example.org/")});
 }
 
-TEST_F(Window, AltCombinationsTypeNothingIntoTheFields) {
-  const auto form = Open();
-  const WindowControls ui(*form);
-  for (QLineEdit* field : {ui.edNumber, ui.edQuenya}) {
-    field->setFocus();
-    const QString before = field->text();
-    for (const Qt::Key key : {Qt::Key_K, Qt::Key_7, Qt::Key_Space, Qt::Key_Minus}) {
-      for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier}) {
-        QTest::keyClick(field, key, modifiers);
-        EXPECT_EQ(field->text(), before) << field->objectName().toStdString() << " " << key;
-      }
-    }
-  }
-}
-
-// An event handler that fails as an unexpected exception would.
-class FailingReceiver : public QObject {
- public:
-  bool event(QEvent* event) override {
-    if (event->type() == QEvent::User) throw std::runtime_error("the handler failed");
-    return QObject::event(event);
-  }
-};
-
 TEST_F(Window, AFailureInAnEventHandlerIsReportedAndTheProgramGoesOn) {
   FailingReceiver receiver;
   QEvent event(QEvent::User);
@@ -669,91 +773,7 @@ TEST_F(Window, AFailureInAnEventHandlerIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(gReported, QStringList{"the handler failed"});
 }
 
-TEST(Links, OnlyPlainMailAddressesAndWebPagesAreOpened) {
-  const std::pair<const char*, const char*> mail[] = {
-      {"elf@example.com", "mailto:elf@example.com"},
-      {"mailto:elf@example.com", "mailto:elf@example.com"},
-      {"MailTo:elf@example.com", "mailto:elf@example.com"},
-      {"élf@example.com", "mailto:%C3%A9lf@example.com"},
-      {"@example.com", nullptr},
-      {"elf@", nullptr},
-      {"mailto:@example.com", nullptr},
-      {"mailto:elf@", nullptr},
-      {"mailto:", nullptr},
-      {"mailto:mailto:elf@example.com", nullptr},
-      {"", nullptr},
-      {"elf@example.com?cc=all@example.com", nullptr},
-  };
-  for (const auto& [address, url] : mail) {
-    const Link link = MailLink(address);
-    EXPECT_EQ(link.url, url ? std::optional(QUrl(url)) : std::nullopt) << address;
-    EXPECT_EQ(link.refusal.isEmpty(), url != nullptr) << address;
-  }
-  const std::pair<const char*, bool> web[] = {
-      {"https://example.com/", true}, {"http://example.com/x?y=1", true}, {"ftp://example.com/", false},
-      {"https://", false},            {"example.com", false},             {"", false},
-  };
-  for (const auto& [address, opened] : web) {
-    const Link link = WebLink(address);
-    EXPECT_EQ(link.url.has_value(), opened) << address;
-    EXPECT_EQ(link.refusal.isEmpty(), opened) << address;
-  }
-}
-
-TEST_F(Window, TheNumeralMenuCopiesAndSavesWhatIsShown) {
-  const auto form = Open();
-  const WindowControls ui(*form);
-  Type(ui.edNumber, "2023");
-  ui.actCopyPicture->trigger();
-  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-            NumeralPicture("1207", true, true));
-  ui.actCopyNumerals->trigger();
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(NumeralsText("1207", true, true)));
-
-  QString offered;
-  QString answer = dir_.filePath("numerals.png");
-  form->SetPicturePathChooser([&](QWidget*, const QString& suggested) {
-    offered = suggested;
-    return answer;
-  });
-  ui.actSavePicture->trigger();
-  EXPECT_EQ(offered, "velkaro-1207-base12.png");
-  EXPECT_EQ(QImage(answer).convertToFormat(QImage::Format_RGB32), NumeralPicture("1207", true, true));
-
-  QTest::mouseClick(ui.rb10, Qt::LeftButton);
-  answer = dir_.filePath("typed without an extension");
-  ui.actSavePicture->trigger();
-  EXPECT_EQ(offered, dir_.filePath("velkaro-2023-base10.png"));  // where the last picture went
-  EXPECT_EQ(QImage(answer + ".png").convertToFormat(QImage::Format_RGB32), NumeralPicture("2023", false, true));
-  EXPECT_FALSE(QFile::exists(answer));
-  ASSERT_TRUE(QDir(dir_.path()).mkdir("elsewhere"));
-  answer = dir_.filePath("elsewhere/numerals.picture");
-  ui.actSavePicture->trigger();
-  EXPECT_TRUE(QFile::exists(answer));  // an extension of the user's own is kept
-  ui.actSavePicture->trigger();
-  EXPECT_EQ(offered, dir_.filePath("elsewhere/velkaro-2023-base10.png"));
-  answer = dir_.filePath("missing/numerals.png");
-  ui.actSavePicture->trigger();
-  ASSERT_EQ(gReported.size(), 1);
-  EXPECT_TRUE(gReported.front().startsWith("Unable to write to " + answer + ": "));
-  answer.clear();  // cancelled
-  ui.actSavePicture->trigger();
-  EXPECT_EQ(gReported.size(), 1);
-  EXPECT_EQ(offered, dir_.filePath("elsewhere/velkaro-2023-base10.png"));  // a failed save moves nothing
-}
-
-TEST_F(Window, TheNumeralMenuOpensOnARightClickAndOnTheMenuKey) {
-  const auto form = Open();
-  const WindowControls ui(*form);
-  const QPoint inPicture = ui.imgNumber->mapTo(form.get(), QPoint(20, 20));
-  QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, inPicture);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ui.numeralMenu->isVisible(); }));
-  ui.numeralMenu->hide();
-  PressInWindow(form.get(), Qt::Key_Menu, {});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ui.numeralMenu->isVisible(); }));
-  EXPECT_EQ(ui.numeralMenu->actions().size(), 3);
-  ui.numeralMenu->hide();
-}
+// The layout, in every language and font, and its names for screen readers.
 
 TEST_F(Window, EveryControlHasAnAccessibleName) {
   const auto form = Open();
@@ -777,61 +797,6 @@ TEST_F(Window, EveryControlHasAnAccessibleName) {
   for (QWidget* control : form->findChildren<QWidget*>()) {
     if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus) continue;
     EXPECT_FALSE(name(control).isEmpty()) << control->objectName().toStdString();
-  }
-}
-
-TEST_F(Window, AMegabytePasteIsAnsweredInFull) {
-  const auto form = Open();
-  const WindowControls ui(*form);
-  ui.edNumber->setText(QString(1 << 20, QChar('7')));
-  QTest::keyClick(ui.edNumber, Qt::Key_Return);
-  EXPECT_EQ(ui.edNumber->text(), "0");
-  EXPECT_EQ(ui.lbQuenya->text(), "úqua");
-  const int repeats = (1 << 20) / 10;  // "nertë foo " is ten characters
-  ui.edQuenya->setText(QString("nertë foo ").repeated(repeats));
-  QTest::keyClick(ui.edQuenya, Qt::Key_Return);
-  EXPECT_EQ(ui.lbNumber->text(), QStringLiteral("%1 - %2 error(s)").arg(9 * repeats).arg(repeats));
-}
-
-TEST_F(Window, StaysConsistentUnderAThousandPresses) {
-  const auto form = Open();
-  const WindowControls ui(*form);
-  ui.edNumber->setText("2023");
-  for (int i = 0; i < 1000; ++i) QTest::keyClick(ui.edNumber, Qt::Key_Return);
-  EXPECT_EQ(ui.lbQuenya->text(), "otso attatuxa mencë");
-  QCheckBox* const options[] = {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque,
-                                ui.cbAr,    ui.cbHiFirst, ui.cbDiacritics};
-  for (int i = 0; i < 1000; ++i) {
-    for (QCheckBox* option : options) option->toggle();
-    (i % 2 == 0 ? ui.rb10 : ui.rb12)->setChecked(true);
-  }
-  EXPECT_TRUE(ui.rb12->isChecked());
-  EXPECT_FALSE(ui.cbToldo->isChecked());
-  EXPECT_EQ(ui.lbBase->text(), "1207");
-  EXPECT_EQ(ui.lbQuenya->text(), "otso attatuxa mencë");
-  EXPECT_EQ(ui.imgNumber->Picture(), NumeralPicture("1207", true, true));
-}
-
-TEST_F(Window, HostileSettingsFilesGiveTheDefaultsAndAreKeptOnClose) {
-  QByteArray garbage(1 << 16, '\0');
-  for (int i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 7919) >> 3);
-  const QByteArray cases[] = {garbage, QByteArray("\0\0[Settings]\0Toldo=1", 20), QByteArray(10 << 20, '=')};
-  for (const QByteArray& bytes : cases) {
-    PutSettings(bytes);
-    {
-      const auto form = Open();
-      const WindowControls ui(*form);
-      EXPECT_EQ(ui.edNumber->text(), "1");
-      EXPECT_FALSE(ui.cbToldo->isChecked());
-      EXPECT_EQ(ui.lbQuenya->text(), "minë");
-      form->close();
-    }
-    EXPECT_EQ(gReported, QStringList());
-    const QByteArray saved = SavedSettings();
-    if (IsValidUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-      EXPECT_TRUE(saved.startsWith(bytes));
-    }
-    EXPECT_TRUE(saved.contains("DecimalNumber=1"));
   }
 }
 
@@ -931,6 +896,55 @@ TEST_F(Window, ControlsShowTheirWholeText) {
   EXPECT_LE(picture.height(), ui.imgNumber->height());
 }
 
+// Run again by ctest on a system without Liberation Sans; here it checks the font in use.
+TEST_F(Window, WithoutTheWindowsFontTheCaptionsStillFit) {
+  const auto form = Open();
+  const WindowControls ui(*form);
+  const bool withoutLiberation = qEnvironmentVariable("FONTCONFIG_FILE").endsWith("without-liberation.conf");
+  EXPECT_EQ(QFontInfo(ui.cbShort->font()).family() != "Liberation Sans", withoutLiberation)
+      << QFontInfo(ui.cbShort->font()).family().toStdString();
+  ExpectCaptionsFit(*form);
+  ExpectControlsInPlace(*form);
+}
+
+// A dark desktop: the Fusion style with a dark palette and a style sheet that sets only colours.
+TEST_F(Window, ADarkDesktopKeepsEveryCaptionReadableAndInPlace) {
+  const QPalette light = QApplication::palette();
+  const QString style = QApplication::style()->name();  // setStyle deletes the style in use
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+  dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+  std::unique_ptr<MainWindow> forms[2];
+  forms[0] = Open();  // open before the change, and so following it
+  QApplication::setPalette(dark);
+  qApp->setStyleSheet("QCheckBox, QRadioButton, QPushButton, QLabel { color: #eeeeee; }");
+  forms[1] = Open();
+  for (const auto& form : forms) {
+    const WindowControls ui(*form);
+    ExpectCaptionsFit(*form);
+    ExpectControlsInPlace(*form);
+    for (const QWidget* control : form->findChildren<QWidget*>()) {
+      EXPECT_LE(QFontInfo(control->font()).pixelSize(), 13) << control->objectName().toStdString();
+    }
+    // The caption of the first group box is drawn light on dark.
+    const QImage caption = ui.numberGroup->grab(QRect(8, 0, 100, ui.numberGroup->fontMetrics().height())).toImage();
+    int lightPixels = 0;
+    for (int y = 0; y < caption.height(); ++y) {
+      for (int x = 0; x < caption.width(); ++x) lightPixels += qGray(caption.pixel(x, y)) > 0xa0;
+    }
+    EXPECT_GT(lightPixels, 20);
+    EXPECT_EQ(qGray(caption.pixel(0, 0)), qGray(dark.color(QPalette::Window).rgb()));
+  }
+  qApp->setStyleSheet({});
+  QApplication::setPalette(light);
+  QApplication::setStyle(style);
+}
+
 TEST_F(Window, EveryLanguageFitsTheLayoutWithUniqueAccelerators) {
   auto* application = static_cast<VelkaroApplication*>(qApp);
   const QStringList english = SomeCaptions(*Open());
@@ -971,4 +985,5 @@ int main(int argc, char* argv[]) {
   return RUN_ALL_TESTS();
 }
 
+// The meta-object code of the Q_OBJECT classes above, which must come after them.
 #include "window_test.moc"
