@@ -19,76 +19,52 @@
 
 namespace velkaro {
 
-template <typename Control>
-Control* FindControl(const QObject& window, const char* name) {
-  auto* control = window.findChild<Control*>(name);
-  if (control == nullptr) throw std::logic_error(std::string("the window has no control named ") + name);
-  return control;
-}
+// Each control is found as the value is made; a missing one fails the test that asked.
+class WindowControls {
+ public:
+  explicit WindowControls(const QObject& window) : window_(&window) {}
 
-struct WindowControls {
-  explicit WindowControls(const QObject& window)
-      : numberGroup(FindControl<QGroupBox>(window, "numberGroup")),
-        edNumber(FindControl<QLineEdit>(window, "edNumber")),
-        cbShort(FindControl<QCheckBox>(window, "cbShort")),
-        cbToldo(FindControl<QCheckBox>(window, "cbToldo")),
-        cbQuaine(FindControl<QCheckBox>(window, "cbQuaine")),
-        cbYunque(FindControl<QCheckBox>(window, "cbYunque")),
-        cbAr(FindControl<QCheckBox>(window, "cbAr")),
-        cbHiFirst(FindControl<QCheckBox>(window, "cbHiFirst")),
-        basePanel(FindControl<QFrame>(window, "basePanel")),
-        outputBaseLabel(FindControl<QLabel>(window, "outputBaseLabel")),
-        equalsLabel(FindControl<QLabel>(window, "equalsLabel")),
-        lbBase(FindControl<QLabel>(window, "lbBase")),
-        rb10(FindControl<QRadioButton>(window, "rb10")),
-        rb12(FindControl<QRadioButton>(window, "rb12")),
-        btQuenya(FindControl<QPushButton>(window, "btQuenya")),
-        btCopy(FindControl<QPushButton>(window, "btCopy")),
-        lbQuenya(FindControl<QLabel>(window, "lbQuenya")),
-        cbDiacritics(FindControl<QCheckBox>(window, "cbDiacritics")),
-        imgNumber(FindControl<NumeralBox>(window, "imgNumber")),
-        wordsGroup(FindControl<QGroupBox>(window, "wordsGroup")),
-        edQuenya(FindControl<QLineEdit>(window, "edQuenya")),
-        lbNumber(FindControl<QLabel>(window, "lbNumber")),
-        btNumber(FindControl<QPushButton>(window, "btNumber")),
-        footerLabel(FindControl<QLabel>(window, "footerLabel")),
-        mailIcon(FindControl<LinkIcon>(window, "mailIcon")),
-        webIcon(FindControl<LinkIcon>(window, "webIcon")),
-        numeralMenu(FindControl<QMenu>(window, "numeralMenu")),
-        actCopyPicture(FindControl<QAction>(window, "actCopyPicture")),
-        actSavePicture(FindControl<QAction>(window, "actSavePicture")),
-        actCopyNumerals(FindControl<QAction>(window, "actCopyNumerals")) {}
+ private:
+  const QObject* window_;  // first, so that the controls below can be found in it
 
-  QGroupBox* numberGroup;
-  QLineEdit* edNumber;
-  QCheckBox* cbShort;
-  QCheckBox* cbToldo;
-  QCheckBox* cbQuaine;
-  QCheckBox* cbYunque;
-  QCheckBox* cbAr;
-  QCheckBox* cbHiFirst;
-  QFrame* basePanel;
-  QLabel* outputBaseLabel;
-  QLabel* equalsLabel;
-  QLabel* lbBase;
-  QRadioButton* rb10;
-  QRadioButton* rb12;
-  QPushButton* btQuenya;
-  QPushButton* btCopy;
-  QLabel* lbQuenya;
-  QCheckBox* cbDiacritics;
-  NumeralBox* imgNumber;
-  QGroupBox* wordsGroup;
-  QLineEdit* edQuenya;
-  QLabel* lbNumber;
-  QPushButton* btNumber;
-  QLabel* footerLabel;
-  LinkIcon* mailIcon;
-  LinkIcon* webIcon;
-  QMenu* numeralMenu;
-  QAction* actCopyPicture;
-  QAction* actSavePicture;
-  QAction* actCopyNumerals;
+  template <typename Control>
+  Control* Find(const char* name) const {
+    auto* control = window_->findChild<Control*>(name);
+    if (control == nullptr) throw std::logic_error(std::string("the window has no control named ") + name);
+    return control;
+  }
+
+ public:
+  QGroupBox* numberGroup = Find<QGroupBox>("numberGroup");
+  QLineEdit* edNumber = Find<QLineEdit>("edNumber");
+  QCheckBox* cbShort = Find<QCheckBox>("cbShort");
+  QCheckBox* cbToldo = Find<QCheckBox>("cbToldo");
+  QCheckBox* cbQuaine = Find<QCheckBox>("cbQuaine");
+  QCheckBox* cbYunque = Find<QCheckBox>("cbYunque");
+  QCheckBox* cbAr = Find<QCheckBox>("cbAr");
+  QCheckBox* cbHiFirst = Find<QCheckBox>("cbHiFirst");
+  QFrame* basePanel = Find<QFrame>("basePanel");
+  QLabel* outputBaseLabel = Find<QLabel>("outputBaseLabel");
+  QLabel* equalsLabel = Find<QLabel>("equalsLabel");
+  QLabel* lbBase = Find<QLabel>("lbBase");
+  QRadioButton* rb10 = Find<QRadioButton>("rb10");
+  QRadioButton* rb12 = Find<QRadioButton>("rb12");
+  QPushButton* btQuenya = Find<QPushButton>("btQuenya");
+  QPushButton* btCopy = Find<QPushButton>("btCopy");
+  QLabel* lbQuenya = Find<QLabel>("lbQuenya");
+  QCheckBox* cbDiacritics = Find<QCheckBox>("cbDiacritics");
+  NumeralBox* imgNumber = Find<NumeralBox>("imgNumber");
+  QGroupBox* wordsGroup = Find<QGroupBox>("wordsGroup");
+  QLineEdit* edQuenya = Find<QLineEdit>("edQuenya");
+  QLabel* lbNumber = Find<QLabel>("lbNumber");
+  QPushButton* btNumber = Find<QPushButton>("btNumber");
+  QLabel* footerLabel = Find<QLabel>("footerLabel");
+  LinkIcon* mailIcon = Find<LinkIcon>("mailIcon");
+  LinkIcon* webIcon = Find<LinkIcon>("webIcon");
+  QMenu* numeralMenu = Find<QMenu>("numeralMenu");
+  QAction* actCopyPicture = Find<QAction>("actCopyPicture");
+  QAction* actSavePicture = Find<QAction>("actSavePicture");
+  QAction* actCopyNumerals = Find<QAction>("actCopyNumerals");
 };
 
 }  // namespace velkaro

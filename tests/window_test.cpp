@@ -93,12 +93,19 @@ class Window : public testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
-  std::unique_ptr<MainWindow> Open() const {
+  // A window, shown and active, and its controls.
+  struct Opened {
+    std::unique_ptr<MainWindow> form;
+    WindowControls ui;
+  };
+
+  Opened Open() const {
     auto form = std::make_unique<MainWindow>(Location());
     form->show();
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    return form;
+    const WindowControls ui(*form);
+    return {std::move(form), ui};
   }
 
   // Through the window, as the keyboard sends it: accelerators see it too.
@@ -201,8 +208,7 @@ class Window : public testing::Test {
 // The number, its words, digits and numerals.
 
 TEST_F(Window, StartsWithTheDefaultsWhenThereIsNoSettingsFile) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   EXPECT_EQ(form->windowTitle(), " Velkaro " VELKARO_VERSION);
   EXPECT_EQ(form->minimumSize(), form->maximumSize());  // a window of fixed size, as designed
   EXPECT_EQ(ui.edNumber->text(), "1");
@@ -217,8 +223,7 @@ TEST_F(Window, StartsWithTheDefaultsWhenThereIsNoSettingsFile) {
 }
 
 TEST_F(Window, SpellsATypedNumberInEitherBase) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   Type(ui.edNumber, "2023");
   EXPECT_EQ(ui.lbBase->text(), "1207");
   EXPECT_EQ(ui.lbQuenya->text(), "otso attatuxa mencë");
@@ -233,8 +238,7 @@ TEST_F(Window, SpellsATypedNumberInEitherBase) {
 }
 
 TEST_F(Window, NormalisesTheNumberField) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   const std::pair<const char*, const char*> cases[] = {
       {"007", "7"},         {"abc", "0"},          {"-5", "5"}, {"$1F", "31"}, {"99999999999", "0"},
       {"-2147483648", "-2147483648"}, {"$80000000", "-2147483648"}};  // no positive 32-bit counterpart
@@ -251,8 +255,7 @@ TEST_F(Window, NormalisesTheNumberField) {
 TEST_F(Window, TheLowestNumberStaysItselfThroughEveryActionAndARestart) {
   QString spelled;
   {
-    const auto form = Open();
-    const WindowControls ui(*form);
+    const auto [form, ui] = Open();
     Type(ui.edNumber, "-2147483648");
     spelled = ui.lbQuenya->text();
     EXPECT_NE(spelled, "úqua");
@@ -267,15 +270,13 @@ TEST_F(Window, TheLowestNumberStaysItselfThroughEveryActionAndARestart) {
     form->close();
   }
   EXPECT_TRUE(SavedSettings().contains("\nDecimalNumber=-2147483648\n"));
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   EXPECT_EQ(ui.edNumber->text(), "-2147483648");
   EXPECT_EQ(ui.lbQuenya->text(), spelled);
 }
 
 TEST_F(Window, OptionClicksRecomputeAndReturnTheFocusToTheNumber) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   Type(ui.edNumber, "140");
   QCheckBox* const options[] = {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque,
                                 ui.cbAr,    ui.cbHiFirst, ui.cbDiacritics};
@@ -291,8 +292,7 @@ TEST_F(Window, OptionClicksRecomputeAndReturnTheFocusToTheNumber) {
 }
 
 TEST_F(Window, UndoBringsBackWhatWasTypedBeforeTheFieldWasRewritten) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   Type(ui.edNumber, "$1F");
   EXPECT_EQ(ui.edNumber->text(), "31");
   QTest::keyClick(ui.edNumber, Qt::Key_Z, Qt::ControlModifier);
@@ -300,8 +300,7 @@ TEST_F(Window, UndoBringsBackWhatWasTypedBeforeTheFieldWasRewritten) {
 }
 
 TEST_F(Window, HintsExplainTheDigitsTheUnknownWordsAndUnreadableNumbers) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   const std::tuple<const char*, bool, const char*> digits[] = {
       {"2023", true, "1207 in base 12 = 1×1728 + 2×144 + 0×12 + 7"},
       {"2023", false, "2023 in base 10 = 2×1000 + 0×100 + 2×10 + 3"},
@@ -331,8 +330,7 @@ TEST_F(Window, HintsExplainTheDigitsTheUnknownWordsAndUnreadableNumbers) {
 }
 
 TEST_F(Window, AMegabytePasteIsAnsweredInFull) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   ui.edNumber->setText(QString(1 << 20, QChar('7')));
   QTest::keyClick(ui.edNumber, Qt::Key_Return);
   EXPECT_EQ(ui.edNumber->text(), "0");
@@ -344,8 +342,7 @@ TEST_F(Window, AMegabytePasteIsAnsweredInFull) {
 }
 
 TEST_F(Window, StaysConsistentUnderAThousandPresses) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   ui.edNumber->setText("2023");
   for (int i = 0; i < 1000; ++i) QTest::keyClick(ui.edNumber, Qt::Key_Return);
   EXPECT_EQ(ui.lbQuenya->text(), "otso attatuxa mencë");
@@ -365,8 +362,7 @@ TEST_F(Window, StaysConsistentUnderAThousandPresses) {
 // The words, read back and copied.
 
 TEST_F(Window, ReadsTypedWords) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   ui.edQuenya->setFocus();
   ui.edQuenya->setText("nertë cainen foo bar");
   QTest::keyClick(ui.edQuenya, Qt::Key_Return);
@@ -381,8 +377,7 @@ TEST_F(Window, ReadsTypedWords) {
 }
 
 TEST_F(Window, CopyPutsTheWordsOnTheClipboard) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   Type(ui.edNumber, "0");
   QTest::mouseClick(ui.btCopy, Qt::LeftButton);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "úqua");
@@ -393,8 +388,7 @@ TEST_F(Window, CopyPutsTheWordsOnTheClipboard) {
 }
 
 TEST_F(Window, TheWordsCanBeSelectedWithoutMovingTheFocusOfTheFlows) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   Type(ui.edNumber, "2023");
   ui.lbQuenya->setFocus();
   QTest::keyClick(ui.lbQuenya, Qt::Key_Home);
@@ -407,8 +401,7 @@ TEST_F(Window, TheWordsCanBeSelectedWithoutMovingTheFocusOfTheFlows) {
 // The keyboard.
 
 TEST_F(Window, AltBTogglesTheBaseAndNothingElseDoes) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   Type(ui.edNumber, "25");
   PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier);
   EXPECT_TRUE(ui.rb10->isChecked());
@@ -433,8 +426,7 @@ TEST_F(Window, AltBTogglesTheBaseAndNothingElseDoes) {
 }
 
 TEST_F(Window, AltCombinationsTypeNothingIntoTheFields) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   for (QLineEdit* field : {ui.edNumber, ui.edQuenya}) {
     field->setFocus();
     const QString before = field->text();
@@ -448,8 +440,7 @@ TEST_F(Window, AltCombinationsTypeNothingIntoTheFields) {
 }
 
 TEST_F(Window, TabVisitsEveryControlOnceAndEntersTheBasesAtTheCheckedOne) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   const std::vector<QWidget*> expected = {ui.cbShort,   ui.cbToldo,      ui.cbQuaine,  ui.cbYunque,
                                           ui.cbAr,      ui.cbHiFirst,    ui.rb12,      ui.btQuenya,
                                           ui.btCopy,    ui.lbQuenya,     ui.cbDiacritics, ui.imgNumber,
@@ -473,8 +464,7 @@ TEST_F(Window, TabVisitsEveryControlOnceAndEntersTheBasesAtTheCheckedOne) {
 
 TEST_F(Window, EnterAndSpacePressAFocusedButtonOrIcon) {
   PutSettings("[Settings]\nprogEmail=elf@example.com\n");
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
     SCOPED_TRACE(key);
     QGuiApplication::clipboard()->clear();
@@ -499,8 +489,7 @@ TEST_F(Window, EnterAndSpacePressAFocusedButtonOrIcon) {
 }
 
 TEST_F(Window, TheMenuKeyOpensTheMenuOfWhatHasTheFocus) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   for (const QKeyCombination key : {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)}) {
     SCOPED_TRACE(QKeySequence(key).toString().toStdString());
     ui.imgNumber->setFocus();
@@ -522,8 +511,7 @@ TEST_F(Window, TheMenuKeyOpensTheMenuOfWhatHasTheFocus) {
 }
 
 TEST_F(Window, ThePictureAndTheIconsShowWhenTheyHaveTheFocus) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   const std::pair<QWidget*, QWidget*> before[] = {{ui.cbDiacritics, ui.imgNumber}, {ui.btNumber, ui.mailIcon}};
   for (const auto& [previous, control] : before) {
     previous->setFocus();
@@ -537,8 +525,7 @@ TEST_F(Window, ThePictureAndTheIconsShowWhenTheyHaveTheFocus) {
 // The numerals' menu.
 
 TEST_F(Window, TheNumeralMenuCopiesAndSavesWhatIsShown) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   Type(ui.edNumber, "2023");
   ui.actCopyPicture->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
@@ -579,8 +566,7 @@ TEST_F(Window, TheNumeralMenuCopiesAndSavesWhatIsShown) {
 }
 
 TEST_F(Window, TheNumeralMenuOpensOnARightClickAndOnTheMenuKey) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   const QPoint inPicture = ui.imgNumber->mapTo(form.get(), QPoint(20, 20));
   QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, inPicture);
   EXPECT_TRUE(QTest::qWaitFor([&] { return ui.numeralMenu->isVisible(); }));
@@ -596,8 +582,7 @@ TEST_F(Window, TheNumeralMenuOpensOnARightClickAndOnTheMenuKey) {
 TEST_F(Window, SettingsAreSavedOnCloseAndComeBack) {
   PutSettings("; kept\n[Settings]\nprogURL=https://example.com/\n");
   {
-    const auto form = Open();
-    const WindowControls ui(*form);
+    const auto [form, ui] = Open();
     Type(ui.edNumber, "2023");
     QTest::mouseClick(ui.cbYunque, Qt::LeftButton);
     QTest::mouseClick(ui.rb10, Qt::LeftButton);
@@ -609,8 +594,7 @@ TEST_F(Window, SettingsAreSavedOnCloseAndComeBack) {
             "; kept\n[Settings]\nprogURL=https://example.com/\nDecimalNumber=1\nShort34=0\nToldo=0\nQuaine=0\n"
             "Yunque=1\nAr=0\nHiFirst=0\nQuenyaNumber=tuxa\nBase12=0\nDiacritics=1\n");
   PutSettings("[Settings]\nDecimalNumber=-25\nToldo=1\nBase12=0\nDiacritics=0\nQuenyaNumber=atta, atta\n");
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   EXPECT_EQ(ui.edNumber->text(), "25");
   EXPECT_TRUE(ui.cbToldo->isChecked());
   EXPECT_TRUE(ui.rb10->isChecked());
@@ -621,8 +605,7 @@ TEST_F(Window, SettingsAreSavedOnCloseAndComeBack) {
 }
 
 TEST_F(Window, TheSessionsEndSavesAsAClose) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   Type(ui.edNumber, "2023");
   QTest::mouseClick(ui.cbAr, Qt::LeftButton);
   RequestSessionSave();
@@ -637,8 +620,7 @@ TEST_F(Window, TheSessionsEndSavesAsAClose) {
 
 TEST_F(Window, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowCloses) {
   ASSERT_TRUE(QDir().mkpath(Location().path));
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   form->close();
   ASSERT_EQ(gReported.size(), 1);
   EXPECT_EQ(gReported.front().toStdString(), ("Unable to write to " + Location().path + ": Is a directory").toStdString());
@@ -652,8 +634,7 @@ TEST_F(Window, HostileSettingsFilesGiveTheDefaultsAndAreKeptOnClose) {
   for (const QByteArray& bytes : cases) {
     PutSettings(bytes);
     {
-      const auto form = Open();
-      const WindowControls ui(*form);
+      const auto [form, ui] = Open();
       EXPECT_EQ(ui.edNumber->text(), "1");
       EXPECT_FALSE(ui.cbToldo->isChecked());
       EXPECT_EQ(ui.lbQuenya->text(), "minë");
@@ -715,8 +696,7 @@ TEST_F(Window, LinksOpenTheConfiguredAddressesOrTheDefaults) {
   for (const Case& c : cases) {
     recorder_.opened.clear();
     PutSettings("[Settings]\n" + c.settings);
-    const auto form = Open();
-    const WindowControls ui(*form);
+    const auto [form, ui] = Open();
     QTest::mouseClick(ui.mailIcon, Qt::LeftButton);
     QTest::mouseClick(ui.webIcon, Qt::LeftButton);
     EXPECT_EQ(recorder_.opened, c.opened) << c.settings.toStdString();
@@ -738,8 +718,7 @@ TEST_F(Window, UnsafeLinksAreNotOpenedAndTheIconsSayWhy) {
   for (const char* settings : cases) {
     gReported.clear();
     PutSettings(QByteArray("[Settings]\n") + settings);
-    const auto form = Open();
-    const WindowControls ui(*form);
+    const auto [form, ui] = Open();
     EXPECT_TRUE(ui.mailIcon->toolTip().contains("not opened")) << settings;
     EXPECT_TRUE(ui.webIcon->toolTip().contains("not opened: “")) << settings;
     EXPECT_FALSE(ui.webIcon->toolTip().contains("<b>")) << settings;  // the address is shown, not rendered
@@ -754,8 +733,7 @@ TEST_F(Window, UnsafeLinksAreNotOpenedAndTheIconsSayWhy) {
 }
 
 TEST_F(Window, ALinkOpensOnlyWhenTheButtonComesUpOnItsIcon) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   const QPoint outside = ui.mailIcon->rect().bottomRight() + QPoint(4, 4);
   for (LinkIcon* icon : {ui.mailIcon, ui.webIcon}) {
     QTest::mousePress(icon, Qt::LeftButton, {}, icon->rect().center());
@@ -776,8 +754,7 @@ TEST_F(Window, AFailureInAnEventHandlerIsReportedAndTheProgramGoesOn) {
 // The layout, in every language and font, and its names for screen readers.
 
 TEST_F(Window, EveryControlHasAnAccessibleName) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   Type(ui.edNumber, "2023");
   auto name = [](QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
@@ -801,16 +778,14 @@ TEST_F(Window, EveryControlHasAnAccessibleName) {
 }
 
 TEST_F(Window, ControlsLieInsideTheirParentsAndClearOfEachOther) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   ExpectControlsInPlace(*form);
   EXPECT_EQ(ui.edNumber->parentWidget(), ui.numberGroup);
   EXPECT_EQ(ui.rb12->parentWidget(), ui.basePanel);
 }
 
 TEST_F(Window, ControlsSitBeforeWhatTheyLeadTo) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   enum class Reading { Across, Down };  // on one line left to right, or top to bottom
   const struct {
     const QWidget* first;
@@ -842,8 +817,7 @@ TEST_F(Window, ControlsSitBeforeWhatTheyLeadTo) {
 }
 
 TEST_F(Window, TabGoesDownEachColumnAndAcrossEachLineOneGroupAfterTheOther) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   ASSERT_EQ(QApplication::focusWidget(), ui.edNumber);
   std::vector<QWidget*> stops{ui.edNumber};
   for (QTest::keyClick(ui.edNumber, Qt::Key_Tab); QApplication::focusWidget() != ui.edNumber && stops.size() < 100;
@@ -872,8 +846,7 @@ TEST_F(Window, TabGoesDownEachColumnAndAcrossEachLineOneGroupAfterTheOther) {
 }
 
 TEST_F(Window, ControlsShowTheirWholeText) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   ExpectCaptionsFit(*form);
   for (const LinkIcon* icon : {ui.mailIcon, ui.webIcon}) {
     EXPECT_EQ(icon->pixmap().size(), QSize(16, 16));
@@ -898,8 +871,7 @@ TEST_F(Window, ControlsShowTheirWholeText) {
 
 // Run again by ctest on a system without Liberation Sans; here it checks the font in use.
 TEST_F(Window, WithoutTheWindowsFontTheCaptionsStillFit) {
-  const auto form = Open();
-  const WindowControls ui(*form);
+  const auto [form, ui] = Open();
   const bool withoutLiberation = qEnvironmentVariable("FONTCONFIG_FILE").endsWith("without-liberation.conf");
   EXPECT_EQ(QFontInfo(ui.cbShort->font()).family() != "Liberation Sans", withoutLiberation)
       << QFontInfo(ui.cbShort->font()).family().toStdString();
@@ -920,10 +892,10 @@ TEST_F(Window, ADarkDesktopKeepsEveryCaptionReadableAndInPlace) {
   dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
   dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
   std::unique_ptr<MainWindow> forms[2];
-  forms[0] = Open();  // open before the change, and so following it
+  forms[0] = Open().form;  // open before the change, and so following it
   QApplication::setPalette(dark);
   qApp->setStyleSheet("QCheckBox, QRadioButton, QPushButton, QLabel { color: #eeeeee; }");
-  forms[1] = Open();
+  forms[1] = Open().form;
   for (const auto& form : forms) {
     const WindowControls ui(*form);
     ExpectCaptionsFit(*form);
@@ -947,13 +919,12 @@ TEST_F(Window, ADarkDesktopKeepsEveryCaptionReadableAndInPlace) {
 
 TEST_F(Window, EveryLanguageFitsTheLayoutWithUniqueAccelerators) {
   auto* application = static_cast<VelkaroApplication*>(qApp);
-  const QStringList english = SomeCaptions(*Open());
-  ExpectUniqueAccelerators(*Open());
+  const QStringList english = SomeCaptions(*Open().form);
+  ExpectUniqueAccelerators(*Open().form);
   for (const char* language : {"de", "es", "fi", "fr", "nl"}) {
     SCOPED_TRACE(language);
     application->UseLanguage(QLocale(language));
-    const auto form = Open();
-    const WindowControls ui(*form);
+    const auto [form, ui] = Open();
     const QStringList translated = SomeCaptions(*form);
     for (qsizetype i = 0; i < english.size(); ++i) EXPECT_NE(translated[i], english[i]);
     EXPECT_EQ(ui.cbToldo->text(), "tol&do (8)");  // Quenya words read the same everywhere
