@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "words/legacy_text.hpp"
 #include "words/text.hpp"
 
 namespace velkaro {

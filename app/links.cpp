@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "words/text.hpp"
+#include "words/legacy_text.hpp"
 
 namespace velkaro {
 namespace {

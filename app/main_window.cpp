@@ -156,9 +156,13 @@ void MainWindow::BuildControls() {
   imgNumber->setFocusPolicy(Qt::StrongFocus);
   imgNumber->setToolTip(tr("Right-click, or press the Menu key, for more"));
   numeralMenu = new QMenu(this);
+  numeralMenu->setObjectName("numeralMenu");
   actCopyPicture = numeralMenu->addAction(tr("&Copy picture"));
+  actCopyPicture->setObjectName("actCopyPicture");
   actSavePicture = numeralMenu->addAction(tr("&Save picture as…"));
+  actSavePicture->setObjectName("actSavePicture");
   actCopyNumerals = numeralMenu->addAction(tr("Copy &numerals as text"));
+  actCopyNumerals->setObjectName("actCopyNumerals");
 
   wordsGroup =
       Placed(new CaptionedGroupBox(tr(" input number as words in quenya  "), this), "wordsGroup", 8, 288, 276, 73);

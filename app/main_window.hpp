@@ -44,40 +44,6 @@ class MainWindow : public QWidget {
   void ShowQuenya();
   void ShowNumber();
 
-  // Controls, named for their jobs.
-  QGroupBox* numberGroup;
-  QLineEdit* edNumber;
-  QCheckBox* cbShort;
-  QCheckBox* cbToldo;
-  QCheckBox* cbQuaine;
-  QCheckBox* cbYunque;
-  QCheckBox* cbAr;
-  QCheckBox* cbHiFirst;
-  QFrame* basePanel;
-  QLabel* outputBaseLabel;
-  QLabel* equalsLabel;
-  QLabel* lbBase;
-  QRadioButton* rb10;
-  QRadioButton* rb12;
-  QPushButton* btQuenya;
-  QPushButton* btCopy;
-  QLabel* lbQuenya;
-  QCheckBox* cbDiacritics;
-  NumeralBox* imgNumber;
-  QGroupBox* wordsGroup;
-  QLineEdit* edQuenya;
-  QLabel* lbNumber;
-  QPushButton* btNumber;
-  QLabel* footerLabel;
-  LinkIcon* mailIcon;
-  LinkIcon* webIcon;
-
-  // The numerals' context menu.
-  QMenu* numeralMenu;
-  QAction* actCopyPicture;
-  QAction* actSavePicture;
-  QAction* actCopyNumerals;
-
   // Asks where to save the picture, offering a name; empty when cancelled.
   using PathChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
   void SetPicturePathChooser(PathChooser chooser) { choosePicturePath_ = std::move(chooser); }
@@ -124,6 +90,40 @@ class MainWindow : public QWidget {
   void FocusIfReady(QWidget* control);
   void UpdateBaseTabStop();
   void OpenContextMenu(QWidget* focused);
+
+  // Controls, named for their jobs; tests find them by these object names.
+  QGroupBox* numberGroup;
+  QLineEdit* edNumber;
+  QCheckBox* cbShort;
+  QCheckBox* cbToldo;
+  QCheckBox* cbQuaine;
+  QCheckBox* cbYunque;
+  QCheckBox* cbAr;
+  QCheckBox* cbHiFirst;
+  QFrame* basePanel;
+  QLabel* outputBaseLabel;
+  QLabel* equalsLabel;
+  QLabel* lbBase;
+  QRadioButton* rb10;
+  QRadioButton* rb12;
+  QPushButton* btQuenya;
+  QPushButton* btCopy;
+  QLabel* lbQuenya;
+  QCheckBox* cbDiacritics;
+  NumeralBox* imgNumber;
+  QGroupBox* wordsGroup;
+  QLineEdit* edQuenya;
+  QLabel* lbNumber;
+  QPushButton* btNumber;
+  QLabel* footerLabel;
+  LinkIcon* mailIcon;
+  LinkIcon* webIcon;
+
+  // The numerals' context menu.
+  QMenu* numeralMenu;
+  QAction* actCopyPicture;
+  QAction* actSavePicture;
+  QAction* actCopyNumerals;
 
   // Run-time state.
   std::array<QCheckBox*, kSwitches.size()> switchBoxes_{};  // in kSwitches' order

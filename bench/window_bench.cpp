@@ -23,11 +23,15 @@ velkaro::MainWindow& Window() {
   return form;
 }
 
+// A field of the window, by its object name; each benchmark finds it once, outside the timing.
+QLineEdit& Field(const velkaro::MainWindow& form, const char* name) { return *form.findChild<QLineEdit*>(name); }
+
 void ShowQuenya(benchmark::State& state) {
   velkaro::MainWindow& form = Window();
+  QLineEdit& number = Field(form, "edNumber");
   std::int64_t n = 2147483647;
   for (auto _ : state) {
-    form.edNumber->setText(QString::number(n));
+    number.setText(QString::number(n));
     form.ShowQuenya();
     n -= 7919;
   }
@@ -36,10 +40,11 @@ BENCHMARK(ShowQuenya)->Unit(benchmark::kMicrosecond);
 
 void ShowQuenyaMegabyte(benchmark::State& state) {
   velkaro::MainWindow& form = Window();
+  QLineEdit& number = Field(form, "edNumber");
   const QString pasted(1 << 20, QChar('7'));
   for (auto _ : state) {
     state.PauseTiming();  // the paste is the line edit's own work; Enter is ours, the rewrite kept for undo too
-    form.edNumber->setText(pasted);
+    number.setText(pasted);
     state.ResumeTiming();
     form.ShowQuenya();
   }
@@ -50,11 +55,12 @@ BENCHMARK(ShowQuenyaMegabyte)->Unit(benchmark::kMillisecond);
 // and layout (Qt's), and drawing the one long line (Qt's).
 void PasteMegabyte(benchmark::State& state) {
   velkaro::MainWindow& form = Window();
+  QLineEdit& number = Field(form, "edNumber");
   const QString pasted(1 << 20, QChar('7'));
   for (auto _ : state) {
-    form.edNumber->setText(pasted);
+    number.setText(pasted);
     state.PauseTiming();
-    form.edNumber->setText("1");
+    number.setText("1");
     state.ResumeTiming();
   }
 }
@@ -63,12 +69,13 @@ BENCHMARK(PasteMegabyte)->Unit(benchmark::kMillisecond);
 // Ctrl+V: the field records each pasted character for undo.
 void PasteMegabyteFromClipboard(benchmark::State& state) {
   velkaro::MainWindow& form = Window();
+  QLineEdit& number = Field(form, "edNumber");
   QGuiApplication::clipboard()->setText(QString(1 << 20, QChar('7')));
   for (auto _ : state) {
-    form.edNumber->selectAll();
-    form.edNumber->paste();
+    number.selectAll();
+    number.paste();
     state.PauseTiming();
-    form.edNumber->setText("1");
+    number.setText("1");
     state.ResumeTiming();
   }
 }
@@ -76,17 +83,19 @@ BENCHMARK(PasteMegabyteFromClipboard)->Unit(benchmark::kMillisecond);
 
 void DrawMegabyteField(benchmark::State& state) {
   velkaro::MainWindow& form = Window();
-  form.edNumber->setText(QString(1 << 20, QChar('7')));
-  for (auto _ : state) benchmark::DoNotOptimize(form.edNumber->grab());
-  form.edNumber->setText("1");
+  QLineEdit& number = Field(form, "edNumber");
+  number.setText(QString(1 << 20, QChar('7')));
+  for (auto _ : state) benchmark::DoNotOptimize(number.grab());
+  number.setText("1");
 }
 BENCHMARK(DrawMegabyteField)->Unit(benchmark::kMillisecond);
 
 void ShowNumberMegabyte(benchmark::State& state) {
   velkaro::MainWindow& form = Window();
+  QLineEdit& words = Field(form, "edQuenya");
   QString pasted;
   while (pasted.size() < (1 << 20)) pasted += "nertë cainen foo ";
-  form.edQuenya->setText(pasted.left(1 << 20));
+  words.setText(pasted.left(1 << 20));
   for (auto _ : state) form.ShowNumber();
 }
 BENCHMARK(ShowNumberMegabyte)->Unit(benchmark::kMillisecond);

@@ -27,8 +27,12 @@ function(velkaro_gzipped source name)
   set(gzipped ${gzipped} ${copy}.gz PARENT_SCOPE)
 endfunction()
 
-velkaro_gzipped(${PROJECT_SOURCE_DIR}/docs/man/velkaro.1 velkaro.1)
-velkaro_gzipped(${PROJECT_SOURCE_DIR}/docs/man/velkaro-cli.1 velkaro-cli.1)
+# The pages' title line takes the version from project().
+set(VELKARO_MAN_DIR ${PROJECT_BINARY_DIR}/man)
+foreach(page velkaro.1 velkaro-cli.1)
+  configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.in ${VELKARO_MAN_DIR}/${page} @ONLY)
+  velkaro_gzipped(${VELKARO_MAN_DIR}/${page} ${page})
+endforeach()
 install(FILES ${PROJECT_BINARY_DIR}/gzipped/velkaro.1.gz ${PROJECT_BINARY_DIR}/gzipped/velkaro-cli.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 

@@ -139,6 +139,8 @@ TEST(Cli, EachTextCommandPrintsOneLinePerInputFromItsArgumentsOrItsInput) {
   }
 }
 
+TEST(CliNumerals, TakesNoTableFormat) { EXPECT_EQ(Cli({"numerals", "--tsv", "1"}).status, 2); }
+
 TEST(CliUsage, BadUsageSaysSoOnStandardErrorOnly) {
   const QStringList cases[] = {
       {}, {"frobnicate"}, {"spell", "--base", "16", "5"}, {"spell", "--base"}, {"spell", "--nope"},
@@ -180,8 +182,6 @@ TEST(CliDraw, DrawsTwiceTheSize) {
   EXPECT_EQ(picture, NumeralPicture("10", true, true, 2));
   EXPECT_EQ(Cli({"draw", "--scale", "5", "12", "-o", path}).status, 2);
 }
-
-TEST(CliNumerals, TakesNoTableFormat) { EXPECT_EQ(Cli({"numerals", "--tsv", "1"}).status, 2); }
 
 TEST(CliDraw, AnUnwritablePathIsAnErrorAndLeavesNoFile) {
   QTemporaryDir dir;
@@ -288,67 +288,6 @@ TEST_F(SpecialFiles, AnExistingPictureIsReplacedWholeKeepingItsPermissions) {
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"n.png"});
 }
 
-// The real program between real pipes, and reading a file, where the block reading happens.
-std::string ThroughPipes(const QString& command, const std::string& input) {
-  QTemporaryDir dir;
-  QFile in(dir.filePath("in"));
-  EXPECT_TRUE(in.open(QIODevice::WriteOnly));
-  in.write(input.data(), static_cast<qint64>(input.size()));
-  in.close();
-  QProcess shell;
-  shell.setWorkingDirectory(dir.path());
-  shell.start("sh", {"-c", command.arg(Program()) + " > out"});
-  EXPECT_TRUE(shell.waitForFinished(120000));
-  EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
-  QFile out(dir.filePath("out"));
-  EXPECT_TRUE(out.open(QIODevice::ReadOnly));
-  return out.readAll().toStdString();
-}
-
-TEST(CliPipes, LinesSplitAcrossBlocksReadAsWritten) {
-  // Over 1 MiB, with CRLF and LF lines, a CR LF pair across the 1 MiB edge, and a last line without newline.
-  std::mt19937 random(5);
-  std::string input;
-  std::string expected;
-  constexpr std::size_t kEdge = 1u << 20;
-  while (input.size() < 3 * kEdge) {
-    const auto n = static_cast<std::uint32_t>(random());
-    std::string line = std::to_string(n);
-    const std::size_t toEdge = kEdge - 1 - input.size();  // where a line must end for its CR to close the block
-    const bool atEdge = toEdge >= line.size() && toEdge < line.size() + 12;
-    if (atEdge) line.insert(0, toEdge - line.size(), '0');  // leading zeros change nothing
-    input += line + (atEdge || random() % 3 == 0 ? "\r\n" : "\n");
-    expected += SpellNumber(NumberFieldValue(line), OutputBase::Duodecimal, {}).words + "\n";
-  }
-  input += "2023";
-  expected += "otso attatuxa mencë\n";
-  ASSERT_EQ(input.substr(kEdge - 1, 2), "\r\n");
-  for (const QString& command : {QStringLiteral("%1 spell < in"), QStringLiteral("cat in | %1 spell | cat")}) {
-    const std::string out = ThroughPipes(command, input);
-    EXPECT_EQ(out.size(), expected.size()) << command.toStdString();
-    EXPECT_TRUE(out == expected) << command.toStdString();
-  }
-}
-
-TEST(CliPipes, AnInteractiveUserGetsEachAnswerAtOnce) {
-  QProcess process;
-  process.start(Program(), {"spell"});
-  ASSERT_TRUE(process.waitForStarted());
-  for (const auto& [line, answer] : {std::pair{"12\n", "rasta\n"}, std::pair{"2023\n", "otso attatuxa mencë\n"}}) {
-    process.write(line);
-    // Only the first answer exists before the next line is written: a program
-    // that waits for more input before writing never gives it.
-    std::string got;
-    while (got.size() < std::string(answer).size() && process.waitForReadyRead(20000)) {
-      got += process.readAllStandardOutput().toStdString();
-    }
-    EXPECT_EQ(got, answer);
-  }
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(20000));
-  EXPECT_EQ(process.exitCode(), 0);
-}
-
 TEST(CliChart, APdfOfPagesOfCells) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath("dates.pdf");
@@ -429,6 +368,67 @@ TEST(CliPictures, SayNothingOnSuccessWithoutARuntimeFolder) {
   ASSERT_TRUE(failing.waitForFinished(60000));
   EXPECT_EQ(failing.exitCode(), 1);
   EXPECT_TRUE(failing.readAllStandardError().startsWith("velkaro-cli: cannot write "));
+}
+
+// The real program between real pipes, and reading a file, where the block reading happens.
+std::string ThroughPipes(const QString& command, const std::string& input) {
+  QTemporaryDir dir;
+  QFile in(dir.filePath("in"));
+  EXPECT_TRUE(in.open(QIODevice::WriteOnly));
+  in.write(input.data(), static_cast<qint64>(input.size()));
+  in.close();
+  QProcess shell;
+  shell.setWorkingDirectory(dir.path());
+  shell.start("sh", {"-c", command.arg(Program()) + " > out"});
+  EXPECT_TRUE(shell.waitForFinished(120000));
+  EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+  QFile out(dir.filePath("out"));
+  EXPECT_TRUE(out.open(QIODevice::ReadOnly));
+  return out.readAll().toStdString();
+}
+
+TEST(CliPipes, LinesSplitAcrossBlocksReadAsWritten) {
+  // Over 1 MiB, with CRLF and LF lines, a CR LF pair across the 1 MiB edge, and a last line without newline.
+  std::mt19937 random(5);
+  std::string input;
+  std::string expected;
+  constexpr std::size_t kEdge = 1u << 20;
+  while (input.size() < 3 * kEdge) {
+    const auto n = static_cast<std::uint32_t>(random());
+    std::string line = std::to_string(n);
+    const std::size_t toEdge = kEdge - 1 - input.size();  // where a line must end for its CR to close the block
+    const bool atEdge = toEdge >= line.size() && toEdge < line.size() + 12;
+    if (atEdge) line.insert(0, toEdge - line.size(), '0');  // leading zeros change nothing
+    input += line + (atEdge || random() % 3 == 0 ? "\r\n" : "\n");
+    expected += SpellNumber(NumberFieldValue(line), OutputBase::Duodecimal, {}).words + "\n";
+  }
+  input += "2023";
+  expected += "otso attatuxa mencë\n";
+  ASSERT_EQ(input.substr(kEdge - 1, 2), "\r\n");
+  for (const QString& command : {QStringLiteral("%1 spell < in"), QStringLiteral("cat in | %1 spell | cat")}) {
+    const std::string out = ThroughPipes(command, input);
+    EXPECT_EQ(out.size(), expected.size()) << command.toStdString();
+    EXPECT_TRUE(out == expected) << command.toStdString();
+  }
+}
+
+TEST(CliPipes, AnInteractiveUserGetsEachAnswerAtOnce) {
+  QProcess process;
+  process.start(Program(), {"spell"});
+  ASSERT_TRUE(process.waitForStarted());
+  for (const auto& [line, answer] : {std::pair{"12\n", "rasta\n"}, std::pair{"2023\n", "otso attatuxa mencë\n"}}) {
+    process.write(line);
+    // Only the first answer exists before the next line is written: a program
+    // that waits for more input before writing never gives it.
+    std::string got;
+    while (got.size() < std::string(answer).size() && process.waitForReadyRead(20000)) {
+      got += process.readAllStandardOutput().toStdString();
+    }
+    EXPECT_EQ(got, answer);
+  }
+  process.closeWriteChannel();
+  EXPECT_TRUE(process.waitForFinished(20000));
+  EXPECT_EQ(process.exitCode(), 0);
 }
 
 }  // namespace

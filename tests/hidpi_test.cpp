@@ -4,10 +4,9 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "app/link_icon.hpp"
 #include "app/main_window.hpp"
-#include "app/numeral_box.hpp"
 #include "glyphs/numeral_picture.hpp"
+#include "tests/window_controls.hpp"
 
 namespace velkaro {
 namespace {
@@ -18,14 +17,15 @@ TEST(VELKARO_TEST_SUITE, TheNumeralsAreDrawnForTheScreensDensity) {
   QTemporaryDir dir;
   MainWindow form(SettingsLocation{dir.filePath("velkaro.ini"), {}});
   form.show();
+  const WindowControls ui(form);
   ASSERT_EQ(form.devicePixelRatio(), kRatio);
-  const QImage& picture = form.imgNumber->Picture();
+  const QImage& picture = ui.imgNumber->Picture();
   EXPECT_EQ(picture.devicePixelRatio(), kRatio);
   EXPECT_EQ(picture, NumeralPicture("1", true, true, kRatio));
   EXPECT_NEAR(picture.deviceIndependentSize().width(), 260, 0.5);
   EXPECT_NEAR(picture.deviceIndependentSize().height(), 49, 0.5);
   // What the screen shows is the picture itself, pixel for pixel, not an enlargement of the 1x one.
-  const QImage shown = form.imgNumber->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shown = ui.imgNumber->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QRect common = shown.rect() & picture.rect();
   ASSERT_GE(common.height(), picture.height() - 1);
   EXPECT_EQ(shown.copy(common), picture.copy(common));
@@ -35,8 +35,9 @@ TEST(VELKARO_TEST_SUITE, TheLinkIconsAreSharpAtTwice) {
   QTemporaryDir dir;
   MainWindow form(SettingsLocation{dir.filePath("velkaro.ini"), {}});
   form.show();
+  const WindowControls ui(form);
   const double expected = kRatio >= 2.0 ? 2.0 : 1.0;
-  for (const LinkIcon* icon : {form.mailIcon, form.webIcon}) {
+  for (const LinkIcon* icon : {ui.mailIcon, ui.webIcon}) {
     const QPixmap pixmap = icon->pixmap();
     EXPECT_EQ(pixmap.devicePixelRatio(), expected);
     EXPECT_EQ(pixmap.size(), QSize(16, 16) * expected);

@@ -100,6 +100,16 @@ TEST(NormaliseQuenya, SpellsKAndCwTheCommonWay) {
   for (const auto& [typed, normal] : cases) EXPECT_EQ(NormaliseQuenya(typed), normal) << typed;
 }
 
+// Sixteen bytes are normalised at once, shorter texts byte by byte: both
+// must treat every byte alike.
+TEST(NormaliseQuenya, TreatsEveryByteAlikeInLongAndShortTexts) {
+  for (int code = 0; code < 256; ++code) {
+    const char c = static_cast<char>(code);
+    const std::string one = NormaliseQuenya(std::string(1, c));
+    EXPECT_EQ(NormaliseQuenya(std::string(20, c)), one.empty() ? "" : std::string(20, one[0])) << code;
+  }
+}
+
 TEST(ReadQuenya, AddsUpEveryKnownWord) {
   const std::pair<const char*, const char*> cases[] = {
       {"minë", "1"},
@@ -192,16 +202,6 @@ TEST(ReadQuenya, SeparatesWordsAsPastedTextDoes) {
       {"«12^4», “atta”.", "20738"},
   };
   for (const auto& [typed, shown] : cases) EXPECT_EQ(Read(typed), shown) << typed;
-}
-
-// Sixteen bytes are normalised at once, shorter texts byte by byte: both
-// must treat every byte alike.
-TEST(NormaliseQuenya, TreatsEveryByteAlikeInLongAndShortTexts) {
-  for (int code = 0; code < 256; ++code) {
-    const char c = static_cast<char>(code);
-    const std::string one = NormaliseQuenya(std::string(1, c));
-    EXPECT_EQ(NormaliseQuenya(std::string(20, c)), one.empty() ? "" : std::string(20, one[0])) << code;
-  }
 }
 
 TEST(ReadQuenya, TreatsEveryByteAlikeInLongAndShortTexts) {

@@ -174,6 +174,11 @@ TEST_F(SettingsFile, KeepsPermissionsAndSymbolicLinks) {
             (QStringList{"real.ini", "velkaro.ini"}));  // no temporary file left behind
 }
 
+TEST_F(SettingsFile, DanglingLinkReadsAsNoFile) {
+  ASSERT_TRUE(QFile::link(dir_.filePath("nowhere/x.ini"), Path()));
+  EXPECT_EQ(LoadSettings(Location()), Settings());
+}
+
 TEST_F(SettingsFile, HostileFilesGiveDefaultsAndSurviveASave) {
   std::mt19937 random(7);
   QByteArray garbage(1 << 16, '\0');
@@ -199,11 +204,6 @@ TEST_F(SettingsFile, HostileFilesGiveDefaultsAndSurviveASave) {
       EXPECT_TRUE(Get().startsWith(bytes)) << "foreign content lost";
     }
   }
-}
-
-TEST_F(SettingsFile, DanglingLinkReadsAsNoFile) {
-  ASSERT_TRUE(QFile::link(dir_.filePath("nowhere/x.ini"), Path()));
-  EXPECT_EQ(LoadSettings(Location()), Settings());
 }
 
 TEST(LocateSettings, BesideAWritableProgramElsePerUser) {

@@ -149,6 +149,20 @@ TEST(FoldDecimalDigits, GivesElevenTwelveAndTheirTensOnePosition) {
   for (const auto& [digits, folded] : cases) EXPECT_EQ(FoldDecimalDigits(digits), folded) << digits;
 }
 
+TEST(WordsBase12, NeverGivesAnEmptyTextOrADoubleSpace) {
+  std::uint32_t n = 99;
+  for (int i = 0; i < 3000; ++i) {
+    n = n * 1664525u + 1013904223u;
+    SpellOptions options = With("");
+    options.Ar = n & 1u;
+    options.HiFirst = n & 2u;
+    options.Short34 = n & 4u;
+    const std::string words = WordsBase12(Base12Digits(n >> (i % 32)), options);
+    ASSERT_FALSE(words.empty());
+    ASSERT_EQ(words.find("  "), std::string::npos) << words;
+  }
+}
+
 TEST(WordsOfArbitraryText, SpellsExponentsPastAnyNumberInTheSameWay) {
   EXPECT_EQ(WordsBase12("2" + std::string(15, '0'), {}), "atta-12^15");
   EXPECT_EQ(WordsBase12("2" + std::string(16, '0'), {}), "atta-12^16");
@@ -166,20 +180,6 @@ TEST(WordsOfArbitraryText, AddsNothingForCharactersWithoutAWord) {
   EXPECT_EQ(WordsBase10("a", {}), "úqua");
   EXPECT_EQ(WordsBase10("x1", With("a")), "minë ar");  // "ar" looks only at the length above the units
   EXPECT_EQ(WordsBase10("15", With("a")), "lempë ar cainen");
-}
-
-TEST(WordsBase12, NeverGivesAnEmptyTextOrADoubleSpace) {
-  std::uint32_t n = 99;
-  for (int i = 0; i < 3000; ++i) {
-    n = n * 1664525u + 1013904223u;
-    SpellOptions options = With("");
-    options.Ar = n & 1u;
-    options.HiFirst = n & 2u;
-    options.Short34 = n & 4u;
-    const std::string words = WordsBase12(Base12Digits(n >> (i % 32)), options);
-    ASSERT_FALSE(words.empty());
-    ASSERT_EQ(words.find("  "), std::string::npos) << words;
-  }
 }
 
 // The rules read plainly, word by word, without the resolved tables.

@@ -74,51 +74,11 @@ TEST(AsciiCase, LowersOnlyAsciiLetters) {
   EXPECT_EQ(ToLowerAscii("MINË Ab"), "minË ab");
 }
 
-}  // namespace
-}  // namespace velkaro
-
-namespace velkaro {
-namespace {
-
-TEST(SplitAt, CutsAtTheFirstSeparator) {
-  const struct {
-    const char* text;
-    const char* separator;
-    bool trim;
-    const char* head;
-    const char* tail;
-  } cases[] = {
-      {"1=18,33", "=", true, "1", "18,33"}, {" 1 = 18 ", "=", true, "1", "18"}, {" 1 = 18 ", "=", false, " 1 ", " 18 "},
-      {"18,33", ",", true, "18", "33"},     {"33", ",", true, "33", ""},         {"a=", "=", true, "a", ""},
-      {"=b=c", "=", false, "", "b=c"},      {"", "=", true, "", ""},             {"a::b", "::", false, "a", "b"},
-  };
-  for (const auto& c : cases) {
-    const Split split = SplitAt(c.text, c.separator, c.trim);
-    EXPECT_EQ(split.head, c.head) << c.text;
-    EXPECT_EQ(split.tail, c.tail) << c.text;
-  }
-}
-
-}  // namespace
-}  // namespace velkaro
-
-namespace velkaro {
-namespace {
-
-TEST(Encoding, Windows1252BecomesUtf8) {
-  EXPECT_EQ(Utf8FromWindows1252("min\xeb \xfaqua \x80"), "minë úqua €");
-  EXPECT_EQ(Utf8FromWindows1252(std::string_view("a\0b", 3)), std::string_view("a\0b", 3));
-  EXPECT_EQ(Utf8FromWindows1252(""), "");
+TEST(Utf8, TellsWellFormedTextFromOtherBytes) {
   EXPECT_TRUE(IsValidUtf8("minë"));
   EXPECT_FALSE(IsValidUtf8("min\xeb"));
   EXPECT_FALSE(IsValidUtf8("\xc3"));
   EXPECT_FALSE(IsValidUtf8("\xed\xa0\x80"));  // a surrogate
-}
-
-TEST(Encoding, EqualsIgnoringAsciiCase) {
-  EXPECT_TRUE(EqualsIgnoringAsciiCase("HiFirst", "hifirst"));
-  EXPECT_FALSE(EqualsIgnoringAsciiCase("Ë", "ë"));
-  EXPECT_FALSE(EqualsIgnoringAsciiCase("Ar", "Ar "));
 }
 
 }  // namespace

@@ -11,16 +11,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTimer>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/application.hpp"
 #include "app/link_icon.hpp"
@@ -29,6 +32,7 @@
 #include "app/numeral_box.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/numerals_text.hpp"
+#include "tests/window_controls.hpp"
 #include "words/spell_number.hpp"
 #include "words/text.hpp"
 
@@ -44,6 +48,25 @@ class UrlRecorder : public QObject {
   QList<QUrl> opened;
   Q_INVOKABLE void Open(const QUrl& url) { opened.append(url); }
 };
+
+// An event handler that fails as an unexpected exception would.
+class FailingReceiver : public QObject {
+ public:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) throw std::runtime_error("the handler failed");
+    return QObject::event(event);
+  }
+};
+
+// What the session manager's save request does, without a session manager:
+// the window never looks at the manager it is handed.
+void RequestSessionSave() {
+  const QMetaMethod request = QMetaMethod::fromSignal(&QGuiApplication::commitDataRequest);
+  int unusedManager = 0;
+  void* arguments[] = {nullptr, &unusedManager};
+  QMetaObject::activate(qGuiApp, request.enclosingMetaObject(),
+                        request.methodIndex() - request.enclosingMetaObject()->methodOffset(), arguments);
+}
 
 class Window : public testing::Test {
  protected:
@@ -70,12 +93,19 @@ class Window : public testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
-  std::unique_ptr<MainWindow> Open() const {
+  // A window, shown and active, and its controls.
+  struct Opened {
+    std::unique_ptr<MainWindow> form;
+    WindowControls ui;
+  };
+
+  Opened Open() const {
     auto form = std::make_unique<MainWindow>(Location());
     form->show();
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    return form;
+    const WindowControls ui(*form);
+    return {std::move(form), ui};
   }
 
   // Through the window, as the keyboard sends it: accelerators see it too.
@@ -91,6 +121,7 @@ class Window : public testing::Test {
 
   // Every caption, and the widths they must keep to.
   static void ExpectCaptionsFit(const MainWindow& form) {
+    const WindowControls ui(form);
     for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
       const QString caption = QString(button->text()).remove('&');
       const int indicator = qobject_cast<const QPushButton*>(button) ? 8 : 20;
@@ -102,19 +133,50 @@ class Window : public testing::Test {
       EXPECT_LE(label->fontMetrics().horizontalAdvance(QString(label->text()).remove('&')), label->width())
           << label->objectName().toStdString() << ": " << label->text().toStdString();
     }
-    EXPECT_LE(form.outputBaseLabel->sizeHint().width(), form.outputBaseLabel->width());
-    EXPECT_LE(form.outputBaseLabel->geometry().right(), form.rb10->geometry().left());
-    EXPECT_LE(form.outputBaseLabel->sizeHint().height(), form.outputBaseLabel->height());  // the underline too
+    EXPECT_LE(ui.outputBaseLabel->sizeHint().width(), ui.outputBaseLabel->width());
+    EXPECT_LE(ui.outputBaseLabel->geometry().right(), ui.rb10->geometry().left());
+    EXPECT_LE(ui.outputBaseLabel->sizeHint().height(), ui.outputBaseLabel->height());  // the underline too
     for (const QGroupBox* box : form.findChildren<QGroupBox*>()) {
       EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()) + 16, box->width()) << box->title().toStdString();
     }
-    for (const QAction* action : form.numeralMenu->actions()) EXPECT_FALSE(action->text().isEmpty());
+    for (const QAction* action : ui.numeralMenu->actions()) EXPECT_FALSE(action->text().isEmpty());
+  }
+
+  static QRect InWindow(const QWidget& control) {
+    return QRect(control.mapTo(control.window(), QPoint(0, 0)), control.size());
+  }
+
+  // Every visible control lies inside its parent, below a group box's caption line, and
+  // covers no neighbour: neighbours may share their edge pixel, as the check boxes, 17
+  // pixels high on rows 16 pixels apart, do.
+  static void ExpectControlsInPlace(const MainWindow& form) {
+    QList<const QWidget*> containers{&form};
+    for (const QWidget* control : form.findChildren<QWidget*>()) containers.append(control);
+    for (const QWidget* container : containers) {
+      const auto* group = qobject_cast<const QGroupBox*>(container);
+      QList<const QWidget*> placed;
+      for (const QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisible() || control->isWindow()) continue;
+        const std::string name = control->objectName().toStdString();
+        EXPECT_TRUE(container->rect().contains(control->geometry())) << name;
+        if (group) {
+          EXPECT_GE(control->y(), group->fontMetrics().height()) << name << " on the caption";
+        }
+        for (const QWidget* neighbour : placed) {
+          const QRect common = control->geometry() & neighbour->geometry();
+          EXPECT_TRUE(common.width() <= 1 || common.height() <= 1)
+              << name << " covers " << neighbour->objectName().toStdString();
+        }
+        placed.append(control);
+      }
+    }
   }
 
   // "output &base" as the window's language writes it.
   static QString BaseCaption() { return MainWindow::tr("output &base"); }
 
   static void ExpectUniqueAccelerators(const MainWindow& form) {
+    const WindowControls ui(form);
     const auto expectUnique = [](const QStringList& captions) {
       QSet<QKeyCombination> seen;
       for (const QString& caption : captions) {
@@ -130,231 +192,115 @@ class Window : public testing::Test {
     }
     expectUnique(window);
     QStringList menu;
-    for (const QAction* action : form.numeralMenu->actions()) menu << action->text();
+    for (const QAction* action : ui.numeralMenu->actions()) menu << action->text();
     expectUnique(menu);
   }
 
   static QStringList SomeCaptions(const MainWindow& form) {
-    return {form.numberGroup->title(), form.btCopy->text(), form.footerLabel->text(), form.imgNumber->toolTip()};
+    const WindowControls ui(form);
+    return {ui.numberGroup->title(), ui.btCopy->text(), ui.footerLabel->text(), ui.imgNumber->toolTip()};
   }
 
   QTemporaryDir dir_;
   UrlRecorder recorder_;
 };
 
+// The number, its words, digits and numerals.
+
 TEST_F(Window, StartsWithTheDefaultsWhenThereIsNoSettingsFile) {
-  const auto form = Open();
+  const auto [form, ui] = Open();
   EXPECT_EQ(form->windowTitle(), " Velkaro " VELKARO_VERSION);
-  EXPECT_EQ(form->size(), QSize(292, 387));
-  EXPECT_EQ(form->edNumber->text(), "1");
-  EXPECT_EQ(form->lbBase->text(), "1");
-  EXPECT_EQ(form->lbQuenya->text(), "minë");
-  EXPECT_EQ(form->edQuenya->text(), "minë");
-  EXPECT_EQ(form->lbNumber->text(), "1");
-  EXPECT_TRUE(form->rb12->isChecked());
-  EXPECT_TRUE(form->cbDiacritics->isChecked());
-  EXPECT_EQ(form->imgNumber->Picture(), NumeralPicture("1", true, true));
-  EXPECT_EQ(QApplication::focusWidget(), form->edNumber);
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());  // a window of fixed size, as designed
+  EXPECT_EQ(ui.edNumber->text(), "1");
+  EXPECT_EQ(ui.lbBase->text(), "1");
+  EXPECT_EQ(ui.lbQuenya->text(), "minë");
+  EXPECT_EQ(ui.edQuenya->text(), "minë");
+  EXPECT_EQ(ui.lbNumber->text(), "1");
+  EXPECT_TRUE(ui.rb12->isChecked());
+  EXPECT_TRUE(ui.cbDiacritics->isChecked());
+  EXPECT_EQ(ui.imgNumber->Picture(), NumeralPicture("1", true, true));
+  EXPECT_EQ(QApplication::focusWidget(), ui.edNumber);
 }
 
 TEST_F(Window, SpellsATypedNumberInEitherBase) {
-  const auto form = Open();
-  Type(form->edNumber, "2023");
-  EXPECT_EQ(form->lbBase->text(), "1207");
-  EXPECT_EQ(form->lbQuenya->text(), "otso attatuxa mencë");
+  const auto [form, ui] = Open();
+  Type(ui.edNumber, "2023");
+  EXPECT_EQ(ui.lbBase->text(), "1207");
+  EXPECT_EQ(ui.lbQuenya->text(), "otso attatuxa mencë");
   EXPECT_EQ(form->ShownDigits(), "1207");
-  EXPECT_EQ(form->imgNumber->Picture(), NumeralPicture("1207", true, true));
-  QTest::mouseClick(form->rb10, Qt::LeftButton);
-  EXPECT_EQ(form->lbBase->text(), "2023");
-  EXPECT_EQ(form->lbQuenya->text(), "neldë attacainen atta-10^3");
-  EXPECT_EQ(form->imgNumber->Picture(), NumeralPicture("2023", false, true));
-  QTest::mouseClick(form->cbDiacritics, Qt::LeftButton);
-  EXPECT_EQ(form->imgNumber->Picture(), NumeralPicture("2023", false, false));
+  EXPECT_EQ(ui.imgNumber->Picture(), NumeralPicture("1207", true, true));
+  QTest::mouseClick(ui.rb10, Qt::LeftButton);
+  EXPECT_EQ(ui.lbBase->text(), "2023");
+  EXPECT_EQ(ui.lbQuenya->text(), "neldë attacainen atta-10^3");
+  EXPECT_EQ(ui.imgNumber->Picture(), NumeralPicture("2023", false, true));
+  QTest::mouseClick(ui.cbDiacritics, Qt::LeftButton);
+  EXPECT_EQ(ui.imgNumber->Picture(), NumeralPicture("2023", false, false));
 }
 
 TEST_F(Window, NormalisesTheNumberField) {
-  const auto form = Open();
+  const auto [form, ui] = Open();
   const std::pair<const char*, const char*> cases[] = {
       {"007", "7"},         {"abc", "0"},          {"-5", "5"}, {"$1F", "31"}, {"99999999999", "0"},
       {"-2147483648", "-2147483648"}, {"$80000000", "-2147483648"}};  // no positive 32-bit counterpart
   for (const auto& [typed, shown] : cases) {
-    Type(form->edNumber, typed);
-    EXPECT_EQ(form->edNumber->text(), shown) << typed;
+    Type(ui.edNumber, typed);
+    EXPECT_EQ(ui.edNumber->text(), shown) << typed;
   }
-  Type(form->edNumber, "99999999999");
-  EXPECT_EQ(form->lbQuenya->text(), "úqua");
-  EXPECT_EQ(form->lbBase->text(), "0");
-  EXPECT_EQ(QApplication::focusWidget(), form->edNumber);  // Enter keeps the focus
+  Type(ui.edNumber, "99999999999");
+  EXPECT_EQ(ui.lbQuenya->text(), "úqua");
+  EXPECT_EQ(ui.lbBase->text(), "0");
+  EXPECT_EQ(QApplication::focusWidget(), ui.edNumber);  // Enter keeps the focus
 }
 
 TEST_F(Window, TheLowestNumberStaysItselfThroughEveryActionAndARestart) {
   QString spelled;
   {
-    const auto form = Open();
-    Type(form->edNumber, "-2147483648");
-    spelled = form->lbQuenya->text();
+    const auto [form, ui] = Open();
+    Type(ui.edNumber, "-2147483648");
+    spelled = ui.lbQuenya->text();
     EXPECT_NE(spelled, "úqua");
-    QTest::keyClick(form->edNumber, Qt::Key_Return);
-    QTest::mouseClick(form->cbToldo, Qt::LeftButton);
-    QTest::mouseClick(form->cbToldo, Qt::LeftButton);
+    QTest::keyClick(ui.edNumber, Qt::Key_Return);
+    QTest::mouseClick(ui.cbToldo, Qt::LeftButton);
+    QTest::mouseClick(ui.cbToldo, Qt::LeftButton);
     PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier);
     PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier);
-    QTest::mouseClick(form->btQuenya, Qt::LeftButton);
-    EXPECT_EQ(form->lbQuenya->text(), spelled);
+    QTest::mouseClick(ui.btQuenya, Qt::LeftButton);
+    EXPECT_EQ(ui.lbQuenya->text(), spelled);
     EXPECT_EQ(form->ShownDigits(), DigitsInBase(2147483648u, OutputBase::Duodecimal));
     form->close();
   }
   EXPECT_TRUE(SavedSettings().contains("\nDecimalNumber=-2147483648\n"));
-  const auto form = Open();
-  EXPECT_EQ(form->edNumber->text(), "-2147483648");
-  EXPECT_EQ(form->lbQuenya->text(), spelled);
+  const auto [form, ui] = Open();
+  EXPECT_EQ(ui.edNumber->text(), "-2147483648");
+  EXPECT_EQ(ui.lbQuenya->text(), spelled);
 }
 
 TEST_F(Window, OptionClicksRecomputeAndReturnTheFocusToTheNumber) {
-  const auto form = Open();
-  Type(form->edNumber, "140");
-  QCheckBox* const options[] = {form->cbShort, form->cbToldo, form->cbQuaine, form->cbYunque,
-                                form->cbAr,    form->cbHiFirst, form->cbDiacritics};
+  const auto [form, ui] = Open();
+  Type(ui.edNumber, "140");
+  QCheckBox* const options[] = {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque,
+                                ui.cbAr,    ui.cbHiFirst, ui.cbDiacritics};
   for (QCheckBox* option : options) {
     QTest::mouseClick(option, Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), form->edNumber) << option->objectName().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), ui.edNumber) << option->objectName().toStdString();
   }
-  EXPECT_EQ(form->lbQuenya->text(), "minqueyunquë ar toldo");
+  EXPECT_EQ(ui.lbQuenya->text(), "minqueyunquë ar toldo");
   PressInWindow(form.get(), Qt::Key_D, Qt::AltModifier);  // the accelerator of "tol&do (8)"
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !form->cbToldo->isChecked(); }));  // buttons animate the click
-  EXPECT_EQ(form->lbQuenya->text(), "minqueyunquë ar tolto");
-  EXPECT_EQ(QApplication::focusWidget(), form->edNumber);
-}
-
-TEST_F(Window, AltBTogglesTheBaseAndNothingElseDoes) {
-  const auto form = Open();
-  Type(form->edNumber, "25");
-  PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier);
-  EXPECT_TRUE(form->rb10->isChecked());
-  EXPECT_EQ(form->lbBase->text(), "25");
-  EXPECT_EQ(form->lbQuenya->text(), "lempë attacainen");
-  PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier);
-  EXPECT_TRUE(form->rb12->isChecked());
-  EXPECT_EQ(form->lbQuenya->text(), "minë attarasta");
-  PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier | Qt::ShiftModifier);
-  PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier | Qt::ControlModifier);
-  EXPECT_TRUE(form->rb12->isChecked());
-  // Letting go of Alt before B still counts; pressing B alone does not.
-  QTest::keyPress(form->windowHandle(), Qt::Key_B, Qt::AltModifier);
-  QTest::keyRelease(form->windowHandle(), Qt::Key_B, Qt::NoModifier);
-  EXPECT_TRUE(form->rb10->isChecked());
-  QTest::keyPress(form->windowHandle(), Qt::Key_B, Qt::NoModifier);
-  QTest::keyRelease(form->windowHandle(), Qt::Key_B, Qt::AltModifier);
-  EXPECT_TRUE(form->rb10->isChecked());
-  form->rb12->setChecked(true);
-  form->edNumber->setText("25");
-  EXPECT_EQ(form->edNumber->text(), "25");
-}
-
-TEST_F(Window, TabVisitsEveryControlOnceAndEntersTheBasesAtTheCheckedOne) {
-  const auto form = Open();
-  const std::vector<QWidget*> expected = {form->cbShort,   form->cbToldo,      form->cbQuaine,  form->cbYunque,
-                                          form->cbAr,      form->cbHiFirst,    form->rb12,      form->btQuenya,
-                                          form->btCopy,    form->lbQuenya,     form->cbDiacritics, form->imgNumber,
-                                          form->edQuenya,  form->btNumber,     form->mailIcon,    form->webIcon,
-                                          form->edNumber};
-  std::vector<QWidget*> visited;
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    visited.push_back(QApplication::focusWidget());
-  }
-  EXPECT_EQ(visited, expected);
-  EXPECT_TRUE(form->rb12->isChecked());  // visiting changed nothing
-  QTest::mouseClick(form->rb10, Qt::LeftButton);
-  form->cbHiFirst->setFocus();
-  QTest::keyClick(form->cbHiFirst, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), form->rb10);
-  QTest::keyClick(form->rb10, Qt::Key_Right);  // the arrows move between the bases
-  EXPECT_TRUE(form->rb12->isChecked());
-  EXPECT_EQ(form->lbBase->text(), "1");
-}
-
-TEST_F(Window, EnterAndSpacePressAFocusedButtonOrIcon) {
-  PutSettings("[Settings]\nprogEmail=elf@example.com\n");
-  const auto form = Open();
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-    SCOPED_TRACE(key);
-    QGuiApplication::clipboard()->clear();
-    form->edNumber->setText("2023");  // typed, not yet converted
-    form->btQuenya->setFocus();
-    QTest::keyClick(form->btQuenya, key);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->lbQuenya->text() == "otso attatuxa mencë"; }));
-    form->btCopy->setFocus();
-    QTest::keyClick(form->btCopy, key);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == "otso attatuxa mencë"; }));
-    form->edQuenya->setText("tuxa");
-    form->btNumber->setFocus();
-    QTest::keyClick(form->btNumber, key);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->lbNumber->text() == "144"; }));
-    form->mailIcon->setFocus();
-    QTest::keyClick(form->mailIcon, key);
-    form->edNumber->setText("1");
-    form->btQuenya->click();
-  }
-  EXPECT_EQ(recorder_.opened.size(), 3);
-  EXPECT_EQ(recorder_.opened.value(0), QUrl("mailto:elf@example.com"));
-}
-
-TEST_F(Window, TheMenuKeyOpensTheMenuOfWhatHasTheFocus) {
-  const auto form = Open();
-  for (const QKeyCombination key : {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)}) {
-    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
-    form->imgNumber->setFocus();
-    QTest::keyClick(form->imgNumber, key.key(), key.keyboardModifiers());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->numeralMenu->isVisible(); }));
-    form->numeralMenu->hide();
-    // A field opens its own edit menu, which runs until it is closed.
-    QWidget* opened = nullptr;
-    QTimer::singleShot(50, [&] {
-      opened = QApplication::activePopupWidget();
-      if (opened) opened->close();
-    });
-    form->edNumber->setFocus();
-    QTest::keyClick(form->edNumber, key.key(), key.keyboardModifiers());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opened != nullptr; }));
-    EXPECT_NE(opened, form->numeralMenu);
-    EXPECT_FALSE(form->numeralMenu->isVisible());
-  }
-}
-
-TEST_F(Window, ThePictureAndTheIconsShowWhenTheyHaveTheFocus) {
-  const auto form = Open();
-  const std::pair<QWidget*, QWidget*> before[] = {{form->cbDiacritics, form->imgNumber}, {form->btNumber, form->mailIcon}};
-  for (const auto& [previous, control] : before) {
-    previous->setFocus();
-    const QImage unfocused = control->grab().toImage();
-    QTest::keyClick(previous, Qt::Key_Tab);  // styles draw the frame after a move by keyboard
-    ASSERT_EQ(QApplication::focusWidget(), control);
-    EXPECT_NE(control->grab().toImage(), unfocused) << control->objectName().toStdString();
-  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !ui.cbToldo->isChecked(); }));  // buttons animate the click
+  EXPECT_EQ(ui.lbQuenya->text(), "minqueyunquë ar tolto");
+  EXPECT_EQ(QApplication::focusWidget(), ui.edNumber);
 }
 
 TEST_F(Window, UndoBringsBackWhatWasTypedBeforeTheFieldWasRewritten) {
-  const auto form = Open();
-  Type(form->edNumber, "$1F");
-  EXPECT_EQ(form->edNumber->text(), "31");
-  QTest::keyClick(form->edNumber, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(form->edNumber->text(), "$1F");
-}
-
-TEST_F(Window, TheWordsCanBeSelectedWithoutMovingTheFocusOfTheFlows) {
-  const auto form = Open();
-  Type(form->edNumber, "2023");
-  form->lbQuenya->setFocus();
-  QTest::keyClick(form->lbQuenya, Qt::Key_Home);
-  for (int i = 0; i < 4; ++i) QTest::keyClick(form->lbQuenya, Qt::Key_Right, Qt::ShiftModifier);
-  EXPECT_EQ(form->lbQuenya->selectedText(), "otso");
-  QTest::mouseClick(form->cbAr, Qt::LeftButton);
-  EXPECT_EQ(QApplication::focusWidget(), form->edNumber);
+  const auto [form, ui] = Open();
+  Type(ui.edNumber, "$1F");
+  EXPECT_EQ(ui.edNumber->text(), "31");
+  QTest::keyClick(ui.edNumber, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(ui.edNumber->text(), "$1F");
 }
 
 TEST_F(Window, HintsExplainTheDigitsTheUnknownWordsAndUnreadableNumbers) {
-  const auto form = Open();
+  const auto [form, ui] = Open();
   const std::tuple<const char*, bool, const char*> digits[] = {
       {"2023", true, "1207 in base 12 = 1×1728 + 2×144 + 0×12 + 7"},
       {"2023", false, "2023 in base 10 = 2×1000 + 0×100 + 2×10 + 3"},
@@ -362,221 +308,126 @@ TEST_F(Window, HintsExplainTheDigitsTheUnknownWordsAndUnreadableNumbers) {
       {"0", true, "0 in base 12 = 0"},
   };
   for (const auto& [typed, base12, hint] : digits) {
-    (base12 ? form->rb12 : form->rb10)->setChecked(true);
-    Type(form->edNumber, typed);
-    EXPECT_EQ(form->lbBase->toolTip(), QString::fromUtf8(hint));
+    (base12 ? ui.rb12 : ui.rb10)->setChecked(true);
+    Type(ui.edNumber, typed);
+    EXPECT_EQ(ui.lbBase->toolTip(), QString::fromUtf8(hint));
   }
   for (const char* unreadable : {"99999999999", "12abc"}) {
-    Type(form->edNumber, unreadable);
-    EXPECT_EQ(form->edNumber->text(), "0");
-    EXPECT_EQ(form->edNumber->toolTip(), "not a whole number from −2147483648 to 2147483647") << unreadable;
+    Type(ui.edNumber, unreadable);
+    EXPECT_EQ(ui.edNumber->text(), "0");
+    EXPECT_EQ(ui.edNumber->toolTip(), "not a whole number from −2147483648 to 2147483647") << unreadable;
   }
-  Type(form->edNumber, "12");
-  EXPECT_EQ(form->edNumber->toolTip(), "");
-  form->edQuenya->setText("nertë cainen foo bar");
-  QTest::keyClick(form->edQuenya, Qt::Key_Return);
-  EXPECT_EQ(form->edQuenya->toolTip(), "not recognised: foo, bar");
-  Type(form->edQuenya, QString("foo ").repeated(20));
-  EXPECT_EQ(form->edQuenya->toolTip(), "not recognised: foo, foo, foo, foo, foo, foo, foo, foo, …");
-  Type(form->edQuenya, "tuxa");
-  EXPECT_EQ(form->edQuenya->toolTip(), "");
-  EXPECT_TRUE(form->imgNumber->toolTip().contains("Menu key"));
+  Type(ui.edNumber, "12");
+  EXPECT_EQ(ui.edNumber->toolTip(), "");
+  ui.edQuenya->setText("nertë cainen foo bar");
+  QTest::keyClick(ui.edQuenya, Qt::Key_Return);
+  EXPECT_EQ(ui.edQuenya->toolTip(), "not recognised: foo, bar");
+  Type(ui.edQuenya, QString("foo ").repeated(20));
+  EXPECT_EQ(ui.edQuenya->toolTip(), "not recognised: foo, foo, foo, foo, foo, foo, foo, foo, …");
+  Type(ui.edQuenya, "tuxa");
+  EXPECT_EQ(ui.edQuenya->toolTip(), "");
+  EXPECT_TRUE(ui.imgNumber->toolTip().contains("Menu key"));
 }
 
-// A dark desktop: the Fusion style with a dark palette and a style sheet that sets only colours.
-TEST_F(Window, ADarkDesktopKeepsEveryCaptionReadableAndInPlace) {
-  const QPalette light = QApplication::palette();
-  const QString style = QApplication::style()->name();  // setStyle deletes the style in use
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
-  QPalette dark;
-  dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
-  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-  dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
-  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-  dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
-  dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-  std::unique_ptr<MainWindow> forms[2];
-  forms[0] = Open();  // open before the change, and so following it
-  QApplication::setPalette(dark);
-  qApp->setStyleSheet("QCheckBox, QRadioButton, QPushButton, QLabel { color: #eeeeee; }");
-  forms[1] = Open();
-  for (const auto& form : forms) {
-    ExpectCaptionsFit(*form);
-    for (const QWidget* control : form->findChildren<QWidget*>()) {
-      EXPECT_LE(QFontInfo(control->font()).pixelSize(), 13) << control->objectName().toStdString();
-    }
-    // The caption of the first group box is drawn light on dark.
-    const QImage caption = form->numberGroup->grab(QRect(8, 0, 100, form->numberGroup->fontMetrics().height())).toImage();
-    int lightPixels = 0;
-    for (int y = 0; y < caption.height(); ++y) {
-      for (int x = 0; x < caption.width(); ++x) lightPixels += qGray(caption.pixel(x, y)) > 0xa0;
-    }
-    EXPECT_GT(lightPixels, 20);
-    EXPECT_EQ(qGray(caption.pixel(0, 0)), qGray(dark.color(QPalette::Window).rgb()));
-  }
-  qApp->setStyleSheet({});
-  QApplication::setPalette(light);
-  QApplication::setStyle(style);
+TEST_F(Window, AMegabytePasteIsAnsweredInFull) {
+  const auto [form, ui] = Open();
+  ui.edNumber->setText(QString(1 << 20, QChar('7')));
+  QTest::keyClick(ui.edNumber, Qt::Key_Return);
+  EXPECT_EQ(ui.edNumber->text(), "0");
+  EXPECT_EQ(ui.lbQuenya->text(), "úqua");
+  const int repeats = (1 << 20) / 10;  // "nertë foo " is ten characters
+  ui.edQuenya->setText(QString("nertë foo ").repeated(repeats));
+  QTest::keyClick(ui.edQuenya, Qt::Key_Return);
+  EXPECT_EQ(ui.lbNumber->text(), QStringLiteral("%1 - %2 error(s)").arg(9 * repeats).arg(repeats));
 }
 
-// Run again by ctest on a system without Liberation Sans; here it checks the font in use.
-TEST_F(Window, WithoutTheWindowsFontTheCaptionsStillFit) {
-  const auto form = Open();
-  const bool withoutLiberation = qEnvironmentVariable("FONTCONFIG_FILE").endsWith("without-liberation.conf");
-  EXPECT_EQ(QFontInfo(form->cbShort->font()).family() != "Liberation Sans", withoutLiberation)
-      << QFontInfo(form->cbShort->font()).family().toStdString();
-  ExpectCaptionsFit(*form);
+TEST_F(Window, StaysConsistentUnderAThousandPresses) {
+  const auto [form, ui] = Open();
+  ui.edNumber->setText("2023");
+  for (int i = 0; i < 1000; ++i) QTest::keyClick(ui.edNumber, Qt::Key_Return);
+  EXPECT_EQ(ui.lbQuenya->text(), "otso attatuxa mencë");
+  QCheckBox* const options[] = {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque,
+                                ui.cbAr,    ui.cbHiFirst, ui.cbDiacritics};
+  for (int i = 0; i < 1000; ++i) {
+    for (QCheckBox* option : options) option->toggle();
+    (i % 2 == 0 ? ui.rb10 : ui.rb12)->setChecked(true);
+  }
+  EXPECT_TRUE(ui.rb12->isChecked());
+  EXPECT_FALSE(ui.cbToldo->isChecked());
+  EXPECT_EQ(ui.lbBase->text(), "1207");
+  EXPECT_EQ(ui.lbQuenya->text(), "otso attatuxa mencë");
+  EXPECT_EQ(ui.imgNumber->Picture(), NumeralPicture("1207", true, true));
+}
+
+// The words, read back and copied.
+
+TEST_F(Window, ReadsTypedWords) {
+  const auto [form, ui] = Open();
+  ui.edQuenya->setFocus();
+  ui.edQuenya->setText("nertë cainen foo bar");
+  QTest::keyClick(ui.edQuenya, Qt::Key_Return);
+  EXPECT_EQ(ui.lbNumber->text(), "19 - 2 error(s)");
+  EXPECT_EQ(QApplication::focusWidget(), ui.edQuenya);
+  ui.edQuenya->setText("attamencë tuxa nertë");
+  ui.edNumber->setFocus();
+  QTest::mouseClick(ui.btNumber, Qt::LeftButton);
+  EXPECT_EQ(ui.lbNumber->text(), "3609");
+  EXPECT_EQ(QApplication::focusWidget(), ui.edQuenya);
+  EXPECT_EQ(ui.edQuenya->text(), "attamencë tuxa nertë");  // never rewritten
 }
 
 TEST_F(Window, CopyPutsTheWordsOnTheClipboard) {
-  const auto form = Open();
-  Type(form->edNumber, "0");
-  QTest::mouseClick(form->btCopy, Qt::LeftButton);
+  const auto [form, ui] = Open();
+  Type(ui.edNumber, "0");
+  QTest::mouseClick(ui.btCopy, Qt::LeftButton);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "úqua");
-  Type(form->edNumber, "2023");
+  Type(ui.edNumber, "2023");
   PressInWindow(form.get(), Qt::Key_C, Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == "otso attatuxa mencë"; }));
-  EXPECT_EQ(QApplication::focusWidget(), form->edNumber);
+  EXPECT_EQ(QApplication::focusWidget(), ui.edNumber);
 }
 
-TEST_F(Window, ReadsTypedWords) {
-  const auto form = Open();
-  form->edQuenya->setFocus();
-  form->edQuenya->setText("nertë cainen foo bar");
-  QTest::keyClick(form->edQuenya, Qt::Key_Return);
-  EXPECT_EQ(form->lbNumber->text(), "19 - 2 error(s)");
-  EXPECT_EQ(QApplication::focusWidget(), form->edQuenya);
-  form->edQuenya->setText("attamencë tuxa nertë");
-  form->edNumber->setFocus();
-  QTest::mouseClick(form->btNumber, Qt::LeftButton);
-  EXPECT_EQ(form->lbNumber->text(), "3609");
-  EXPECT_EQ(QApplication::focusWidget(), form->edQuenya);
-  EXPECT_EQ(form->edQuenya->text(), "attamencë tuxa nertë");  // never rewritten
+TEST_F(Window, TheWordsCanBeSelectedWithoutMovingTheFocusOfTheFlows) {
+  const auto [form, ui] = Open();
+  Type(ui.edNumber, "2023");
+  ui.lbQuenya->setFocus();
+  QTest::keyClick(ui.lbQuenya, Qt::Key_Home);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(ui.lbQuenya, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(ui.lbQuenya->selectedText(), "otso");
+  QTest::mouseClick(ui.cbAr, Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), ui.edNumber);
 }
 
-TEST_F(Window, SettingsAreSavedOnCloseAndComeBack) {
-  PutSettings("; kept\n[Settings]\nprogURL=https://example.com/\n");
-  {
-    const auto form = Open();
-    Type(form->edNumber, "2023");
-    QTest::mouseClick(form->cbYunque, Qt::LeftButton);
-    QTest::mouseClick(form->rb10, Qt::LeftButton);
-    form->edQuenya->setText("  tuxa  ");
-    form->edNumber->setText("not a number");  // edited after the last conversion
-    form->close();
-  }
-  EXPECT_EQ(SavedSettings(),
-            "; kept\n[Settings]\nprogURL=https://example.com/\nDecimalNumber=1\nShort34=0\nToldo=0\nQuaine=0\n"
-            "Yunque=1\nAr=0\nHiFirst=0\nQuenyaNumber=tuxa\nBase12=0\nDiacritics=1\n");
-  PutSettings("[Settings]\nDecimalNumber=-25\nToldo=1\nBase12=0\nDiacritics=0\nQuenyaNumber=atta, atta\n");
-  const auto form = Open();
-  EXPECT_EQ(form->edNumber->text(), "25");
-  EXPECT_TRUE(form->cbToldo->isChecked());
-  EXPECT_TRUE(form->rb10->isChecked());
-  EXPECT_FALSE(form->cbDiacritics->isChecked());
-  EXPECT_EQ(form->lbQuenya->text(), "lempë attacainen");
-  EXPECT_EQ(form->lbNumber->text(), "4");
-  EXPECT_EQ(form->imgNumber->Picture(), NumeralPicture("25", false, false));
-}
+// The keyboard.
 
-// What the session manager's save request does, without a session manager:
-// the window never looks at the manager it is handed.
-void RequestSessionSave() {
-  const QMetaMethod request = QMetaMethod::fromSignal(&QGuiApplication::commitDataRequest);
-  int unusedManager = 0;
-  void* arguments[] = {nullptr, &unusedManager};
-  QMetaObject::activate(qGuiApp, request.enclosingMetaObject(),
-                        request.methodIndex() - request.enclosingMetaObject()->methodOffset(), arguments);
-}
-
-TEST_F(Window, TheSessionsEndSavesAsAClose) {
-  const auto form = Open();
-  Type(form->edNumber, "2023");
-  QTest::mouseClick(form->cbAr, Qt::LeftButton);
-  RequestSessionSave();
-  EXPECT_TRUE(SavedSettings().contains("\nDecimalNumber=2023\n"));
-  EXPECT_TRUE(SavedSettings().contains("\nAr=1\n"));
-  EXPECT_TRUE(form->isVisible());  // the session may yet be cancelled
-  Type(form->edNumber, "12");
-  form->close();
-  EXPECT_TRUE(SavedSettings().contains("\nDecimalNumber=12\n"));
-  EXPECT_EQ(gReported, QStringList());
-}
-
-TEST_F(Window, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowCloses) {
-  ASSERT_TRUE(QDir().mkpath(Location().path));
-  const auto form = Open();
-  form->close();
-  ASSERT_EQ(gReported.size(), 1);
-  EXPECT_EQ(gReported.front().toStdString(), ("Unable to write to " + Location().path + ": Is a directory").toStdString());
-  EXPECT_FALSE(form->isVisible());
-}
-
-TEST_F(Window, LinksOpenTheConfiguredAddressesOrTheDefaults) {
-  struct Case {
-    QByteArray settings;
-    QList<QUrl> opened;  // by the mail icon, then the web icon
-  };
-  const Case cases[] = {
-      {"progURL=https://example.com/quenya?x=1\nprogEmail=elf@example.com\n",
-       {QUrl("mailto:elf@example.com"), QUrl("https://example.com/quenya?x=1")}},
-      {"progEmail=mailto:elf@example.com\n", {QUrl("mailto:elf@example.com"), QUrl("https://velkaro.example.org/")}},
-      {"", {QUrl("mailto:velkaro@example.org"), QUrl("https://velkaro.example.org/")}},
-  };
-  for (const Case& c : cases) {
-    recorder_.opened.clear();
-    PutSettings("[Settings]\n" + c.settings);
-    const auto form = Open();
-    QTest::mouseClick(form->mailIcon, Qt::LeftButton);
-    QTest::mouseClick(form->webIcon, Qt::LeftButton);
-    EXPECT_EQ(recorder_.opened, c.opened) << c.settings.toStdString();
-    EXPECT_EQ(form->mailIcon->toolTip(), "send me an email");
-    EXPECT_EQ(form->webIcon->toolTip(), "visit my web page");
-    EXPECT_EQ(form->webIcon->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(gReported, QStringList());
-  }
-}
-
-TEST_F(Window, UnsafeLinksAreNotOpenedAndTheIconsSayWhy) {
-  const char* const cases[] = {
-      "progURL=file:///etc/passwd\nprogEmail=elf@example.com?attach=/etc/passwd\n",
-      "progURL=javascript:alert(1)\nprogEmail=elf@example.com%0Abcc:all@example.com\n",
-      "progURL=/usr/bin/xterm\nprogEmail=no-at-sign\n",
-      "progURL=https://\nprogEmail=a@b@c\n",
-      "progURL=<b>x</b>\nprogEmail=@example.com\n",
-  };
-  for (const char* settings : cases) {
-    gReported.clear();
-    PutSettings(QByteArray("[Settings]\n") + settings);
-    const auto form = Open();
-    EXPECT_TRUE(form->mailIcon->toolTip().contains("not opened")) << settings;
-    EXPECT_TRUE(form->webIcon->toolTip().contains("not opened: “")) << settings;
-    EXPECT_FALSE(form->webIcon->toolTip().contains("<b>")) << settings;  // the address is shown, not rendered
-    QTest::mouseClick(form->mailIcon, Qt::LeftButton);
-    QTest::mouseClick(form->webIcon, Qt::LeftButton);
-    ASSERT_EQ(gReported.size(), 2) << settings;
-    EXPECT_TRUE(gReported[0].startsWith("The link was not opened: “")) << gReported[0].toStdString();
-    EXPECT_TRUE(gReported[0].endsWith("is not a plain mail address.")) << gReported[0].toStdString();
-    EXPECT_TRUE(gReported[1].endsWith("is not an http or https address.")) << gReported[1].toStdString();
-  }
-  EXPECT_EQ(recorder_.opened, QList<QUrl>());
-}
-
-TEST_F(Window, ALinkOpensOnlyWhenTheButtonComesUpOnItsIcon) {
-  const auto form = Open();
-  const QPoint outside = form->mailIcon->rect().bottomRight() + QPoint(4, 4);
-  for (LinkIcon* icon : {form->mailIcon, form->webIcon}) {
-    QTest::mousePress(icon, Qt::LeftButton, {}, icon->rect().center());
-    QTest::mouseRelease(icon, Qt::LeftButton, {}, outside);  // dragged away before letting go
-  }
-  EXPECT_EQ(recorder_.opened, QList<QUrl>());
-  QTest::mouseClick(form->webIcon, Qt::LeftButton);
-  EXPECT_EQ(recorder_.opened, QList<QUrl>{QUrl("https://velkaro.example.org/")});
+TEST_F(Window, AltBTogglesTheBaseAndNothingElseDoes) {
+  const auto [form, ui] = Open();
+  Type(ui.edNumber, "25");
+  PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier);
+  EXPECT_TRUE(ui.rb10->isChecked());
+  EXPECT_EQ(ui.lbBase->text(), "25");
+  EXPECT_EQ(ui.lbQuenya->text(), "lempë attacainen");
+  PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier);
+  EXPECT_TRUE(ui.rb12->isChecked());
+  EXPECT_EQ(ui.lbQuenya->text(), "minë attarasta");
+  PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier | Qt::ShiftModifier);
+  PressInWindow(form.get(), Qt::Key_B, Qt::AltModifier | Qt::ControlModifier);
+  EXPECT_TRUE(ui.rb12->isChecked());
+  // Letting go of Alt before B still counts; pressing B alone does not.
+  QTest::keyPress(form->windowHandle(), Qt::Key_B, Qt::AltModifier);
+  QTest::keyRelease(form->windowHandle(), Qt::Key_B, Qt::NoModifier);
+  EXPECT_TRUE(ui.rb10->isChecked());
+  QTest::keyPress(form->windowHandle(), Qt::Key_B, Qt::NoModifier);
+  QTest::keyRelease(form->windowHandle(), Qt::Key_B, Qt::AltModifier);
+  EXPECT_TRUE(ui.rb10->isChecked());
+  ui.rb12->setChecked(true);
+  ui.edNumber->setText("25");
+  EXPECT_EQ(ui.edNumber->text(), "25");
 }
 
 TEST_F(Window, AltCombinationsTypeNothingIntoTheFields) {
-  const auto form = Open();
-  for (QLineEdit* field : {form->edNumber, form->edQuenya}) {
+  const auto [form, ui] = Open();
+  for (QLineEdit* field : {ui.edNumber, ui.edQuenya}) {
     field->setFocus();
     const QString before = field->text();
     for (const Qt::Key key : {Qt::Key_K, Qt::Key_7, Qt::Key_Space, Qt::Key_Minus}) {
@@ -588,21 +439,217 @@ TEST_F(Window, AltCombinationsTypeNothingIntoTheFields) {
   }
 }
 
-// An event handler that fails as an unexpected exception would.
-class FailingReceiver : public QObject {
- public:
-  bool event(QEvent* event) override {
-    if (event->type() == QEvent::User) throw std::runtime_error("the handler failed");
-    return QObject::event(event);
+TEST_F(Window, TabVisitsEveryControlOnceAndEntersTheBasesAtTheCheckedOne) {
+  const auto [form, ui] = Open();
+  const std::vector<QWidget*> expected = {ui.cbShort,   ui.cbToldo,      ui.cbQuaine,  ui.cbYunque,
+                                          ui.cbAr,      ui.cbHiFirst,    ui.rb12,      ui.btQuenya,
+                                          ui.btCopy,    ui.lbQuenya,     ui.cbDiacritics, ui.imgNumber,
+                                          ui.edQuenya,  ui.btNumber,     ui.mailIcon,    ui.webIcon,
+                                          ui.edNumber};
+  std::vector<QWidget*> visited;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget());
   }
-};
-
-TEST_F(Window, AFailureInAnEventHandlerIsReportedAndTheProgramGoesOn) {
-  FailingReceiver receiver;
-  QEvent event(QEvent::User);
-  QCoreApplication::sendEvent(&receiver, &event);
-  EXPECT_EQ(gReported, QStringList{"the handler failed"});
+  EXPECT_EQ(visited, expected);
+  EXPECT_TRUE(ui.rb12->isChecked());  // visiting changed nothing
+  QTest::mouseClick(ui.rb10, Qt::LeftButton);
+  ui.cbHiFirst->setFocus();
+  QTest::keyClick(ui.cbHiFirst, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), ui.rb10);
+  QTest::keyClick(ui.rb10, Qt::Key_Right);  // the arrows move between the bases
+  EXPECT_TRUE(ui.rb12->isChecked());
+  EXPECT_EQ(ui.lbBase->text(), "1");
 }
+
+TEST_F(Window, EnterAndSpacePressAFocusedButtonOrIcon) {
+  PutSettings("[Settings]\nprogEmail=elf@example.com\n");
+  const auto [form, ui] = Open();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    SCOPED_TRACE(key);
+    QGuiApplication::clipboard()->clear();
+    ui.edNumber->setText("2023");  // typed, not yet converted
+    ui.btQuenya->setFocus();
+    QTest::keyClick(ui.btQuenya, key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.lbQuenya->text() == "otso attatuxa mencë"; }));
+    ui.btCopy->setFocus();
+    QTest::keyClick(ui.btCopy, key);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == "otso attatuxa mencë"; }));
+    ui.edQuenya->setText("tuxa");
+    ui.btNumber->setFocus();
+    QTest::keyClick(ui.btNumber, key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.lbNumber->text() == "144"; }));
+    ui.mailIcon->setFocus();
+    QTest::keyClick(ui.mailIcon, key);
+    ui.edNumber->setText("1");
+    ui.btQuenya->click();
+  }
+  EXPECT_EQ(recorder_.opened.size(), 3);
+  EXPECT_EQ(recorder_.opened.value(0), QUrl("mailto:elf@example.com"));
+}
+
+TEST_F(Window, TheMenuKeyOpensTheMenuOfWhatHasTheFocus) {
+  const auto [form, ui] = Open();
+  for (const QKeyCombination key : {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    ui.imgNumber->setFocus();
+    QTest::keyClick(ui.imgNumber, key.key(), key.keyboardModifiers());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.numeralMenu->isVisible(); }));
+    ui.numeralMenu->hide();
+    // A field opens its own edit menu, which runs until it is closed.
+    QWidget* opened = nullptr;
+    QTimer::singleShot(50, [&] {
+      opened = QApplication::activePopupWidget();
+      if (opened) opened->close();
+    });
+    ui.edNumber->setFocus();
+    QTest::keyClick(ui.edNumber, key.key(), key.keyboardModifiers());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened != nullptr; }));
+    EXPECT_NE(opened, ui.numeralMenu);
+    EXPECT_FALSE(ui.numeralMenu->isVisible());
+  }
+}
+
+TEST_F(Window, ThePictureAndTheIconsShowWhenTheyHaveTheFocus) {
+  const auto [form, ui] = Open();
+  const std::pair<QWidget*, QWidget*> before[] = {{ui.cbDiacritics, ui.imgNumber}, {ui.btNumber, ui.mailIcon}};
+  for (const auto& [previous, control] : before) {
+    previous->setFocus();
+    const QImage unfocused = control->grab().toImage();
+    QTest::keyClick(previous, Qt::Key_Tab);  // styles draw the frame after a move by keyboard
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    EXPECT_NE(control->grab().toImage(), unfocused) << control->objectName().toStdString();
+  }
+}
+
+// The numerals' menu.
+
+TEST_F(Window, TheNumeralMenuCopiesAndSavesWhatIsShown) {
+  const auto [form, ui] = Open();
+  Type(ui.edNumber, "2023");
+  ui.actCopyPicture->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+            NumeralPicture("1207", true, true));
+  ui.actCopyNumerals->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(NumeralsText("1207", true, true)));
+
+  QString offered;
+  QString answer = dir_.filePath("numerals.png");
+  form->SetPicturePathChooser([&](QWidget*, const QString& suggested) {
+    offered = suggested;
+    return answer;
+  });
+  ui.actSavePicture->trigger();
+  EXPECT_EQ(offered, "velkaro-1207-base12.png");
+  EXPECT_EQ(QImage(answer).convertToFormat(QImage::Format_RGB32), NumeralPicture("1207", true, true));
+
+  QTest::mouseClick(ui.rb10, Qt::LeftButton);
+  answer = dir_.filePath("typed without an extension");
+  ui.actSavePicture->trigger();
+  EXPECT_EQ(offered, dir_.filePath("velkaro-2023-base10.png"));  // where the last picture went
+  EXPECT_EQ(QImage(answer + ".png").convertToFormat(QImage::Format_RGB32), NumeralPicture("2023", false, true));
+  EXPECT_FALSE(QFile::exists(answer));
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("elsewhere"));
+  answer = dir_.filePath("elsewhere/numerals.picture");
+  ui.actSavePicture->trigger();
+  EXPECT_TRUE(QFile::exists(answer));  // an extension of the user's own is kept
+  ui.actSavePicture->trigger();
+  EXPECT_EQ(offered, dir_.filePath("elsewhere/velkaro-2023-base10.png"));
+  answer = dir_.filePath("missing/numerals.png");
+  ui.actSavePicture->trigger();
+  ASSERT_EQ(gReported.size(), 1);
+  EXPECT_TRUE(gReported.front().startsWith("Unable to write to " + answer + ": "));
+  answer.clear();  // cancelled
+  ui.actSavePicture->trigger();
+  EXPECT_EQ(gReported.size(), 1);
+  EXPECT_EQ(offered, dir_.filePath("elsewhere/velkaro-2023-base10.png"));  // a failed save moves nothing
+}
+
+TEST_F(Window, TheNumeralMenuOpensOnARightClickAndOnTheMenuKey) {
+  const auto [form, ui] = Open();
+  const QPoint inPicture = ui.imgNumber->mapTo(form.get(), QPoint(20, 20));
+  QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, inPicture);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ui.numeralMenu->isVisible(); }));
+  ui.numeralMenu->hide();
+  PressInWindow(form.get(), Qt::Key_Menu, {});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ui.numeralMenu->isVisible(); }));
+  EXPECT_EQ(ui.numeralMenu->actions().size(), 3);
+  ui.numeralMenu->hide();
+}
+
+// The settings file.
+
+TEST_F(Window, SettingsAreSavedOnCloseAndComeBack) {
+  PutSettings("; kept\n[Settings]\nprogURL=https://example.com/\n");
+  {
+    const auto [form, ui] = Open();
+    Type(ui.edNumber, "2023");
+    QTest::mouseClick(ui.cbYunque, Qt::LeftButton);
+    QTest::mouseClick(ui.rb10, Qt::LeftButton);
+    ui.edQuenya->setText("  tuxa  ");
+    ui.edNumber->setText("not a number");  // edited after the last conversion
+    form->close();
+  }
+  EXPECT_EQ(SavedSettings(),
+            "; kept\n[Settings]\nprogURL=https://example.com/\nDecimalNumber=1\nShort34=0\nToldo=0\nQuaine=0\n"
+            "Yunque=1\nAr=0\nHiFirst=0\nQuenyaNumber=tuxa\nBase12=0\nDiacritics=1\n");
+  PutSettings("[Settings]\nDecimalNumber=-25\nToldo=1\nBase12=0\nDiacritics=0\nQuenyaNumber=atta, atta\n");
+  const auto [form, ui] = Open();
+  EXPECT_EQ(ui.edNumber->text(), "25");
+  EXPECT_TRUE(ui.cbToldo->isChecked());
+  EXPECT_TRUE(ui.rb10->isChecked());
+  EXPECT_FALSE(ui.cbDiacritics->isChecked());
+  EXPECT_EQ(ui.lbQuenya->text(), "lempë attacainen");
+  EXPECT_EQ(ui.lbNumber->text(), "4");
+  EXPECT_EQ(ui.imgNumber->Picture(), NumeralPicture("25", false, false));
+}
+
+TEST_F(Window, TheSessionsEndSavesAsAClose) {
+  const auto [form, ui] = Open();
+  Type(ui.edNumber, "2023");
+  QTest::mouseClick(ui.cbAr, Qt::LeftButton);
+  RequestSessionSave();
+  EXPECT_TRUE(SavedSettings().contains("\nDecimalNumber=2023\n"));
+  EXPECT_TRUE(SavedSettings().contains("\nAr=1\n"));
+  EXPECT_TRUE(form->isVisible());  // the session may yet be cancelled
+  Type(ui.edNumber, "12");
+  form->close();
+  EXPECT_TRUE(SavedSettings().contains("\nDecimalNumber=12\n"));
+  EXPECT_EQ(gReported, QStringList());
+}
+
+TEST_F(Window, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowCloses) {
+  ASSERT_TRUE(QDir().mkpath(Location().path));
+  const auto [form, ui] = Open();
+  form->close();
+  ASSERT_EQ(gReported.size(), 1);
+  EXPECT_EQ(gReported.front().toStdString(), ("Unable to write to " + Location().path + ": Is a directory").toStdString());
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Window, HostileSettingsFilesGiveTheDefaultsAndAreKeptOnClose) {
+  QByteArray garbage(1 << 16, '\0');
+  for (int i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 7919) >> 3);
+  const QByteArray cases[] = {garbage, QByteArray("\0\0[Settings]\0Toldo=1", 20), QByteArray(10 << 20, '=')};
+  for (const QByteArray& bytes : cases) {
+    PutSettings(bytes);
+    {
+      const auto [form, ui] = Open();
+      EXPECT_EQ(ui.edNumber->text(), "1");
+      EXPECT_FALSE(ui.cbToldo->isChecked());
+      EXPECT_EQ(ui.lbQuenya->text(), "minë");
+      form->close();
+    }
+    EXPECT_EQ(gReported, QStringList());
+    const QByteArray saved = SavedSettings();
+    if (IsValidUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+      EXPECT_TRUE(saved.startsWith(bytes));
+    }
+    EXPECT_TRUE(saved.contains("DecimalNumber=1"));
+  }
+}
+
+// The links, and what is reported when something fails.
 
 TEST(Links, OnlyPlainMailAddressesAndWebPagesAreOpened) {
   const std::pair<const char*, const char*> mail[] = {
@@ -635,76 +682,94 @@ TEST(Links, OnlyPlainMailAddressesAndWebPagesAreOpened) {
   }
 }
 
-TEST_F(Window, TheNumeralMenuCopiesAndSavesWhatIsShown) {
-  const auto form = Open();
-  Type(form->edNumber, "2023");
-  form->actCopyPicture->trigger();
-  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-            NumeralPicture("1207", true, true));
-  form->actCopyNumerals->trigger();
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(NumeralsText("1207", true, true)));
-
-  QString offered;
-  QString answer = dir_.filePath("numerals.png");
-  form->SetPicturePathChooser([&](QWidget*, const QString& suggested) {
-    offered = suggested;
-    return answer;
-  });
-  form->actSavePicture->trigger();
-  EXPECT_EQ(offered, "velkaro-1207-base12.png");
-  EXPECT_EQ(QImage(answer).convertToFormat(QImage::Format_RGB32), NumeralPicture("1207", true, true));
-
-  QTest::mouseClick(form->rb10, Qt::LeftButton);
-  answer = dir_.filePath("typed without an extension");
-  form->actSavePicture->trigger();
-  EXPECT_EQ(offered, dir_.filePath("velkaro-2023-base10.png"));  // where the last picture went
-  EXPECT_EQ(QImage(answer + ".png").convertToFormat(QImage::Format_RGB32), NumeralPicture("2023", false, true));
-  EXPECT_FALSE(QFile::exists(answer));
-  ASSERT_TRUE(QDir(dir_.path()).mkdir("elsewhere"));
-  answer = dir_.filePath("elsewhere/numerals.picture");
-  form->actSavePicture->trigger();
-  EXPECT_TRUE(QFile::exists(answer));  // an extension of the user's own is kept
-  form->actSavePicture->trigger();
-  EXPECT_EQ(offered, dir_.filePath("elsewhere/velkaro-2023-base10.png"));
-  answer = dir_.filePath("missing/numerals.png");
-  form->actSavePicture->trigger();
-  ASSERT_EQ(gReported.size(), 1);
-  EXPECT_TRUE(gReported.front().startsWith("Unable to write to " + answer + ": "));
-  answer.clear();  // cancelled
-  form->actSavePicture->trigger();
-  EXPECT_EQ(gReported.size(), 1);
-  EXPECT_EQ(offered, dir_.filePath("elsewhere/velkaro-2023-base10.png"));  // a failed save moves nothing
+TEST_F(Window, LinksOpenTheConfiguredAddressesOrTheDefaults) {
+  struct Case {
+    QByteArray settings;
+    QList<QUrl> opened;  // by the mail icon, then the web icon
+  };
+  const Case cases[] = {
+      {"progURL=https://example.com/quenya?x=1\nprogEmail=elf@example.com\n",
+       {QUrl("mailto:elf@example.com"), QUrl("https://example.com/quenya?x=1")}},
+      {"progEmail=mailto:elf@example.com\n", {QUrl("mailto:elf@example.com"), QUrl("https://velkaro.example.org/")}},
+      {"", {QUrl("mailto:velkaro@example.org"), QUrl("https://velkaro.example.org/")}},
+  };
+  for (const Case& c : cases) {
+    recorder_.opened.clear();
+    PutSettings("[Settings]\n" + c.settings);
+    const auto [form, ui] = Open();
+    QTest::mouseClick(ui.mailIcon, Qt::LeftButton);
+    QTest::mouseClick(ui.webIcon, Qt::LeftButton);
+    EXPECT_EQ(recorder_.opened, c.opened) << c.settings.toStdString();
+    EXPECT_EQ(ui.mailIcon->toolTip(), "send me an email");
+    EXPECT_EQ(ui.webIcon->toolTip(), "visit my web page");
+    EXPECT_EQ(ui.webIcon->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(gReported, QStringList());
+  }
 }
 
-TEST_F(Window, TheNumeralMenuOpensOnARightClickAndOnTheMenuKey) {
-  const auto form = Open();
-  const QPoint inPicture = form->imgNumber->mapTo(form.get(), QPoint(20, 20));
-  QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, inPicture);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form->numeralMenu->isVisible(); }));
-  form->numeralMenu->hide();
-  PressInWindow(form.get(), Qt::Key_Menu, {});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form->numeralMenu->isVisible(); }));
-  EXPECT_EQ(form->numeralMenu->actions().size(), 3);
-  form->numeralMenu->hide();
+TEST_F(Window, UnsafeLinksAreNotOpenedAndTheIconsSayWhy) {
+  const char* const cases[] = {
+      "progURL=file:///etc/passwd\nprogEmail=elf@example.com?attach=/etc/passwd\n",
+      "progURL=javascript:alert(1)\nprogEmail=elf@example.com%0Abcc:all@example.com\n",
+      "progURL=/usr/bin/xterm\nprogEmail=no-at-sign\n",
+      "progURL=https://\nprogEmail=a@b@c\n",
+      "progURL=<b>x</b>\nprogEmail=@example.com\n",
+  };
+  for (const char* settings : cases) {
+    gReported.clear();
+    PutSettings(QByteArray("[Settings]\n") + settings);
+    const auto [form, ui] = Open();
+    EXPECT_TRUE(ui.mailIcon->toolTip().contains("not opened")) << settings;
+    EXPECT_TRUE(ui.webIcon->toolTip().contains("not opened: “")) << settings;
+    EXPECT_FALSE(ui.webIcon->toolTip().contains("<b>")) << settings;  // the address is shown, not rendered
+    QTest::mouseClick(ui.mailIcon, Qt::LeftButton);
+    QTest::mouseClick(ui.webIcon, Qt::LeftButton);
+    ASSERT_EQ(gReported.size(), 2) << settings;
+    EXPECT_TRUE(gReported[0].startsWith("The link was not opened: “")) << gReported[0].toStdString();
+    EXPECT_TRUE(gReported[0].endsWith("is not a plain mail address.")) << gReported[0].toStdString();
+    EXPECT_TRUE(gReported[1].endsWith("is not an http or https address.")) << gReported[1].toStdString();
+  }
+  EXPECT_EQ(recorder_.opened, QList<QUrl>());
 }
+
+TEST_F(Window, ALinkOpensOnlyWhenTheButtonComesUpOnItsIcon) {
+  const auto [form, ui] = Open();
+  const QPoint outside = ui.mailIcon->rect().bottomRight() + QPoint(4, 4);
+  for (LinkIcon* icon : {ui.mailIcon, ui.webIcon}) {
+    QTest::mousePress(icon, Qt::LeftButton, {}, icon->rect().center());
+    QTest::mouseRelease(icon, Qt::LeftButton, {}, outside);  // dragged away before letting go
+  }
+  EXPECT_EQ(recorder_.opened, QList<QUrl>());
+  QTest::mouseClick(ui.webIcon, Qt::LeftButton);
+  EXPECT_EQ(recorder_.opened, QList<QUrl>{QUrl("https://velkaro.example.org/")});
+}
+
+TEST_F(Window, AFailureInAnEventHandlerIsReportedAndTheProgramGoesOn) {
+  FailingReceiver receiver;
+  QEvent event(QEvent::User);
+  QCoreApplication::sendEvent(&receiver, &event);
+  EXPECT_EQ(gReported, QStringList{"the handler failed"});
+}
+
+// The layout, in every language and font, and its names for screen readers.
 
 TEST_F(Window, EveryControlHasAnAccessibleName) {
-  const auto form = Open();
-  Type(form->edNumber, "2023");
+  const auto [form, ui] = Open();
+  Type(ui.edNumber, "2023");
   auto name = [](QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
   };
-  EXPECT_EQ(name(form->edNumber), "input whole numbers base 10");
-  EXPECT_EQ(name(form->edQuenya), "input number as words in quenya");
-  EXPECT_EQ(name(form->cbShort), "short 4, 5");
-  EXPECT_EQ(name(form->btQuenya), "Quenya");
-  EXPECT_EQ(name(form->mailIcon), "send me an email");
-  EXPECT_EQ(name(form->webIcon), "visit my web page");
-  EXPECT_EQ(name(form->lbBase), "1207");
-  EXPECT_EQ(name(form->lbQuenya), "otso attatuxa mencë");
-  EXPECT_EQ(name(form->lbNumber), "1");
-  EXPECT_EQ(name(form->imgNumber), "Tengwar numerals");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(form->imgNumber)->text(QAccessible::Description),
+  EXPECT_EQ(name(ui.edNumber), "input whole numbers base 10");
+  EXPECT_EQ(name(ui.edQuenya), "input number as words in quenya");
+  EXPECT_EQ(name(ui.cbShort), "short 4, 5");
+  EXPECT_EQ(name(ui.btQuenya), "Quenya");
+  EXPECT_EQ(name(ui.mailIcon), "send me an email");
+  EXPECT_EQ(name(ui.webIcon), "visit my web page");
+  EXPECT_EQ(name(ui.lbBase), "1207");
+  EXPECT_EQ(name(ui.lbQuenya), "otso attatuxa mencë");
+  EXPECT_EQ(name(ui.lbNumber), "1");
+  EXPECT_EQ(name(ui.imgNumber), "Tengwar numerals");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(ui.imgNumber)->text(QAccessible::Description),
             "1207 in base 12, least significant digit first");
   for (QWidget* control : form->findChildren<QWidget*>()) {
     if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus) continue;
@@ -712,97 +777,168 @@ TEST_F(Window, EveryControlHasAnAccessibleName) {
   }
 }
 
-TEST_F(Window, AMegabytePasteIsAnsweredInFull) {
-  const auto form = Open();
-  form->edNumber->setText(QString(1 << 20, QChar('7')));
-  QTest::keyClick(form->edNumber, Qt::Key_Return);
-  EXPECT_EQ(form->edNumber->text(), "0");
-  EXPECT_EQ(form->lbQuenya->text(), "úqua");
-  const int repeats = (1 << 20) / 10;  // "nertë foo " is ten characters
-  form->edQuenya->setText(QString("nertë foo ").repeated(repeats));
-  QTest::keyClick(form->edQuenya, Qt::Key_Return);
-  EXPECT_EQ(form->lbNumber->text(), QStringLiteral("%1 - %2 error(s)").arg(9 * repeats).arg(repeats));
+TEST_F(Window, ControlsLieInsideTheirParentsAndClearOfEachOther) {
+  const auto [form, ui] = Open();
+  ExpectControlsInPlace(*form);
+  EXPECT_EQ(ui.edNumber->parentWidget(), ui.numberGroup);
+  EXPECT_EQ(ui.rb12->parentWidget(), ui.basePanel);
 }
 
-TEST_F(Window, StaysConsistentUnderAThousandPresses) {
-  const auto form = Open();
-  form->edNumber->setText("2023");
-  for (int i = 0; i < 1000; ++i) QTest::keyClick(form->edNumber, Qt::Key_Return);
-  EXPECT_EQ(form->lbQuenya->text(), "otso attatuxa mencë");
-  QCheckBox* const options[] = {form->cbShort, form->cbToldo, form->cbQuaine, form->cbYunque,
-                                form->cbAr,    form->cbHiFirst, form->cbDiacritics};
-  for (int i = 0; i < 1000; ++i) {
-    for (QCheckBox* option : options) option->toggle();
-    (i % 2 == 0 ? form->rb10 : form->rb12)->setChecked(true);
-  }
-  EXPECT_TRUE(form->rb12->isChecked());
-  EXPECT_FALSE(form->cbToldo->isChecked());
-  EXPECT_EQ(form->lbBase->text(), "1207");
-  EXPECT_EQ(form->lbQuenya->text(), "otso attatuxa mencë");
-  EXPECT_EQ(form->imgNumber->Picture(), NumeralPicture("1207", true, true));
-}
-
-TEST_F(Window, HostileSettingsFilesGiveTheDefaultsAndAreKeptOnClose) {
-  QByteArray garbage(1 << 16, '\0');
-  for (int i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 7919) >> 3);
-  const QByteArray cases[] = {garbage, QByteArray("\0\0[Settings]\0Toldo=1", 20), QByteArray(10 << 20, '=')};
-  for (const QByteArray& bytes : cases) {
-    PutSettings(bytes);
-    {
-      const auto form = Open();
-      EXPECT_EQ(form->edNumber->text(), "1");
-      EXPECT_FALSE(form->cbToldo->isChecked());
-      EXPECT_EQ(form->lbQuenya->text(), "minë");
-      form->close();
+TEST_F(Window, ControlsSitBeforeWhatTheyLeadTo) {
+  const auto [form, ui] = Open();
+  enum class Reading { Across, Down };  // on one line left to right, or top to bottom
+  const struct {
+    const QWidget* first;
+    const QWidget* second;
+    Reading reading;
+  } pairs[] = {
+      {ui.numberGroup, ui.wordsGroup, Reading::Down},      {ui.edNumber, ui.btQuenya, Reading::Across},
+      {ui.edNumber, ui.lbQuenya, Reading::Down},           {ui.outputBaseLabel, ui.rb10, Reading::Across},
+      {ui.rb10, ui.rb12, Reading::Across},                 {ui.equalsLabel, ui.lbBase, Reading::Across},
+      {ui.cbDiacritics, ui.imgNumber, Reading::Down},      {ui.edQuenya, ui.btNumber, Reading::Down},
+      {ui.edQuenya, ui.lbNumber, Reading::Down},           {ui.footerLabel, ui.mailIcon, Reading::Across},
+      {ui.mailIcon, ui.webIcon, Reading::Across},
+  };
+  for (const auto& [first, second, reading] : pairs) {
+    const QRect a = InWindow(*first);
+    const QRect b = InWindow(*second);
+    const std::string names = first->objectName().toStdString() + " then " + second->objectName().toStdString();
+    if (reading == Reading::Across) {
+      EXPECT_LT(a.right(), b.left()) << names;
+      EXPECT_TRUE(a.top() <= b.bottom() && b.top() <= a.bottom()) << names << ": not on one line";
+    } else {
+      EXPECT_LE(a.bottom(), b.top()) << names;  // neighbours may share their edge pixel
     }
-    EXPECT_EQ(gReported, QStringList());
-    const QByteArray saved = SavedSettings();
-    if (IsValidUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-      EXPECT_TRUE(saved.startsWith(bytes));
-    }
-    EXPECT_TRUE(saved.contains("DecimalNumber=1"));
   }
-}
-
-TEST_F(Window, ControlsSitWhereDesignedAndTheirCaptionsFit) {
-  const auto form = Open();
-  EXPECT_EQ(form->edNumber->geometry(), QRect(8, 19, 137, 21));
-  EXPECT_EQ(form->edNumber->parentWidget(), form->numberGroup);
-  EXPECT_EQ(form->rb12->geometry(), QRect(108, 4, 33, 17));
-  EXPECT_EQ(form->rb12->parentWidget(), form->basePanel);
   // "output base" reads on the line of "10" and "12".
-  EXPECT_EQ(form->outputBaseLabel->geometry().center().y(), form->rb10->geometry().center().y());
-  EXPECT_EQ(form->outputBaseLabel->height(), form->rb10->height());
-  EXPECT_TRUE(form->outputBaseLabel->alignment() & Qt::AlignVCenter);
-  EXPECT_EQ(form->imgNumber->geometry(), QRect(8, 216, 260, 49));
-  EXPECT_EQ(form->webIcon->geometry(), QRect(267, 368, 16, 16));
-  EXPECT_EQ(form->mailIcon->pixmap().size(), QSize(16, 16));
-  EXPECT_EQ(form->webIcon->pixmap().size(), QSize(16, 16));
-  EXPECT_FALSE(form->windowIcon().isNull());
+  EXPECT_EQ(ui.outputBaseLabel->geometry().center().y(), ui.rb10->geometry().center().y());
+  EXPECT_EQ(ui.outputBaseLabel->height(), ui.rb10->height());
+  EXPECT_TRUE(ui.outputBaseLabel->alignment() & Qt::AlignVCenter);
+}
+
+TEST_F(Window, TabGoesDownEachColumnAndAcrossEachLineOneGroupAfterTheOther) {
+  const auto [form, ui] = Open();
+  ASSERT_EQ(QApplication::focusWidget(), ui.edNumber);
+  std::vector<QWidget*> stops{ui.edNumber};
+  for (QTest::keyClick(ui.edNumber, Qt::Key_Tab); QApplication::focusWidget() != ui.edNumber && stops.size() < 100;
+       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab)) {
+    stops.push_back(QApplication::focusWidget());
+  }
+  const auto group = [&](const QWidget* control) {
+    if (ui.numberGroup->isAncestorOf(control)) return 0;
+    return ui.wordsGroup->isAncestorOf(control) ? 1 : 2;  // the window's own controls come last
+  };
+  constexpr int kSameEdge = 2;  // pixels apart that still make one column or one line
+  for (std::size_t j = 1; j < stops.size(); ++j) {
+    EXPECT_LE(group(stops[j - 1]), group(stops[j])) << stops[j]->objectName().toStdString();
+    for (std::size_t i = 0; i < j; ++i) {
+      const QRect before = InWindow(*stops[i]);
+      const QRect after = InWindow(*stops[j]);
+      const std::string names = stops[i]->objectName().toStdString() + " then " + stops[j]->objectName().toStdString();
+      if (std::abs(before.left() - after.left()) <= kSameEdge) {
+        EXPECT_LT(before.top(), after.top()) << names << ": one column";
+      }
+      if (std::abs(before.top() - after.top()) <= kSameEdge) {
+        EXPECT_LT(before.left(), after.left()) << names << ": one line";
+      }
+    }
+  }
+}
+
+TEST_F(Window, ControlsShowTheirWholeText) {
+  const auto [form, ui] = Open();
   ExpectCaptionsFit(*form);
+  for (const LinkIcon* icon : {ui.mailIcon, ui.webIcon}) {
+    EXPECT_EQ(icon->pixmap().size(), QSize(16, 16));
+    EXPECT_LE(icon->pixmap().deviceIndependentSize().toSize().width(), icon->width());
+    EXPECT_LE(icon->pixmap().deviceIndependentSize().toSize().height(), icon->height());
+  }
+  EXPECT_FALSE(form->windowIcon().isNull());
+  // The longest words and digits the speller gives, about a hundred characters, fit their labels.
+  const std::pair<const char*, bool> longest[] = {
+      {"1680837538", true}, {"1719926783", true}, {"1999999999", false}, {"-2147483648", false}};
+  for (QCheckBox* option : {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque, ui.cbAr}) option->setChecked(true);
+  for (const auto& [number, base12] : longest) {
+    (base12 ? ui.rb12 : ui.rb10)->setChecked(true);
+    Type(ui.edNumber, number);
+    EXPECT_LE(ui.lbQuenya->heightForWidth(ui.lbQuenya->width()), ui.lbQuenya->height()) << number;
+    EXPECT_LE(ui.lbBase->sizeHint().width(), ui.lbBase->width()) << number;
+  }
+  const QSizeF picture = ui.imgNumber->Picture().deviceIndependentSize();
+  EXPECT_LE(picture.width(), ui.imgNumber->width());
+  EXPECT_LE(picture.height(), ui.imgNumber->height());
+}
+
+// Run again by ctest on a system without Liberation Sans; here it checks the font in use.
+TEST_F(Window, WithoutTheWindowsFontTheCaptionsStillFit) {
+  const auto [form, ui] = Open();
+  const bool withoutLiberation = qEnvironmentVariable("FONTCONFIG_FILE").endsWith("without-liberation.conf");
+  EXPECT_EQ(QFontInfo(ui.cbShort->font()).family() != "Liberation Sans", withoutLiberation)
+      << QFontInfo(ui.cbShort->font()).family().toStdString();
+  ExpectCaptionsFit(*form);
+  ExpectControlsInPlace(*form);
+}
+
+// A dark desktop: the Fusion style with a dark palette and a style sheet that sets only colours.
+TEST_F(Window, ADarkDesktopKeepsEveryCaptionReadableAndInPlace) {
+  const QPalette light = QApplication::palette();
+  const QString style = QApplication::style()->name();  // setStyle deletes the style in use
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+  dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+  std::unique_ptr<MainWindow> forms[2];
+  forms[0] = Open().form;  // open before the change, and so following it
+  QApplication::setPalette(dark);
+  qApp->setStyleSheet("QCheckBox, QRadioButton, QPushButton, QLabel { color: #eeeeee; }");
+  forms[1] = Open().form;
+  for (const auto& form : forms) {
+    const WindowControls ui(*form);
+    ExpectCaptionsFit(*form);
+    ExpectControlsInPlace(*form);
+    for (const QWidget* control : form->findChildren<QWidget*>()) {
+      EXPECT_LE(QFontInfo(control->font()).pixelSize(), 13) << control->objectName().toStdString();
+    }
+    // The caption of the first group box is drawn light on dark.
+    const QImage caption = ui.numberGroup->grab(QRect(8, 0, 100, ui.numberGroup->fontMetrics().height())).toImage();
+    int lightPixels = 0;
+    for (int y = 0; y < caption.height(); ++y) {
+      for (int x = 0; x < caption.width(); ++x) lightPixels += qGray(caption.pixel(x, y)) > 0xa0;
+    }
+    EXPECT_GT(lightPixels, 20);
+    EXPECT_EQ(qGray(caption.pixel(0, 0)), qGray(dark.color(QPalette::Window).rgb()));
+  }
+  qApp->setStyleSheet({});
+  QApplication::setPalette(light);
+  QApplication::setStyle(style);
 }
 
 TEST_F(Window, EveryLanguageFitsTheLayoutWithUniqueAccelerators) {
   auto* application = static_cast<VelkaroApplication*>(qApp);
-  const QStringList english = SomeCaptions(*Open());
-  ExpectUniqueAccelerators(*Open());
+  const QStringList english = SomeCaptions(*Open().form);
+  ExpectUniqueAccelerators(*Open().form);
   for (const char* language : {"de", "es", "fi", "fr", "nl"}) {
     SCOPED_TRACE(language);
     application->UseLanguage(QLocale(language));
-    const auto form = Open();
+    const auto [form, ui] = Open();
     const QStringList translated = SomeCaptions(*form);
     for (qsizetype i = 0; i < english.size(); ++i) EXPECT_NE(translated[i], english[i]);
-    EXPECT_EQ(form->cbToldo->text(), "tol&do (8)");  // Quenya words read the same everywhere
+    EXPECT_EQ(ui.cbToldo->text(), "tol&do (8)");  // Quenya words read the same everywhere
     EXPECT_EQ(form->windowTitle(), " Velkaro " VELKARO_VERSION);
     ExpectCaptionsFit(*form);
+    ExpectControlsInPlace(*form);
     ExpectUniqueAccelerators(*form);
     // The window's own key for the base is the letter its caption underlines.
     PressInWindow(form.get(), QKeySequence::mnemonic(BaseCaption())[0].key(), Qt::AltModifier);
-    EXPECT_TRUE(form->rb10->isChecked());
-    form->edQuenya->setText("nertë foo");
-    QTest::keyClick(form->edQuenya, Qt::Key_Return);
-    EXPECT_TRUE(form->lbNumber->text().startsWith("9 - 1 "));
-    EXPECT_NE(form->lbNumber->text(), "9 - 1 error(s)");
+    EXPECT_TRUE(ui.rb10->isChecked());
+    ui.edQuenya->setText("nertë foo");
+    QTest::keyClick(ui.edQuenya, Qt::Key_Return);
+    EXPECT_TRUE(ui.lbNumber->text().startsWith("9 - 1 "));
+    EXPECT_NE(ui.lbNumber->text(), "9 - 1 error(s)");
   }
   application->UseLanguage(QLocale(QLocale::English));
 }
@@ -820,4 +956,5 @@ int main(int argc, char* argv[]) {
   return RUN_ALL_TESTS();
 }
 
+// The meta-object code of the Q_OBJECT classes above, which must come after them.
 #include "window_test.moc"

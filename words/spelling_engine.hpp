@@ -10,21 +10,27 @@
 #include <string_view>
 
 #include "words/spell_options.hpp"
+#include "words/switches.hpp"
 
 namespace velkaro {
 
-// The switch that picks a table cell's variant, or a place's column.
+// The switch that picks a table cell's variant, or a place's column: one of
+// the first rows of kSwitches, the ones that change words (Ar and HiFirst
+// only join and order them). Its value is its row plus one.
 enum class Switch : std::uint8_t { None, Short34, Toldo, Quaine, Yunque };
 
+inline constexpr std::size_t kWordSwitches = static_cast<std::size_t>(Switch::Yunque);
+
+constexpr const SwitchRow& RowOf(Switch which) { return kSwitches[static_cast<std::size_t>(which) - 1]; }
+
+// Each enumerator names its row, so that reordering the table cannot swap two switches.
+static_assert(RowOf(Switch::Short34).member == &SpellOptions::Short34);
+static_assert(RowOf(Switch::Toldo).member == &SpellOptions::Toldo);
+static_assert(RowOf(Switch::Quaine).member == &SpellOptions::Quaine);
+static_assert(RowOf(Switch::Yunque).member == &SpellOptions::Yunque);
+
 constexpr bool IsSet(Switch which, const SpellOptions& options) {
-  switch (which) {
-    case Switch::None: return false;
-    case Switch::Short34: return options.Short34;
-    case Switch::Toldo: return options.Toldo;
-    case Switch::Quaine: return options.Quaine;
-    case Switch::Yunque: return options.Yunque;
-  }
-  return false;
+  return which != Switch::None && options.*RowOf(which).member;
 }
 
 // One table cell: its word, and the variant that replaces it when the
@@ -96,12 +102,11 @@ struct ResolvedPlaces {
   std::array<std::array<FixedWord, kDigitValues + 1>, kResolvedExponents> words{};
 };
 
-constexpr std::size_t CombinationOf(const SpellOptions& options) {
-  return (options.Short34 ? 1u : 0u) | (options.Toldo ? 2u : 0u) | (options.Quaine ? 4u : 0u) |
-         (options.Yunque ? 8u : 0u);
-}
+// The word tables are resolved once for each combination of the word switches:
+// the low bits of BitsOfOptions, as OptionsFromBits reads them back.
+inline constexpr std::size_t kCombinations = std::size_t{1} << kWordSwitches;
 
-inline constexpr std::size_t kCombinations = 16;
+constexpr std::size_t CombinationOf(const SpellOptions& options) { return BitsOfOptions(options) % kCombinations; }
 
 // A counting system: its places (the last one holds prefixes for every
 // higher exponent) and the words resolved from them for each combination.
@@ -109,11 +114,6 @@ struct CountingSystem {
   std::span<const Place> places;
   std::array<ResolvedPlaces, kCombinations> resolved;
 };
-
-constexpr SpellOptions OptionsOf(std::size_t combination) {
-  return {false, (combination & 1u) != 0, (combination & 2u) != 0, (combination & 4u) != 0, (combination & 8u) != 0,
-          false};
-}
 
 constexpr FixedWord ExponentText(std::size_t exponent) {
   FixedWord text;
@@ -145,7 +145,7 @@ constexpr CountingSystem Resolve(std::span<const Place> places) {
     for (std::size_t exponent = 0; exponent < kResolvedExponents; ++exponent) {
       for (std::size_t value = 1; value <= kDigitValues; ++value) {
         system.resolved[combination].words[exponent][value] =
-            WordAt(places, exponent, value, OptionsOf(combination));
+            WordAt(places, exponent, value, OptionsFromBits(static_cast<unsigned>(combination)));
       }
     }
   }

@@ -37,7 +37,20 @@ constexpr SpellOptions OptionsFromBits(unsigned bits) {
   return options;
 }
 
+// The bits of `options`, as OptionsFromBits reads them.
+constexpr unsigned BitsOfOptions(const SpellOptions& options) {
+  unsigned bits = 0;
+  for (std::size_t i = 0; i < kSwitches.size(); ++i) bits |= (options.*kSwitches[i].member ? 1u : 0u) << i;
+  return bits;
+}
+
 static_assert(OptionsFromBits(1u).Short34 && !OptionsFromBits(1u).HiFirst);
 static_assert(OptionsFromBits(kSwitchSets - 1).Ar && OptionsFromBits(kSwitchSets - 1).HiFirst);
+static_assert([] {
+  for (unsigned bits = 0; bits < kSwitchSets; ++bits) {
+    if (BitsOfOptions(OptionsFromBits(bits)) != bits) return false;
+  }
+  return true;
+}(), "every switch has a bit of its own");
 
 }  // namespace velkaro

@@ -1,6 +1,5 @@
 #include "words/text.hpp"
 
-#include <unicode/ucnv.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -8,7 +7,6 @@
 #include <bit>
 #include <cstring>
 #include <limits>
-#include <stdexcept>
 
 namespace velkaro {
 namespace {
@@ -102,15 +100,6 @@ std::int64_t ReadInteger(std::string_view text) {
 
 }  // namespace
 
-Split SplitAt(std::string_view text, std::string_view separator, bool trim) {
-  if (trim) text = Trim(text);
-  const std::size_t at = text.find(separator);
-  Split split{text, {}};
-  if (at != std::string_view::npos) split = {text.substr(0, at), text.substr(at + separator.size())};
-  if (trim) split = {Trim(split.head), Trim(split.tail)};
-  return split;
-}
-
 std::optional<std::int32_t> IntegerOfText(std::string_view text) {
   const std::int64_t value = ReadInteger(text);
   if (value == kUnreadable) return std::nullopt;
@@ -144,31 +133,6 @@ bool IsValidUtf8(std::string_view text) {
     if (c < 0) return false;
   }
   return true;
-}
-
-std::string Utf8FromWindows1252(std::string_view text) {
-  // A single-byte code page converts piece by piece; pieces keep ICU's
-  // 32-bit lengths in range. Every byte becomes at most three UTF-8 bytes.
-  constexpr std::size_t kPiece = std::size_t{1} << 24;
-  std::string result;
-  std::string piece(kPiece * 3, '\0');
-  for (std::size_t at = 0; at < text.size(); at += kPiece) {
-    const std::string_view bytes = text.substr(at, kPiece);
-    UErrorCode status = U_ZERO_ERROR;
-    const std::int32_t length =
-        ucnv_convert("UTF-8", "windows-1252", piece.data(), static_cast<std::int32_t>(piece.size()), bytes.data(),
-                     static_cast<std::int32_t>(bytes.size()), &status);
-    if (U_FAILURE(status)) {
-      throw std::runtime_error(std::string("cannot convert from Windows-1252: ") + u_errorName(status));
-    }
-    result.append(piece, 0, static_cast<std::size_t>(length));
-  }
-  return result;
-}
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ToLowerAscii(x) == ToLowerAscii(y); });
 }
 
 std::string ToLowerAscii(std::string_view text) {

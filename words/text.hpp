@@ -18,15 +18,6 @@ constexpr std::string_view Trim(std::string_view text) {
   return text;
 }
 
-struct Split {
-  std::string_view head;
-  std::string_view tail;
-};
-
-// Cuts `text` at the first `separator`: head before it, tail after it (all
-// of it in head when there is none); trims text, head and tail if asked.
-Split SplitAt(std::string_view text, std::string_view separator, bool trim);
-
 // Reads a 32-bit signed integer the way the settings file and the number
 // field expect: leading spaces skipped, then an optional sign and decimal
 // digits, or hexadecimal after "$", "x", "X", "0x" or "0X" (at most eight
@@ -44,13 +35,8 @@ constexpr std::uint32_t Magnitude(std::int32_t n) {
 // the trimmed text's integer, 0 when the text is not an integer.
 std::uint32_t NumberFieldValue(std::string_view typed);
 
+// With the shared helpers, not the settings file's: the vocabulary checks its words too.
 bool IsValidUtf8(std::string_view text);
-
-// Text in the Windows-1252 code page, as UTF-8.
-std::string Utf8FromWindows1252(std::string_view text);
-
-// Equality with A-Z and a-z taken as the same letters.
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 // Only A-Z change; accented letters are left alone.
 constexpr char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -1,0 +1,47 @@
+#include "words/legacy_text.hpp"
+
+#include <unicode/ucnv.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+
+#include "words/text.hpp"
+
+namespace velkaro {
+
+Split SplitAt(std::string_view text, std::string_view separator, bool trim) {
+  if (trim) text = Trim(text);
+  const std::size_t at = text.find(separator);
+  Split split{text, {}};
+  if (at != std::string_view::npos) split = {text.substr(0, at), text.substr(at + separator.size())};
+  if (trim) split = {Trim(split.head), Trim(split.tail)};
+  return split;
+}
+
+std::string Utf8FromWindows1252(std::string_view text) {
+  // A single-byte code page converts piece by piece; pieces keep ICU's
+  // 32-bit lengths in range. Every byte becomes at most three UTF-8 bytes.
+  constexpr std::size_t kPiece = std::size_t{1} << 24;
+  std::string result;
+  std::string piece(kPiece * 3, '\0');
+  for (std::size_t at = 0; at < text.size(); at += kPiece) {
+    const std::string_view bytes = text.substr(at, kPiece);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::int32_t length =
+        ucnv_convert("UTF-8", "windows-1252", piece.data(), static_cast<std::int32_t>(piece.size()), bytes.data(),
+                     static_cast<std::int32_t>(bytes.size()), &status);
+    if (U_FAILURE(status)) {
+      throw std::runtime_error(std::string("cannot convert from Windows-1252: ") + u_errorName(status));
+    }
+    result.append(piece, 0, static_cast<std::size_t>(length));
+  }
+  return result;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ToLowerAscii(x) == ToLowerAscii(y); });
+}
+
+}  // namespace velkaro
