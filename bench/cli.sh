@@ -16,14 +16,15 @@ awk 'BEGIN { srand(2); for (i = 0; i < 2000000; i++) printf "%d\n", int(rand() *
 "$cli" spell <"$work/small" >"$work/words"
 "$cli" numerals <"$work/numbers" >"$work/numerals"
 
-now() { date +%s%N; }
 # Runs the shell command $1 once and prints its wall time in microseconds.
+# The clock is bash's own: a `date` process at each end would add its start
+# to both sides.
 run() {
   local start end
-  start=$(now)
+  start=${EPOCHREALTIME/./}
   eval "$1"
-  end=$(now)
-  echo $(((end - start) / 1000))
+  end=${EPOCHREALTIME/./}
+  echo $((end - start))
 }
 # "median (lowest-highest)" of the numbers on standard input, in the unit $1 divides by.
 summary() {
