@@ -43,5 +43,8 @@ emcc -std=c++20 -O2 -include web/libcxx_compat.hpp -DU_STATIC_IMPLEMENTATION -I.
   -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=VelkaroEngine -sENVIRONMENT=web,node \
   -sALLOW_MEMORY_GROWTH -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,HEAPU8 -o "$out/velkaro-engine.mjs"
 
-# One page: the engine, its WebAssembly, the page's module and the strips inlined.
-node web/inline.mjs "$out/velkaro-engine.mjs" "$out/velkaro-engine.wasm" "$out/velkaro.html"
+# One page: the engine, its WebAssembly, the page's module and the strips inlined;
+# the version is the one project() in CMakeLists.txt gives the desktop programs.
+version=$(sed -n 's/^project(Velkaro VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+[ -n "$version" ] || { echo "web.sh: no version in CMakeLists.txt's project()" >&2; exit 1; }
+node web/inline.mjs "$out/velkaro-engine.mjs" "$out/velkaro-engine.wasm" "$out/velkaro.html" "$version"

@@ -4,7 +4,7 @@
 import { readFileSync, writeFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 
-const [enginePath, wasmPath, outPath] = process.argv.slice(2);
+const [enginePath, wasmPath, outPath, version] = process.argv.slice(2);
 const here = new URL('.', import.meta.url);
 const read = (name) => readFileSync(new URL(name, here), 'utf8');
 
@@ -20,5 +20,6 @@ for (const text of [engine, page]) if (/<\/script/i.test(text)) throw new Error(
 const wasm = gzipSync(readFileSync(wasmPath), { level: 9 }).toString('base64');
 const html = read('index.html')
   .replace('<!--strips-->', () => `${strips.join('\n')}\n<script id="engine-wasm" type="application/octet-stream">${wasm}</script>`)
-  .replace('/*page*/', () => `${engine}\n${page}`);
+  .replace('/*page*/', () => `${engine}\n${page}`)
+  .replace('@VERSION@', version);
 writeFileSync(outPath, html);

@@ -20,6 +20,9 @@ try {
   const text = (id) => page.$eval(`#${id}`, (e) => e.value ?? e.textContent);
   const focused = () => page.evaluate(() => document.activeElement.id);
 
+  // The page's version is the desktop programs' one.
+  assert.equal(await page.title(), `Velkaro ${execFileSync(cli, ['--version']).toString().trim().split(' ').pop()}`);
+
   // First start: the defaults.
   assert.deepEqual([await text('edNumber'), await text('lbBase'), await text('lbQuenya'), await text('lbNumber')],
     ['1', '1', 'minë', '1']);
