@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include "glyphs/numeral_picture.hpp"
+#include "glyphs/picture_file.hpp"
 
 namespace velkaro {
 

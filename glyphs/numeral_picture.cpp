@@ -1,11 +1,11 @@
 #include "glyphs/numeral_picture.hpp"
 
-#include <QImageReader>
 #include <map>
 #include <mutex>
 #include <stdexcept>
 
 #include "glyphs/glyph_art.hpp"
+#include "glyphs/picture_file.hpp"
 
 namespace velkaro {
 namespace {
@@ -45,12 +45,6 @@ ConstPixelView ViewOf(const QImage& image) {
   CheckFormat(image);
   return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(), image.height(),
           image.bytesPerLine() / 4};
-}
-
-QImage LoadEmbeddedPng(const QString& path) {
-  QImageReader reader(path, "png");
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
 }
 
 const QImage& BuiltInStrip(double ratio, bool base12, bool marked) {

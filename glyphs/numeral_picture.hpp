@@ -24,10 +24,6 @@ struct GlyphStrips {
 PixelView ViewOf(QImage& image);
 ConstPixelView ViewOf(const QImage& image);
 
-// A PNG from the program's resources, read without probing the other image
-// formats: that would load every image format plugin at start-up.
-QImage LoadEmbeddedPng(const QString& path);
-
 // The strip for a device pixel ratio from 1 to 4 and a marking: at 1 and 2
 // the committed file built into the program, at any other ratio drawn from
 // the glyphs' strokes; each made when first asked for.

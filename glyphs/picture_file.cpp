@@ -1,8 +1,15 @@
 #include "glyphs/picture_file.hpp"
 
 #include <QBuffer>
+#include <QImageReader>
 
 namespace velkaro {
+
+QImage LoadEmbeddedPng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
 
 QByteArray PngBytes(const QImage& picture) {
   QByteArray bytes;
