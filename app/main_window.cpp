@@ -98,8 +98,6 @@ MainWindow::MainWindow(std::optional<SettingsLocation> iniPath, QWidget* parent)
   FormCreate(std::move(iniPath));
 }
 
-MainWindow::~MainWindow() { FormDestroy(); }
-
 void MainWindow::BuildControls() {
   setWindowTitle(" Velkaro " VELKARO_VERSION);
   setWindowIcon(ApplicationIcon());
@@ -227,7 +225,6 @@ void MainWindow::FormCreate(std::optional<SettingsLocation> iniPath) {
   ready_ = false;
   iniPath_ = iniPath ? std::move(*iniPath) : LocateSettings();
   ApplySettings(LoadSettings(iniPath_));
-  vocabulary_.emplace(Vocabulary::BuiltIn());
   ShowQuenya();
   ShowNumber();
   // Centred on the desktop when first shown.
@@ -247,8 +244,6 @@ void MainWindow::SaveState() {
     VelkaroApplication::ReportFailure(failure);
   }
 }
-
-void MainWindow::FormDestroy() { vocabulary_.reset(); }
 
 void MainWindow::ShowQuenya() {
   const WindowState state = State();
@@ -302,9 +297,9 @@ void MainWindow::CopyNumerals() {
 
 void MainWindow::ShowNumber() {
   const std::string typed = Utf8(edQuenya->text());
-  const ReadResult result = ReadQuenya(typed, *vocabulary_);
+  const ReadResult result = ReadQuenya(typed);
   lbNumber->setText(ReadResultText(result));
-  const std::string unknown = UnknownWordsList(typed, *vocabulary_);
+  const std::string unknown = UnknownWordsList(typed);
   edQuenya->setToolTip(unknown.empty() ? QString() : tr("not recognised: %1").arg(Text(unknown)));
 }
 

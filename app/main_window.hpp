@@ -9,11 +9,10 @@
 #include <string>
 
 #include "app/links.hpp"
-#include "words/reader.hpp"
 #include "app/settings.hpp"
-#include "words/vocabulary.hpp"
 #include "app/window_key.hpp"
 #include "app/window_state.hpp"
+#include "words/reader.hpp"
 #include "words/switches.hpp"
 
 class QAction;
@@ -38,7 +37,6 @@ class MainWindow : public QWidget {
  public:
   // Settings come from `iniPath`, or from the file beside the program.
   explicit MainWindow(std::optional<SettingsLocation> iniPath = std::nullopt, QWidget* parent = nullptr);
-  ~MainWindow() override;
 
   // The flows: number to words, digits and glyphs; words to number.
   void ShowQuenya();
@@ -61,7 +59,6 @@ class MainWindow : public QWidget {
 
   void FormCreate(std::optional<SettingsLocation> iniPath);
   void FormClose();
-  void FormDestroy();
   // Saves the settings as a close does, reporting a failure.
   void SaveState();
 
@@ -127,7 +124,6 @@ class MainWindow : public QWidget {
 
   // Run-time state.
   std::array<QCheckBox*, kSwitches.size()> switchBoxes_{};  // in kSwitches' order
-  std::optional<Vocabulary> vocabulary_;
   // The number as last spelled: what the picture and its menu show.
   std::string shownDigits_;
   bool shownBase12_ = true;

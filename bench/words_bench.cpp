@@ -79,16 +79,14 @@ void IcuSpelloutFormat(benchmark::State& state) {
 BENCHMARK(IcuSpelloutFormat);
 
 void ReadQuenyaShort(benchmark::State& state) {
-  const velkaro::Vocabulary vocabulary = velkaro::Vocabulary::BuiltIn();
-  for (auto _ : state) benchmark::DoNotOptimize(velkaro::ReadQuenya("attamencë tuxa nertë", vocabulary));
+  for (auto _ : state) benchmark::DoNotOptimize(velkaro::ReadQuenya("attamencë tuxa nertë"));
 }
 BENCHMARK(ReadQuenyaShort);
 
 void ReadQuenyaLongMixedText(benchmark::State& state) {
-  const velkaro::Vocabulary vocabulary = velkaro::Vocabulary::BuiltIn();
   std::string text;
   for (const Sample& sample : Samples()) text += velkaro::WordsBase12(sample.digits12, sample.options) + ", Kwainë foo *tuxa* ";
-  for (auto _ : state) benchmark::DoNotOptimize(velkaro::ReadQuenya(text, vocabulary));
+  for (auto _ : state) benchmark::DoNotOptimize(velkaro::ReadQuenya(text));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(ReadQuenyaLongMixedText);
@@ -96,7 +94,6 @@ BENCHMARK(ReadQuenyaLongMixedText);
 // Lines as `velkaro-cli spell` writes them for random 32-bit numbers, read
 // one line per call as `velkaro-cli read` does; the argument is the base.
 void ReadQuenyaSpelledLines(benchmark::State& state) {
-  const velkaro::Vocabulary vocabulary = velkaro::Vocabulary::BuiltIn();
   std::vector<std::string> lines;
   std::int64_t bytes = 0;
   for (const Sample& sample : Samples()) {
@@ -105,17 +102,16 @@ void ReadQuenyaSpelledLines(benchmark::State& state) {
     bytes += static_cast<std::int64_t>(lines.back().size()) + 1;  // and its line break
   }
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(velkaro::ReadQuenya(lines[i++ & kSampleMask], vocabulary));
+  for (auto _ : state) benchmark::DoNotOptimize(velkaro::ReadQuenya(lines[i++ & kSampleMask]));
   state.SetBytesProcessed(state.iterations() * bytes / static_cast<std::int64_t>(lines.size()));
 }
 BENCHMARK(ReadQuenyaSpelledLines)->Arg(12)->Arg(10);
 
 void ReadQuenyaMegabyte(benchmark::State& state) {
-  const velkaro::Vocabulary vocabulary = velkaro::Vocabulary::BuiltIn();
   std::string text;
   while (text.size() < 1 << 20) text += "nertë cainen foo ";
   text.resize(1 << 20);
-  for (auto _ : state) benchmark::DoNotOptimize(velkaro::ReadQuenya(text, vocabulary));
+  for (auto _ : state) benchmark::DoNotOptimize(velkaro::ReadQuenya(text));
 }
 BENCHMARK(ReadQuenyaMegabyte)->Unit(benchmark::kMillisecond);
 

@@ -255,9 +255,8 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out) {
 }
 
 void Read(const Invocation& invocation, LineReader& lines, OutputStream& out) {
-  const Vocabulary vocabulary = Vocabulary::BuiltIn();
   ForEachText(invocation.inputs, lines, [&](std::string_view text) {
-    out.Append(FormatReadResult(ReadQuenya(text, vocabulary)));
+    out.Append(FormatReadResult(ReadQuenya(text)));
     out.Append('\n');
   });
 }

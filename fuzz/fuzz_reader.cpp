@@ -7,17 +7,16 @@
 #include "words/reader.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const velkaro::Vocabulary vocabulary = velkaro::Vocabulary::BuiltIn();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::string normal = velkaro::NormaliseQuenya(text);
   if (normal.size() > text.size() + 1) __builtin_trap();  // the normaliser never grows a text
-  const velkaro::ReadResult result = velkaro::ReadQuenya(text, vocabulary);
+  const velkaro::ReadResult result = velkaro::ReadQuenya(text);
   if (result.sum < 0 || result.errors < 0) __builtin_trap();
-  if (velkaro::ReadQuenya(normal, vocabulary) != result) __builtin_trap();  // normalising twice changes nothing
+  if (velkaro::ReadQuenya(normal) != result) __builtin_trap();  // normalising twice changes nothing
   if (!result.hasNumberWord && result.sum != 0) __builtin_trap();
   // Leading spaces move every byte to another place in the reader's sixteen-byte steps.
   const std::string shifted = std::string(size == 0 ? 1 : 1 + data[0] % 15, ' ') + std::string(text);
-  if (velkaro::ReadQuenya(shifted, vocabulary) != result) __builtin_trap();
+  if (velkaro::ReadQuenya(shifted) != result) __builtin_trap();
   (void)velkaro::FormatReadResult(result);
   return 0;
 }

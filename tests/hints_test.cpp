@@ -24,11 +24,10 @@ TEST(PlaceValues, EachDigitTimesItsPlace) {
 }
 
 TEST(UnknownWordsList, NamesTheFirstUnknownWords) {
-  const Vocabulary vocabulary = Vocabulary::BuiltIn();
-  EXPECT_EQ(UnknownWordsList("nertë cainen foo bar", vocabulary), "foo, bar");
-  EXPECT_EQ(UnknownWordsList("attamencë tuxa nertë", vocabulary), "");
-  EXPECT_EQ(UnknownWordsList("a b c d e f g h", vocabulary), "a, b, c, d, e, f, g, h");
-  EXPECT_EQ(UnknownWordsList("a b c d e f g h i j", vocabulary), "a, b, c, d, e, f, g, h, …");
+  EXPECT_EQ(UnknownWordsList("nertë cainen foo bar"), "foo, bar");
+  EXPECT_EQ(UnknownWordsList("attamencë tuxa nertë"), "");
+  EXPECT_EQ(UnknownWordsList("a b c d e f g h"), "a, b, c, d, e, f, g, h");
+  EXPECT_EQ(UnknownWordsList("a b c d e f g h i j"), "a, b, c, d, e, f, g, h, …");
 }
 
 }  // namespace

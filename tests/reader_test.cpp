@@ -14,7 +14,7 @@
 namespace velkaro {
 namespace {
 
-std::string Read(std::string_view text) { return FormatReadResult(ReadQuenya(text, Vocabulary::BuiltIn())); }
+std::string Read(std::string_view text) { return FormatReadResult(ReadQuenya(text)); }
 
 // Every word the speller writes for a place with a name, and every prefix
 // of a symbolic word (the word without its exponent), under every switch.
@@ -205,11 +205,10 @@ TEST(ReadQuenya, SeparatesWordsAsPastedTextDoes) {
 }
 
 TEST(ReadQuenya, TreatsEveryByteAlikeInLongAndShortTexts) {
-  const Vocabulary vocabulary = Vocabulary::BuiltIn();
   for (int code = 0; code < 256; ++code) {
     const std::string word = "atta" + std::string(1, static_cast<char>(code)) + "atta";
-    const ReadResult alone = ReadQuenya(word, vocabulary);
-    const ReadResult first = ReadQuenya(word + " tuxa tuxa tuxa", vocabulary);
+    const ReadResult alone = ReadQuenya(word);
+    const ReadResult first = ReadQuenya(word + " tuxa tuxa tuxa");
     EXPECT_EQ(first.sum, alone.sum + 3 * 144) << code;
     EXPECT_EQ(first.errors, alone.errors) << code;
   }
@@ -229,10 +228,9 @@ TEST(ReadQuenya, EveryUnicodeSpaceSeparatorSeparatesWords) {
 }
 
 TEST(ReadQuenya, KeepsNulInsideATokenAndTrimsItAtTheEnds) {
-  const Vocabulary vocabulary = Vocabulary::BuiltIn();
-  EXPECT_EQ(ReadQuenya(std::string_view("atta\0 atta", 10), vocabulary), (ReadResult{2, 1, true}));
-  EXPECT_EQ(ReadQuenya(std::string_view("\0atta\0", 6), vocabulary), (ReadResult{2, 0, true}));
-  EXPECT_EQ(ReadQuenya(std::string_view("\0*atta*\0", 8), vocabulary), (ReadResult{2, 0, true}));
+  EXPECT_EQ(ReadQuenya(std::string_view("atta\0 atta", 10)), (ReadResult{2, 1, true}));
+  EXPECT_EQ(ReadQuenya(std::string_view("\0atta\0", 6)), (ReadResult{2, 0, true}));
+  EXPECT_EQ(ReadQuenya(std::string_view("\0*atta*\0", 8)), (ReadResult{2, 0, true}));
 }
 
 TEST(ReadQuenya, ReadsWordsAcrossTheEdgesOfItsBuffers) {
@@ -246,7 +244,7 @@ TEST(ReadQuenya, ReadsWordsAcrossTheEdgesOfItsBuffers) {
 TEST(ReadQuenya, SumsPastThe32BitRangeWithoutWrapping) {
   std::string text;
   for (int i = 0; i < 200000; ++i) text += "minquemencë ";
-  const ReadResult result = ReadQuenya(text, Vocabulary::BuiltIn());
+  const ReadResult result = ReadQuenya(text);
   EXPECT_EQ(result.sum, 200000LL * 19008);
   EXPECT_EQ(Read(text), "3801600000");
 }

@@ -23,14 +23,13 @@ std::vector<std::uint32_t> Sample() {
 }
 
 TEST(RoundTrip, EveryPhraseOfTheSampleReadsBackUnderEverySwitchInBothBases) {
-  const Vocabulary vocabulary = Vocabulary::BuiltIn();
   const std::vector<std::uint32_t> numbers = Sample();
   for (const OutputBase base : {OutputBase::Duodecimal, OutputBase::Decimal}) {
     for (unsigned bits = 0; bits < kSwitchSets; ++bits) {
       const SpellOptions options = OptionsFromBits(bits);
       for (const std::uint32_t n : numbers) {
         const std::string words = SpellNumber(n, base, options).words;
-        ASSERT_EQ(ReadQuenya(words, vocabulary), (ReadResult{n, 0, true})) << n << " [" << bits << "] " << words;
+        ASSERT_EQ(ReadQuenya(words), (ReadResult{n, 0, true})) << n << " [" << bits << "] " << words;
       }
     }
   }
@@ -39,16 +38,15 @@ TEST(RoundTrip, EveryPhraseOfTheSampleReadsBackUnderEverySwitchInBothBases) {
 // Every number with a word in each of its places: base 12 below 12^4, and
 // base 10 up to the rewritten tail of ten to twelve tens.
 TEST(RoundTrip, EveryNumberSpelledWithoutSymbolsReadsBackUnderEverySwitch) {
-  const Vocabulary vocabulary = Vocabulary::BuiltIn();
   for (unsigned bits = 0; bits < 64; ++bits) {
     const SpellOptions options = OptionsFromBits(bits);
     for (std::uint32_t n = 0; n < 20736; ++n) {
       const std::string words = SpellNumber(n, OutputBase::Duodecimal, options).words;
-      ASSERT_EQ(ReadQuenya(words, vocabulary), (ReadResult{n, 0, true})) << n << " [" << bits << "] " << words;
+      ASSERT_EQ(ReadQuenya(words), (ReadResult{n, 0, true})) << n << " [" << bits << "] " << words;
     }
     for (std::uint32_t n = 0; n < 130; ++n) {
       const std::string words = SpellNumber(n, OutputBase::Decimal, options).words;
-      ASSERT_EQ(ReadQuenya(words, vocabulary), (ReadResult{n, 0, true})) << n << " [" << bits << "] " << words;
+      ASSERT_EQ(ReadQuenya(words), (ReadResult{n, 0, true})) << n << " [" << bits << "] " << words;
     }
   }
 }

@@ -51,11 +51,6 @@ std::uint32_t PixelOfRgba(const std::uint8_t* p) {
   return 0xff000000u | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
 }
 
-const Vocabulary& BuiltInVocabulary() {
-  static const Vocabulary vocabulary = Vocabulary::BuiltIn();
-  return vocabulary;
-}
-
 }  // namespace
 
 extern "C" {
@@ -75,7 +70,7 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_words(std::uint32_t n, int base12, unsi
 }
 
 EMSCRIPTEN_KEEPALIVE const char* velkaro_read(const char* text) {
-  return Give(FormatReadResult(ReadQuenya(text, BuiltInVocabulary())));
+  return Give(FormatReadResult(ReadQuenya(text)));
 }
 
 // The hints: the place values of the digits, the unknown words of a text,
@@ -85,7 +80,7 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_place_values(const char* digits, int ba
 }
 
 EMSCRIPTEN_KEEPALIVE const char* velkaro_unknown_words(const char* text) {
-  return Give(UnknownWordsList(text, BuiltInVocabulary()));
+  return Give(UnknownWordsList(text));
 }
 
 EMSCRIPTEN_KEEPALIVE int velkaro_number_readable(const char* typed) { return IntegerOfText(Trim(typed)) ? 1 : 0; }

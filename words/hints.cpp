@@ -38,8 +38,8 @@ std::string PlaceValues(std::string_view digits, unsigned base) {
   return text;
 }
 
-std::string UnknownWordsList(std::string_view text, const Vocabulary& vocabulary) {
-  const std::vector<std::string> words = UnrecognisedWords(text, vocabulary, kNamedUnknownWords + 1);
+std::string UnknownWordsList(std::string_view text) {
+  const std::vector<std::string> words = UnrecognisedWords(text, kNamedUnknownWords + 1);
   std::string list;
   for (std::size_t i = 0; i < words.size() && i < kNamedUnknownWords; ++i) list += (i > 0 ? ", " : "") + words[i];
   if (words.size() > kNamedUnknownWords) list += ", …";

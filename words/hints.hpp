@@ -19,6 +19,6 @@ inline constexpr std::size_t kNamedUnknownWords = 8;
 
 // "foo, bar": the words of `text` that the reader does not know, the first
 // kNamedUnknownWords of them, then "…" when there are more; empty when all are known.
-std::string UnknownWordsList(std::string_view text, const Vocabulary& vocabulary);
+std::string UnknownWordsList(std::string_view text);
 
 }  // namespace velkaro

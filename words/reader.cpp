@@ -313,7 +313,7 @@ void ForEachToken(std::string_view text, const OnToken& onToken) {
 
 }  // namespace
 
-ReadResult ReadQuenya(std::string_view text, const Vocabulary&) {
+ReadResult ReadQuenya(std::string_view text) {
   ReadResult result;
   ForEachToken(text, [&result](std::string_view, const Reading& reading) {
     Add(reading, result);
@@ -322,7 +322,7 @@ ReadResult ReadQuenya(std::string_view text, const Vocabulary&) {
   return result;
 }
 
-std::vector<std::string> UnrecognisedWords(std::string_view text, const Vocabulary&, std::size_t limit) {
+std::vector<std::string> UnrecognisedWords(std::string_view text, std::size_t limit) {
   std::vector<std::string> words;
   if (limit == 0) return words;
   ForEachToken(text, [&words, limit](std::string_view token, const Reading& reading) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include <vector>
 
 #include "words/vocabulary.hpp"
 
@@ -27,13 +26,10 @@ std::string NormaliseQuenya(std::string_view text);
 // Adds up the words of `text`. Words are separated by commas, codes 1 to
 // 32, Unicode space separators, . ; : ! ? ( ) and typographic quotes; a
 // symbolic word such as "atta-12^4" is read by its form.
-ReadResult ReadQuenya(std::string_view text, const Vocabulary& vocabulary);
+ReadResult ReadQuenya(std::string_view text);
 
-// The first `limit` words that ReadQuenya counts as errors, in their normal form.
-std::vector<std::string> UnrecognisedWords(std::string_view text, const Vocabulary& vocabulary, std::size_t limit);
-
-// The first `limit` words of `text` that ReadQuenya does not know, in their normal form.
-std::vector<std::string> UnrecognisedWords(std::string_view text, const Vocabulary& vocabulary, std::size_t limit);
+// The first `limit` words of `text` that ReadQuenya counts as errors, in their normal form.
+std::vector<std::string> UnrecognisedWords(std::string_view text, std::size_t limit);
 
 // "not a number", "13 - 1 error(s)" or the plain sum.
 std::string FormatReadResult(const ReadResult& result);

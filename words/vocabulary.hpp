@@ -220,11 +220,10 @@ static_assert(std::ranges::none_of(kWords, [](const VocabularyWord& word) { retu
 
 }  // namespace vocabulary
 
+// The reader's words, derived from the word tables at compile time: a word
+// added to a table is readable at once.
 class Vocabulary {
  public:
-  // The only vocabulary: the one derived from the word tables.
-  static Vocabulary BuiltIn() { return Vocabulary(); }
-
   static constexpr std::span<const VocabularyWord> Words() { return vocabulary::kWords; }
 
   // The word whose folded form has these bytes; `packed` holds them
