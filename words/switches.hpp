@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "words/spell_options.hpp"
 
@@ -37,11 +38,13 @@ constexpr SpellOptions OptionsFromBits(unsigned bits) {
   return options;
 }
 
-// The bits of `options`, as OptionsFromBits reads them.
+// The bits of `options`, as OptionsFromBits reads them. Each spelling asks
+// for them: unrolled over the rows at compile time, every member is a plain
+// field read, where a loop over member pointers would load each pointer.
 constexpr unsigned BitsOfOptions(const SpellOptions& options) {
-  unsigned bits = 0;
-  for (std::size_t i = 0; i < kSwitches.size(); ++i) bits |= (options.*kSwitches[i].member ? 1u : 0u) << i;
-  return bits;
+  return [&]<std::size_t... Row>(std::index_sequence<Row...>) {
+    return ((static_cast<unsigned>(options.*kSwitches[Row].member) << Row) | ...);
+  }(std::make_index_sequence<kSwitches.size()>());
 }
 
 static_assert(OptionsFromBits(1u).Short34 && !OptionsFromBits(1u).HiFirst);
