@@ -153,14 +153,6 @@ void MainWindow::BuildControls() {
   imgNumber->setContextMenuPolicy(Qt::CustomContextMenu);
   imgNumber->setFocusPolicy(Qt::StrongFocus);
   imgNumber->setToolTip(tr("Right-click, or press the Menu key, for more"));
-  numeralMenu = new QMenu(this);
-  numeralMenu->setObjectName("numeralMenu");
-  actCopyPicture = numeralMenu->addAction(tr("&Copy picture"));
-  actCopyPicture->setObjectName("actCopyPicture");
-  actSavePicture = numeralMenu->addAction(tr("&Save picture as…"));
-  actSavePicture->setObjectName("actSavePicture");
-  actCopyNumerals = numeralMenu->addAction(tr("Copy &numerals as text"));
-  actCopyNumerals->setObjectName("actCopyNumerals");
 
   wordsGroup =
       Placed(new CaptionedGroupBox(tr(" input number as words in quenya  "), this), "wordsGroup", 8, 288, 276, 73);
@@ -209,10 +201,7 @@ void MainWindow::WireEvents() {
     });
   }
   connect(imgNumber, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { numeralMenu->popup(imgNumber->mapToGlobal(at)); });
-  connect(actCopyPicture, &QAction::triggered, this, &MainWindow::CopyPicture);
-  connect(actSavePicture, &QAction::triggered, this, &MainWindow::SavePicture);
-  connect(actCopyNumerals, &QAction::triggered, this, &MainWindow::CopyNumerals);
+          [this](const QPoint& at) { OpenNumeralMenu(at); });
   connect(mailIcon, &LinkIcon::clicked, this, &MainWindow::mailIconClick);
   connect(webIcon, &LinkIcon::clicked, this, &MainWindow::webIconClick);
   // The session's end saves as a close does; the session may still go on.
@@ -291,6 +280,29 @@ void MainWindow::SavePicture() {
   }
 }
 
+void MainWindow::OpenNumeralMenu(const QPoint& at) {
+  if (numeralMenu == nullptr) {
+    numeralMenu = new QMenu(this);
+    numeralMenu->setObjectName("numeralMenu");
+    const struct {
+      const char* name;
+      QString caption;
+      void (MainWindow::*run)();
+    } entries[] = {{"actCopyPicture", tr("&Copy picture"), &MainWindow::CopyPicture},
+                   {"actSavePicture", tr("&Save picture as…"), &MainWindow::SavePicture},
+                   {"actCopyNumerals", tr("Copy &numerals as text"), &MainWindow::CopyNumerals}};
+    for (const auto& entry : entries) {
+      QAction* action = numeralMenu->addAction(entry.caption);
+      action->setObjectName(entry.name);
+      connect(action, &QAction::triggered, this, entry.run);
+    }
+    // As every control: the window's font, and its keys seen by the window first.
+    numeralMenu->setFont(font());
+    numeralMenu->installEventFilter(this);
+  }
+  numeralMenu->popup(imgNumber->mapToGlobal(at));
+}
+
 void MainWindow::CopyNumerals() {
   QGuiApplication::clipboard()->setText(Text(NumeralsText(shownDigits_, shownBase12_, shownMarked_)));
 }
@@ -359,7 +371,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::OpenContextMenu(QWidget* focused) {
   // The fields and the picture have menus of their own; elsewhere the numerals' menu opens.
   if (focused != imgNumber && !qobject_cast<QLineEdit*>(focused)) {
-    numeralMenu->popup(imgNumber->mapToGlobal(imgNumber->rect().center()));
+    OpenNumeralMenu(imgNumber->rect().center());
     return;
   }
   const auto* field = qobject_cast<QLineEdit*>(focused);

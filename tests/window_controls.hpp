@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <stdexcept>
 #include <string>
 
@@ -61,7 +63,37 @@ class WindowControls {
   QLabel* footerLabel = Find<QLabel>("footerLabel");
   LinkIcon* mailIcon = Find<LinkIcon>("mailIcon");
   LinkIcon* webIcon = Find<LinkIcon>("webIcon");
-  QMenu* numeralMenu = Find<QMenu>("numeralMenu");
+};
+
+// The numerals' menu, which the window makes when it is first opened: opened
+// here as a user opens it, with the Menu key on the numerals, and closed.
+class NumeralMenuControls {
+ public:
+  explicit NumeralMenuControls(const WindowControls& ui) : menu(Opened(ui)) {}
+
+ private:
+  static QMenu* Opened(const WindowControls& ui) {
+    QWidget* const focused = QApplication::focusWidget();
+    ui.imgNumber->setFocus();
+    QTest::keyClick(ui.imgNumber, Qt::Key_Menu);
+    auto* menu = ui.imgNumber->window()->findChild<QMenu*>("numeralMenu");
+    if (menu == nullptr || !QTest::qWaitFor([&] { return menu->isVisible(); })) {
+      throw std::logic_error("the Menu key on the numerals opened no menu");
+    }
+    menu->hide();
+    if (focused != nullptr) focused->setFocus();
+    return menu;
+  }
+
+  template <typename Action>
+  Action* Find(const char* name) const {
+    auto* action = menu->findChild<Action*>(name);
+    if (action == nullptr) throw std::logic_error(std::string("the numerals' menu has no action named ") + name);
+    return action;
+  }
+
+ public:
+  QMenu* menu;
   QAction* actCopyPicture = Find<QAction>("actCopyPicture");
   QAction* actSavePicture = Find<QAction>("actSavePicture");
   QAction* actCopyNumerals = Find<QAction>("actCopyNumerals");

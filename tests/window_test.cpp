@@ -139,7 +139,7 @@ class Window : public testing::Test {
     for (const QGroupBox* box : form.findChildren<QGroupBox*>()) {
       EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()) + 16, box->width()) << box->title().toStdString();
     }
-    for (const QAction* action : ui.numeralMenu->actions()) EXPECT_FALSE(action->text().isEmpty());
+    for (const QAction* action : NumeralMenuControls(ui).menu->actions()) EXPECT_FALSE(action->text().isEmpty());
   }
 
   static QRect InWindow(const QWidget& control) {
@@ -192,7 +192,7 @@ class Window : public testing::Test {
     }
     expectUnique(window);
     QStringList menu;
-    for (const QAction* action : ui.numeralMenu->actions()) menu << action->text();
+    for (const QAction* action : NumeralMenuControls(ui).menu->actions()) menu << action->text();
     expectUnique(menu);
   }
 
@@ -494,8 +494,10 @@ TEST_F(Window, TheMenuKeyOpensTheMenuOfWhatHasTheFocus) {
     SCOPED_TRACE(QKeySequence(key).toString().toStdString());
     ui.imgNumber->setFocus();
     QTest::keyClick(ui.imgNumber, key.key(), key.keyboardModifiers());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.numeralMenu->isVisible(); }));
-    ui.numeralMenu->hide();
+    QMenu* const numeralMenu = form->findChild<QMenu*>("numeralMenu");
+    ASSERT_NE(numeralMenu, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return numeralMenu->isVisible(); }));
+    numeralMenu->hide();
     // A field opens its own edit menu, which runs until it is closed.
     QWidget* opened = nullptr;
     QTimer::singleShot(50, [&] {
@@ -505,8 +507,8 @@ TEST_F(Window, TheMenuKeyOpensTheMenuOfWhatHasTheFocus) {
     ui.edNumber->setFocus();
     QTest::keyClick(ui.edNumber, key.key(), key.keyboardModifiers());
     EXPECT_TRUE(QTest::qWaitFor([&] { return opened != nullptr; }));
-    EXPECT_NE(opened, ui.numeralMenu);
-    EXPECT_FALSE(ui.numeralMenu->isVisible());
+    EXPECT_NE(opened, numeralMenu);
+    EXPECT_FALSE(numeralMenu->isVisible());
   }
 }
 
@@ -527,10 +529,11 @@ TEST_F(Window, ThePictureAndTheIconsShowWhenTheyHaveTheFocus) {
 TEST_F(Window, TheNumeralMenuCopiesAndSavesWhatIsShown) {
   const auto [form, ui] = Open();
   Type(ui.edNumber, "2023");
-  ui.actCopyPicture->trigger();
+  const NumeralMenuControls menu(ui);
+  menu.actCopyPicture->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
             NumeralPicture("1207", true, true));
-  ui.actCopyNumerals->trigger();
+  menu.actCopyNumerals->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(NumeralsText("1207", true, true)));
 
   QString offered;
@@ -539,42 +542,47 @@ TEST_F(Window, TheNumeralMenuCopiesAndSavesWhatIsShown) {
     offered = suggested;
     return answer;
   });
-  ui.actSavePicture->trigger();
+  menu.actSavePicture->trigger();
   EXPECT_EQ(offered, "velkaro-1207-base12.png");
   EXPECT_EQ(QImage(answer).convertToFormat(QImage::Format_RGB32), NumeralPicture("1207", true, true));
 
   QTest::mouseClick(ui.rb10, Qt::LeftButton);
   answer = dir_.filePath("typed without an extension");
-  ui.actSavePicture->trigger();
+  menu.actSavePicture->trigger();
   EXPECT_EQ(offered, dir_.filePath("velkaro-2023-base10.png"));  // where the last picture went
   EXPECT_EQ(QImage(answer + ".png").convertToFormat(QImage::Format_RGB32), NumeralPicture("2023", false, true));
   EXPECT_FALSE(QFile::exists(answer));
   ASSERT_TRUE(QDir(dir_.path()).mkdir("elsewhere"));
   answer = dir_.filePath("elsewhere/numerals.picture");
-  ui.actSavePicture->trigger();
+  menu.actSavePicture->trigger();
   EXPECT_TRUE(QFile::exists(answer));  // an extension of the user's own is kept
-  ui.actSavePicture->trigger();
+  menu.actSavePicture->trigger();
   EXPECT_EQ(offered, dir_.filePath("elsewhere/velkaro-2023-base10.png"));
   answer = dir_.filePath("missing/numerals.png");
-  ui.actSavePicture->trigger();
+  menu.actSavePicture->trigger();
   ASSERT_EQ(gReported.size(), 1);
   EXPECT_TRUE(gReported.front().startsWith("Unable to write to " + answer + ": "));
   answer.clear();  // cancelled
-  ui.actSavePicture->trigger();
+  menu.actSavePicture->trigger();
   EXPECT_EQ(gReported.size(), 1);
   EXPECT_EQ(offered, dir_.filePath("elsewhere/velkaro-2023-base10.png"));  // a failed save moves nothing
 }
 
 TEST_F(Window, TheNumeralMenuOpensOnARightClickAndOnTheMenuKey) {
   const auto [form, ui] = Open();
+  EXPECT_EQ(form->findChild<QMenu*>(), nullptr);  // made when first asked for, not at start
   const QPoint inPicture = ui.imgNumber->mapTo(form.get(), QPoint(20, 20));
   QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, inPicture);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ui.numeralMenu->isVisible(); }));
-  ui.numeralMenu->hide();
+  QMenu* const numeralMenu = form->findChild<QMenu*>("numeralMenu");
+  ASSERT_NE(numeralMenu, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return numeralMenu->isVisible(); }));
+  numeralMenu->hide();
   PressInWindow(form.get(), Qt::Key_Menu, {});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ui.numeralMenu->isVisible(); }));
-  EXPECT_EQ(ui.numeralMenu->actions().size(), 3);
-  ui.numeralMenu->hide();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return numeralMenu->isVisible(); }));
+  EXPECT_EQ(numeralMenu->actions().size(), 3);
+  EXPECT_EQ(form->findChildren<QMenu*>().size(), 1);  // the same menu each time
+  EXPECT_EQ(numeralMenu->font(), form->font());
+  numeralMenu->hide();
 }
 
 // The settings file.
