@@ -21,7 +21,17 @@
 
 namespace velkaro {
 
-// Each control is found as the value is made; a missing one fails the test that asked.
+// The child of `parent` named `name`; a missing one fails the test that asked.
+template <typename Control>
+Control* FindNamed(const QObject& parent, const char* name) {
+  auto* control = parent.findChild<Control*>(name);
+  if (control == nullptr) {
+    throw std::logic_error("no control named " + std::string(name) + " in " + parent.objectName().toStdString());
+  }
+  return control;
+}
+
+// Each control is found as the value is made.
 class WindowControls {
  public:
   explicit WindowControls(const QObject& window) : window_(&window) {}
@@ -31,9 +41,7 @@ class WindowControls {
 
   template <typename Control>
   Control* Find(const char* name) const {
-    auto* control = window_->findChild<Control*>(name);
-    if (control == nullptr) throw std::logic_error(std::string("the window has no control named ") + name);
-    return control;
+    return FindNamed<Control>(*window_, name);
   }
 
  public:
@@ -85,18 +93,11 @@ class NumeralMenuControls {
     return menu;
   }
 
-  template <typename Action>
-  Action* Find(const char* name) const {
-    auto* action = menu->findChild<Action*>(name);
-    if (action == nullptr) throw std::logic_error(std::string("the numerals' menu has no action named ") + name);
-    return action;
-  }
-
  public:
   QMenu* menu;
-  QAction* actCopyPicture = Find<QAction>("actCopyPicture");
-  QAction* actSavePicture = Find<QAction>("actSavePicture");
-  QAction* actCopyNumerals = Find<QAction>("actCopyNumerals");
+  QAction* actCopyPicture = FindNamed<QAction>(*menu, "actCopyPicture");
+  QAction* actSavePicture = FindNamed<QAction>(*menu, "actSavePicture");
+  QAction* actCopyNumerals = FindNamed<QAction>(*menu, "actCopyNumerals");
 };
 
 }  // namespace velkaro
