@@ -142,10 +142,10 @@ constexpr FixedWord WordAt(std::span<const Place> places, std::size_t exponent, 
 constexpr CountingSystem Resolve(std::span<const Place> places) {
   CountingSystem system{places, {}};
   for (std::size_t combination = 0; combination < kCombinations; ++combination) {
+    const SpellOptions options = OptionsFromBits(static_cast<unsigned>(combination));
     for (std::size_t exponent = 0; exponent < kResolvedExponents; ++exponent) {
       for (std::size_t value = 1; value <= kDigitValues; ++value) {
-        system.resolved[combination].words[exponent][value] =
-            WordAt(places, exponent, value, OptionsFromBits(static_cast<unsigned>(combination)));
+        system.resolved[combination].words[exponent][value] = WordAt(places, exponent, value, options);
       }
     }
   }
