@@ -40,15 +40,13 @@ void Grow(std::unique_ptr<char[]>& buffer, std::size_t keep, std::size_t capacit
 OutputStream::OutputStream(int fd, std::string name)
     : fd_(fd), name_(std::move(name)), buffer_(std::make_unique_for_overwrite<char[]>(kBlock)), capacity_(kBlock) {}
 
-char* OutputStream::Reserve(std::size_t size) {
-  if (capacity_ - used_ < size) {
-    Flush();
-    if (capacity_ < size) {
-      Grow(buffer_, 0, size);
-      capacity_ = size;
-    }
+char* OutputStream::ReserveAfterFlush(std::size_t size) {
+  Flush();
+  if (capacity_ < size) {
+    Grow(buffer_, 0, size);
+    capacity_ = size;
   }
-  return buffer_.get() + used_;
+  return buffer_.get();
 }
 
 void OutputStream::Append(std::string_view text) {

@@ -2,8 +2,14 @@
 // in a few system calls, and every failed read or write is reported.
 #pragma once
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <bit>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -20,13 +26,16 @@ class StreamError : public std::runtime_error {
 
 class OutputStream {
  public:
-  static constexpr std::size_t kBlock = 1 << 20;
+  static constexpr std::size_t kBlock = 1 << 17;
 
   // `name` is how messages call the stream ("standard output").
   explicit OutputStream(int fd, std::string name = "standard output");
 
-  // A place for up to `size` bytes, then Commit the bytes actually written there.
-  char* Reserve(std::size_t size);
+  // A place for up to `size` bytes, then Commit the bytes actually written
+  // there. Inline while the block has room, as for every line but a few.
+  char* Reserve(std::size_t size) {
+    return capacity_ - used_ >= size ? buffer_.get() + used_ : ReserveAfterFlush(size);
+  }
   void Commit(std::size_t size) { used_ += size; }
   void Append(std::string_view text);
   void Append(char c) { *Reserve(1) = c; ++used_; }
@@ -37,6 +46,8 @@ class OutputStream {
   int Descriptor() const { return fd_; }
 
  private:
+  char* ReserveAfterFlush(std::size_t size);
+
   int fd_;
   std::string name_;
   // Not cleared: only the bytes that lines touch cost a page.
@@ -47,7 +58,7 @@ class OutputStream {
 
 class LineReader {
  public:
-  static constexpr std::size_t kBlock = 1 << 20;
+  static constexpr std::size_t kBlock = 1 << 17;
 
   // Lines of `fd`; `pending` is flushed before any read that would wait, so
   // that someone typing gets each answer before typing the next line.
@@ -58,6 +69,9 @@ class LineReader {
   // in the block, since that is every line but a few in a million.
   std::optional<std::string_view> Next() {
     const char* begin = buffer_.get() + begin_;
+    if (const std::size_t length = ShortLineLength(begin, end_ - begin_); length != kNoNewline) {
+      return TakeLine(length, 1);
+    }
     if (const void* newline = std::memchr(begin, '\n', end_ - begin_)) {
       return TakeLine(static_cast<std::size_t>(static_cast<const char*>(newline) - begin), 1);
     }
@@ -65,6 +79,24 @@ class LineReader {
   }
 
  private:
+  static constexpr std::size_t kNoNewline = std::numeric_limits<std::size_t>::max();
+
+  // Where the first newline of the `size` bytes at `text` is, when it is among
+  // the first 16: one vector compare, where a call to memchr would cost more
+  // than the search on the short lines of numbers.
+  static std::size_t ShortLineLength(const char* text, std::size_t size) {
+#if defined(__SSE2__)
+    if (size >= 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+      const auto newlines = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+      if (newlines != 0) return static_cast<std::size_t>(std::countr_zero(newlines));
+    }
+#else
+    (void)text, (void)size;
+#endif
+    return kNoNewline;
+  }
+
   // The `length` bytes at begin_ without a last CR, and begin_ past them and
   // their `newline` byte (none for a last line without one).
   std::string_view TakeLine(std::size_t length, std::size_t newline) {

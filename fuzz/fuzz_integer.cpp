@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto value = velkaro::IntegerOfText(text);
-  (void)velkaro::NumberFieldValue(text);
+  // The in-line reading of plain digits agrees with the general reader.
+  if (velkaro::NumberFieldValue(text) != velkaro::detail::NumberFieldValueOfText(text)) __builtin_trap();
 
   // Plain decimal: optional spaces, one optional sign, digits.
   const std::string_view number = text.substr(std::min(text.find_first_not_of(' '), text.size()));

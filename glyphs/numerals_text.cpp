@@ -1,8 +1,11 @@
 #include "glyphs/numerals_text.hpp"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "glyphs/glyph_table.hpp"
 
@@ -16,39 +19,42 @@ constexpr std::array<std::string_view, kGlyphCount> kNumerals = {
 constexpr std::string_view kDotAbove = "\uE044";
 constexpr std::string_view kDotBelow = "\uE045";
 
+// Every numeral and every dot is one three-byte character, so a numeral
+// with its dot has one size for each marking, and a rendering's length is
+// its count of digits times that size.
+constexpr std::size_t kCharacterSize = 3;
+static_assert(kDotAbove.size() == kCharacterSize && kDotBelow.size() == kCharacterSize);
+static_assert(std::all_of(kNumerals.begin(), kNumerals.end(), [](std::string_view s) { return s.size() == kCharacterSize; }));
+
 // Two numerals with their dots in a record that one move copies: a number
 // is taken apart two digits a division, since the chain of divisions is
 // what costs.
 constexpr std::size_t kPairMove = 16;
-struct NumeralPair {
-  std::array<char, kPairMove> bytes{};
-  std::uint8_t firstSize = 0;  // each numeral with its dot
-  std::uint8_t secondSize = 0;
-  constexpr std::size_t Size() const { return std::size_t{firstSize} + secondSize; }
-};
-static_assert(2 * (kNumerals[0].size() + kDotAbove.size()) <= kPairMove, "two numerals and their dots fit one move");
-static_assert(kNumeralsTextRoom >= 2 * 10 * (kNumerals[0].size() + kDotAbove.size()) + 1 + kPairMove);
+using PairBytes = std::array<char, kPairMove>;
+static_assert(4 * kCharacterSize <= kPairMove, "two numerals and their dots fit one move");
 
-constexpr NumeralPair PairOf(std::initializer_list<int> glyphs, std::string_view dot) {
-  NumeralPair pair;
+constexpr PairBytes PairOf(std::initializer_list<int> glyphs, std::string_view dot) {
+  PairBytes pair{};
   std::size_t size = 0;
   for (const int glyph : glyphs) {
-    for (char c : kNumerals[static_cast<std::size_t>(glyph)]) pair.bytes[size++] = c;
-    for (char c : dot) pair.bytes[size++] = c;
-    (pair.firstSize == 0 ? pair.firstSize : pair.secondSize) = static_cast<std::uint8_t>(size - pair.firstSize);
+    for (char c : kNumerals[static_cast<std::size_t>(glyph)]) pair[size++] = c;
+    for (char c : dot) pair[size++] = c;
   }
   return pair;
 }
 
 // Per base and marking: the numerals of every value below base², the units
-// first, and those of the units followed by the sign for twelve.
+// first, and those of the units followed by the sign for twelve (the sign
+// alone for 0 units).
 struct NumeralTable {
-  std::array<NumeralPair, 144> pairs{};
-  std::array<NumeralPair, 12> twelveSigns{};
+  std::size_t numeralSize = 0;  // with its dot
+  std::array<PairBytes, 144> pairs{};
+  std::array<PairBytes, 12> twelveSigns{};
 };
 
 constexpr NumeralTable TableOf(std::uint32_t base, std::string_view dot) {
   NumeralTable table{};
+  table.numeralSize = kCharacterSize + dot.size();
   for (std::uint32_t v = 0; v < base * base; ++v) {
     table.pairs[v] = PairOf({static_cast<int>(v % base), static_cast<int>(v / base)}, dot);
   }
@@ -60,34 +66,70 @@ constexpr NumeralTable TableOf(std::uint32_t base, std::string_view dot) {
 // [base12][marked]
 constexpr std::array<std::array<NumeralTable, 2>, 2> kTables = {
     {{TableOf(10, ""), TableOf(10, kDotAbove)}, {TableOf(12, ""), TableOf(12, kDotBelow)}}};
-static_assert(kTables[1][1].pairs[143].Size() == 12 && kTables[0][0].pairs[99].firstSize == 3);
+static_assert(kTables[1][1].numeralSize == 6 && kTables[0][0].numeralSize == 3);
 
-// The pair of digits of n at Scale (a power of base²), with its numerals.
-// Each pair is taken from n itself, so that the divisions (by constants:
-// multiplications) run side by side; and all five are written, with no
-// branch on the length, which random numbers would make a guess.
-template <std::uint32_t Base, std::uint64_t Scale>
-void WritePair(std::uint32_t n, const NumeralTable& table, char*& out) {
-  constexpr std::uint64_t kSquare = Base * Base;
-  const NumeralPair& pair = table.pairs[static_cast<std::uint32_t>(n / Scale % kSquare)];
-  std::memcpy(out, pair.bytes.data(), kPairMove);
-  // The first numeral within the number (0 itself shows), the second below
-  // a higher digit; counted, not branched on.
-  const bool first = Scale == 1 || n >= Scale;
-  const bool second = n >= Scale * Base;
-  out += std::size_t{pair.firstSize} * first + std::size_t{pair.secondSize} * second;
-}
+// A rendering holds at most this many numerals: ten decimal digits.
+constexpr std::size_t kMostNumerals = 10;
+constexpr std::size_t kPairsWritten = kMostNumerals / 2;
+// After the sign for twelve, the rest of a rendering is copied in one fixed
+// move: at most the nine duodecimal numerals of a 32-bit number less two.
+constexpr std::size_t kRestMove = 48;
+static_assert(kRestMove >= 7 * 6);
+static_assert(kNumeralsTextRoom >= 9 * 6 + 1 + 2 * 6 + kRestMove, "the twelve sign's rendering fits");
+static_assert(kNumeralsTextRoom >= (kPairsWritten - 1) * 2 * 6 + kPairMove, "every pair's move fits");
+
+// How many digits n has in Base (0 has one). The numbers of one bit width
+// have one of two counts, the larger from a threshold on: a table lookup,
+// not a branch, which random numbers would make a guess.
+template <std::uint32_t Base>
+struct DigitCounts {
+  std::array<std::uint8_t, 33> fewer{};      // by bit width
+  std::array<std::uint64_t, 33> thresholds{};  // the first with one more digit
+};
 
 template <std::uint32_t Base>
-char* WriteRendering(std::uint32_t n, const NumeralTable& table, char* out) {
+constexpr DigitCounts<Base> DigitCountsOf() {
+  DigitCounts<Base> counts;
+  for (int width = 0; width <= 32; ++width) {
+    const std::uint64_t lowest = width == 0 ? 0 : std::uint64_t{1} << (width - 1);
+    std::uint64_t power = Base;
+    std::uint8_t count = 1;
+    while (power <= lowest) power *= Base, ++count;
+    counts.fewer[static_cast<std::size_t>(width)] = count;
+    counts.thresholds[static_cast<std::size_t>(width)] = power;
+  }
+  return counts;
+}
+
+// At namespace scope: a constant local to the function is copied to the stack at every call.
+template <std::uint32_t Base>
+constexpr DigitCounts<Base> kCounts = DigitCountsOf<Base>();
+
+template <std::uint32_t Base>
+constexpr std::size_t DigitCount(std::uint32_t n) {
+  const auto width = static_cast<std::size_t>(std::bit_width(n));
+  return std::size_t{kCounts<Base>.fewer[width]} + (n >= kCounts<Base>.thresholds[width]);
+}
+static_assert(DigitCount<10>(0) == 1 && DigitCount<10>(4294967295u) == 10 && DigitCount<12>(4294967295u) == 9);
+static_assert(DigitCount<12>(143) == 2 && DigitCount<12>(144) == 3 && DigitCount<10>(999999999) == 9);
+static_assert(DigitCount<10>(1000000000) == 10 && DigitCount<12>(11) == 1 && DigitCount<12>(12) == 2);
+
+// Writes all five pairs, the units first, each from n itself so that the
+// divisions (by constants: multiplications) run side by side; the pairs
+// past the number's highest digit are written and then not counted.
+template <std::uint32_t Base>
+std::size_t WriteRendering(std::uint32_t n, const NumeralTable& table, char* out) {
   constexpr std::uint64_t kSquare = Base * Base;
   static_assert(kSquare * kSquare * kSquare * kSquare * kSquare > 0xFFFFFFFFu, "five pairs hold any 32-bit number");
-  WritePair<Base, 1>(n, table, out);
-  WritePair<Base, kSquare>(n, table, out);
-  WritePair<Base, kSquare * kSquare>(n, table, out);
-  WritePair<Base, kSquare * kSquare * kSquare>(n, table, out);
-  WritePair<Base, kSquare * kSquare * kSquare * kSquare>(n, table, out);
-  return out;
+  const std::size_t pairSize = 2 * table.numeralSize;
+  [&]<std::size_t... k>(std::index_sequence<k...>) {
+    // 32-bit: a 64-bit division by a constant is a longer multiplication.
+    constexpr std::array<std::uint32_t, kPairsWritten> kScales = {1, kSquare, kSquare * kSquare,
+                                                                 kSquare * kSquare * kSquare,
+                                                                 kSquare * kSquare * kSquare * kSquare};
+    (std::memcpy(out + k * pairSize, table.pairs[n / kScales[k] % std::uint32_t{kSquare}].data(), kPairMove), ...);
+  }(std::make_index_sequence<kPairsWritten>{});
+  return DigitCount<Base>(n) * table.numeralSize;
 }
 
 // The number a digit string of the base stands for.
@@ -112,20 +154,20 @@ std::optional<std::string> TwelveSignDigits(std::string_view digits, bool base12
 
 std::size_t WriteNumeralsText(std::uint32_t n, bool base12, bool marked, char* out) {
   const NumeralTable& table = kTables[base12][marked];
-  char* const start = out;
-  out = base12 ? WriteRendering<12>(n, table, out) : WriteRendering<10>(n, table, out);
-  if (base12 && n >= 12 && n / 12 % 12 == 1) {
-    // The same numerals with the sign in place of the first two.
-    const std::size_t firstTwo = table.pairs[n % 144].Size();
-    const std::size_t rest = static_cast<std::size_t>(out - start) - firstTwo;
-    *out++ = ' ';
-    const NumeralPair& sign = table.twelveSigns[n % 12];
-    std::memcpy(out, sign.bytes.data(), kPairMove);
-    out += sign.Size();
-    std::memcpy(out, start + firstTwo, rest);
-    out += rest;
-  }
-  return static_cast<std::size_t>(out - start);
+  const std::size_t length = base12 ? WriteRendering<12>(n, table, out) : WriteRendering<10>(n, table, out);
+  if (!base12 || n < 12 || n / 12 % 12 != 1) return length;
+  // The same numerals with the sign in place of the first two.
+  const std::size_t units = n % 12;
+  const std::size_t signSize = table.numeralSize * (units == 0 ? 1 : 2);
+  const std::size_t restSize = length - 2 * table.numeralSize;
+  char* at = out + length;
+  *at++ = ' ';
+  std::memcpy(at, table.twelveSigns[units].data(), kPairMove);
+  at += signSize;
+  std::array<char, kRestMove> rest;  // through a copy: the rest and its new place may overlap
+  std::memcpy(rest.data(), out + 2 * table.numeralSize, kRestMove);
+  std::memcpy(at, rest.data(), kRestMove);
+  return static_cast<std::size_t>(at + restSize - out);
 }
 
 std::string NumeralsText(std::uint32_t n, bool base12, bool marked) {

@@ -19,8 +19,10 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "cli/cli.hpp"
+#include "cli/streams.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/numerals_text.hpp"
 #include "words/spell_number.hpp"
@@ -37,6 +39,11 @@ struct CliRun {
 
 // Standard input and output as real files, as a shell gives them.
 struct ScratchFile {
+  explicit ScratchFile(const std::string& contents = {}) {
+    std::fwrite(contents.data(), 1, contents.size(), file);
+    std::fflush(file);
+    lseek(Fd(), 0, SEEK_SET);
+  }
   std::FILE* file = std::tmpfile();
   ~ScratchFile() { std::fclose(file); }
   int Fd() const { return fileno(file); }
@@ -49,10 +56,7 @@ struct ScratchFile {
 };
 
 CliRun CliTo(int outFd, QStringList arguments, const std::string& input = {}) {
-  ScratchFile in;
-  std::fwrite(input.data(), 1, input.size(), in.file);
-  std::fflush(in.file);
-  lseek(in.Fd(), 0, SEEK_SET);
+  const ScratchFile in(input);
   std::ostringstream err;
   arguments.prepend("velkaro-cli");
   const int status = RunCli(arguments, in.Fd(), outFd, err, RunPictureCommand);
@@ -387,12 +391,37 @@ std::string ThroughPipes(const QString& command, const std::string& input) {
   return out.readAll().toStdString();
 }
 
+TEST(LineReader, GivesEveryLineWhateverItsLengthAndTheBlocks) {
+  // Lines of 0 to 40 bytes, LF and CRLF, through blocks smaller and larger
+  // than the 16 bytes that the short-line search looks at.
+  std::vector<std::string> lines;
+  std::string input;
+  for (std::size_t length = 0; length <= 40; ++length) {
+    for (const char* end : {"\n", "\r\n"}) {
+      lines.push_back(std::string(length, static_cast<char>('a' + length % 26)));
+      input += lines.back() + end;
+    }
+  }
+  input += "last";
+  lines.push_back("last");
+  for (const std::size_t block : {std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{17}, std::size_t{33},
+                                  LineReader::kBlock}) {
+    const ScratchFile in(input);
+    const ScratchFile out;
+    OutputStream pending(out.Fd());
+    LineReader reader(in.Fd(), pending, block);
+    std::vector<std::string> read;
+    while (const auto line = reader.Next()) read.emplace_back(*line);
+    EXPECT_EQ(read, lines) << "block " << block;
+  }
+}
+
 TEST(CliPipes, LinesSplitAcrossBlocksReadAsWritten) {
-  // Over 1 MiB, with CRLF and LF lines, a CR LF pair across the 1 MiB edge, and a last line without newline.
+  // Over three blocks, with CRLF and LF lines, a CR LF pair across the first block's edge, and a last line without newline.
   std::mt19937 random(5);
   std::string input;
   std::string expected;
-  constexpr std::size_t kEdge = 1u << 20;
+  constexpr std::size_t kEdge = LineReader::kBlock;
   while (input.size() < 3 * kEdge) {
     const auto n = static_cast<std::uint32_t>(random());
     std::string line = std::to_string(n);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
+#include <string>
 
 #include "words/text.hpp"
 
@@ -68,6 +70,29 @@ TEST(NumberFieldValue, NormalisesTheWayTheFieldShowsIt) {
   EXPECT_EQ(NumberFieldValue("$1F"), 31u);
   EXPECT_EQ(NumberFieldValue("99999999999"), 0u);
   EXPECT_EQ(NumberFieldValue("-2147483648"), 2147483648u);  // no overflow: the true magnitude
+}
+
+TEST(NumberFieldValue, ReadsEightToTenDigitsInLineAsTheGeneralReaderDoes) {
+  const struct {
+    const char* text;
+    std::uint32_t value;
+  } cases[] = {
+      {"12345678", 12345678u}, {"123456789", 123456789u}, {"2147483647", 2147483647u},
+      {"2147483648", 0u},      {"4294967295", 0u},        {"0000000012", 12u},
+      {"1234567/", 0u},        {"12345:78", 0u},          {"123456789:", 0u},  // just below "0", just above "9"
+      {"$1234567", 19088743u}, {"-1234567", 1234567u},    {"1234567 ", 1234567u},
+      {"99999999", 99999999u}, {"1000000000", 1000000000u}};
+  for (const auto& c : cases) EXPECT_EQ(NumberFieldValue(c.text), c.value) << c.text;
+
+  // Random digits of the three lengths, each with one character swapped for
+  // a non-digit or not, against the reader of every other text.
+  std::mt19937 random(3);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text(8 + random() % 3, '0');
+    for (char& c : text) c = static_cast<char>('0' + random() % 10);
+    if (i % 2 == 1) text[random() % text.size()] = "/:a -+x\xc3"[random() % 9];
+    EXPECT_EQ(NumberFieldValue(text), detail::NumberFieldValueOfText(text)) << text;
+  }
 }
 
 TEST(AsciiCase, LowersOnlyAsciiLetters) {

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 
+#include "words/digits.hpp"
+
 namespace velkaro {
 namespace {
 
@@ -34,29 +36,6 @@ std::int64_t ReadHex(std::string_view digits) {
     value = value * 16u + static_cast<std::uint32_t>(digit);
   }
   return static_cast<std::int32_t>(value);  // two's complement wrap, as documented
-}
-
-// Eight characters as one little-endian word: whether all are digits, and
-// their value. One word's arithmetic instead of a chain of eight steps.
-std::uint64_t EightCharacters(const char* text) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, text, 8);
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-  return word;
-}
-
-bool AreEightDigits(std::uint64_t word) {
-  // Each byte is 0x30 to 0x39: its high half is 3, and adding 6 keeps it 3.
-  constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0u;
-  return ((word & kHighHalves) | (((word + 0x0606060606060606u) & kHighHalves) >> 4)) == 0x3333333333333333u;
-}
-
-std::uint32_t ValueOfEightDigits(std::uint64_t word) {
-  word -= 0x3030303030303030u;
-  word = word * 10 + (word >> 8);  // pairs of digits in every other byte
-  constexpr std::uint64_t kPairs = 0x000000FF000000FFu;
-  return static_cast<std::uint32_t>(
-      ((word & kPairs) * (100 + (1000000ull << 32)) + ((word >> 16) & kPairs) * (1 + (10000ull << 32))) >> 32);
 }
 
 std::int64_t ReadDecimal(std::string_view text) {
@@ -111,7 +90,7 @@ std::int32_t IntegerOfText(std::string_view text, std::int32_t fallback) {
   return value == kUnreadable ? fallback : static_cast<std::int32_t>(value);
 }
 
-std::uint32_t NumberFieldValue(std::string_view typed) {
+std::uint32_t detail::NumberFieldValueOfText(std::string_view typed) {
   return Magnitude(IntegerOfText(Trim(typed), 0));
 }
 

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "words/digits.hpp"
 
 namespace velkaro {
 
@@ -31,9 +34,31 @@ constexpr std::uint32_t Magnitude(std::int32_t n) {
   return n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
 }
 
+namespace detail {
+std::uint32_t NumberFieldValueOfText(std::string_view typed);
+}
+
 // What the number field shows after reading a typed text: the magnitude of
-// the trimmed text's integer, 0 when the text is not an integer.
-std::uint32_t NumberFieldValue(std::string_view typed);
+// the trimmed text's integer, 0 when the text is not an integer. Eight to
+// ten plain digits, nearly every line of a stream of numbers, are read here
+// in line: two overlapping words, without the general reader's steps.
+inline std::uint32_t NumberFieldValue(std::string_view typed) {
+  if (typed.size() >= 8 && typed.size() <= 10) {
+    // The second word keeps only the digits after the first eight, with
+    // zeros before them: no division by a scale known only at run time.
+    constexpr std::uint64_t kLastDigits[] = {0, 0xFF00000000000000u, 0xFFFF000000000000u};
+    constexpr std::uint32_t kScales[] = {1, 10, 100};
+    const std::size_t extra = typed.size() - 8;
+    const std::uint64_t head = EightCharacters(typed.data());
+    const std::uint64_t tail = (EightCharacters(typed.data() + extra) & kLastDigits[extra]) |
+                               (0x3030303030303030u & ~kLastDigits[extra]);
+    if (AreEightDigits(head) && AreEightDigits(tail)) {
+      const std::uint64_t value = std::uint64_t{ValueOfEightDigits(head)} * kScales[extra] + ValueOfEightDigits(tail);
+      return value <= std::numeric_limits<std::int32_t>::max() ? static_cast<std::uint32_t>(value) : 0;
+    }
+  }
+  return detail::NumberFieldValueOfText(typed);
+}
 
 // With the shared helpers, not the settings file's: the vocabulary checks its words too.
 bool IsValidUtf8(std::string_view text);

@@ -1,0 +1,38 @@
+// Eight ASCII characters read as one little-endian word: whether all are
+// decimal digits, and their value, in a word's arithmetic instead of a
+// chain of eight steps.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace velkaro {
+
+inline std::uint64_t EightCharacters(const char* text) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text, 8);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+constexpr bool AreEightDigits(std::uint64_t word) {
+  // Each byte is 0x30 to 0x39: its high half is 3, and adding 6 keeps it 3.
+  constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0u;
+  return ((word & kHighHalves) | (((word + 0x0606060606060606u) & kHighHalves) >> 4)) == 0x3333333333333333u;
+}
+
+// The value of eight digits, the first character the most significant.
+constexpr std::uint32_t ValueOfEightDigits(std::uint64_t word) {
+  word -= 0x3030303030303030u;
+  word = word * 10 + (word >> 8);  // pairs of digits in every other byte
+  constexpr std::uint64_t kPairs = 0x000000FF000000FFu;
+  return static_cast<std::uint32_t>(
+      ((word & kPairs) * (100 + (1000000ull << 32)) + ((word >> 16) & kPairs) * (1 + (10000ull << 32))) >> 32);
+}
+
+static_assert(AreEightDigits(0x3930313233343536u) && !AreEightDigits(0x3A30313233343536u) &&
+              !AreEightDigits(0x2F30313233343536u));
+static_assert(ValueOfEightDigits(0x3837363534333231u) == 12345678u);  // "12345678" in memory order
+
+}  // namespace velkaro
