@@ -9,8 +9,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/write_all.hpp"
+
 namespace velkaro {
 namespace {
+
+std::string_view AsView(QByteArrayView bytes) { return {bytes.data(), static_cast<std::size_t>(bytes.size())}; }
 
 QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -18,7 +22,7 @@ QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error));
 std::optional<QString> WriteDirectly(const QString& path, QByteArrayView bytes) {
   const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return Reason(errno);
-  if (const int error = WriteAll(fd, bytes)) {
+  if (const int error = WriteAll(fd, AsView(bytes))) {
     close(fd);
     return Reason(error);
   }
@@ -48,19 +52,8 @@ std::optional<QString> WriteOutputFile(const QString& path, QByteArrayView bytes
   return std::nullopt;
 }
 
-int WriteAll(int fd, QByteArrayView bytes) {
-  qsizetype written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + written, static_cast<std::size_t>(bytes.size() - written));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return n < 0 ? errno : EIO;
-    written += n;
-  }
-  return 0;
-}
-
 std::optional<QString> WriteToDescriptor(int fd, QByteArrayView bytes) {
-  if (const int error = WriteAll(fd, bytes)) return Reason(error);
+  if (const int error = WriteAll(fd, AsView(bytes))) return Reason(error);
   return std::nullopt;
 }
 

@@ -18,10 +18,6 @@ QString OutputTarget(const QString& path);
 // of a failure ("No space left on device"), nothing on success.
 std::optional<QString> WriteOutputFile(const QString& path, QByteArrayView bytes);
 
-// Writes all of `bytes` to the open `fd`, again after a signal or a short
-// write. Returns 0, or the error number (EIO for a write that takes nothing).
-int WriteAll(int fd, QByteArrayView bytes);
-
 // WriteAll with the reason of a failure, as WriteOutputFile gives it.
 std::optional<QString> WriteToDescriptor(int fd, QByteArrayView bytes);
 

@@ -1,16 +1,18 @@
 #include "cli/cli.hpp"
 
-#include <QCommandLineParser>
-#include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QLibrary>
+#include <dlfcn.h>
+#include <getopt.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/streams.hpp"
 #include "glyphs/numerals_text.hpp"
@@ -104,8 +106,6 @@ std::string UsageText() {
   return usage;
 }
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 struct UsageError {
   std::string message;
 };
@@ -114,54 +114,96 @@ struct WorkError {
   std::string message;
 };
 
-// Qt's parser speaks in sentences ("Unknown option 'x'."); ours are "unknown option 'x'".
-std::string AsMessage(const QString& sentence) {
-  QString message = sentence;
-  if (!message.isEmpty()) message[0] = message[0].toLower();
-  if (message.endsWith('.')) message.chop(1);
-  return message.toStdString();
-}
-
-std::string OptionAsTyped(const QString& name) { return (name.size() == 1 ? "-" : "--") + name.toStdString(); }
-
 struct Invocation {
   const CommandRow* command = nullptr;
-  QCommandLineParser parser;
-  QStringList inputs;
+  std::map<std::string, std::string, std::less<>> options;  // by long name; a flag's value is empty
+  std::vector<std::string> inputs;
 
-  bool IsSet(std::string_view name) const { return parser.isSet(Q(name)); }
-  QString Value(std::string_view name) const { return parser.value(Q(name)); }
+  bool IsSet(std::string_view name) const { return options.contains(name); }
+  std::string_view Value(std::string_view name) const {
+    const auto option = options.find(name);
+    return option == options.end() ? std::string_view() : std::string_view(option->second);
+  }
 };
 
-void AddOptions(QCommandLineParser& parser) {
-  parser.addOption({{"h", "help"}, "Show the usage."});
-  parser.addOption({"version", "Show the version."});
-  for (const OptionRow& option : AllOptions()) {
-    QStringList names{Q(option.name)};
-    if (!option.shortName.empty()) names.prepend(Q(option.shortName));
-    parser.addOption({names, Q(option.help), Q(option.valueName)});
+// --help and --version, which every command line may give instead of a command.
+constexpr std::array<OptionRow, 2> kProgramOptions = {{
+    {"help", "h", "", "show the usage", 0},
+    {"version", "", "", "show the version", 0},
+}};
+
+// The command line by getopt_long, which keeps the GNU conventions that
+// users of other tools type: "--base 10" or "--base=10", "-o FILE", options
+// before or after the operands, "--" before operands that begin with "-".
+Invocation Parse(const std::vector<std::string>& arguments) {
+  std::vector<OptionRow> rows = AllOptions();
+  rows.insert(rows.end(), kProgramOptions.begin(), kProgramOptions.end());
+  // getopt_long takes names ending in a zero byte; the values past 255 are no short option.
+  constexpr int kFirstRow = 256;
+  std::vector<std::string> names;
+  for (const OptionRow& row : rows) names.emplace_back(row.name);
+  std::vector<option> longOptions;
+  std::string shortOptions = "-:";  // operands in their place; ':' for a missing value
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int hasValue = rows[i].valueName.empty() ? no_argument : required_argument;
+    longOptions.push_back({names[i].c_str(), hasValue, nullptr, kFirstRow + static_cast<int>(i)});
+    if (!rows[i].shortName.empty()) shortOptions += std::string(rows[i].shortName) + (hasValue ? ":" : "");
   }
+  longOptions.push_back({});
+  const auto rowOfShort = [&](int c) {
+    return std::find_if(rows.begin(), rows.end(), [&](const OptionRow& row) { return row.shortName == std::string(1, static_cast<char>(c)); });
+  };
+  const auto typed = [&](int value) {
+    if (value >= kFirstRow) return "--" + names[static_cast<std::size_t>(value - kFirstRow)];
+    return "-" + std::string(1, static_cast<char>(value));
+  };
+
+  std::vector<std::string> copies(arguments);  // getopt_long reorders the pointers, not the texts
+  std::vector<char*> argv;
+  for (std::string& argument : copies) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  Invocation invocation;
+  std::vector<std::string> operands;
+  optind = 0;  // a scan from the start: getopt keeps its place between calls
+  opterr = 0;  // our messages, not getopt's
+  for (;;) {
+    const int got = getopt_long(static_cast<int>(copies.size()), argv.data(), shortOptions.c_str(), longOptions.data(), nullptr);
+    if (got == -1) break;
+    if (got == 1) {
+      operands.emplace_back(optarg);
+    } else if (got == ':') {
+      throw UsageError{"missing value after '" + typed(optopt) + "'"};
+    } else if (got == '?') {
+      if (optopt >= kFirstRow) throw UsageError{"option '" + typed(optopt) + "' takes no value"};
+      if (optopt != 0) throw UsageError{"unknown option '" + typed(optopt) + "'"};
+      const std::string_view given = argv[static_cast<std::size_t>(optind - 1)];
+      throw UsageError{"unknown option '" + std::string(given.substr(0, given.find('='))) + "'"};
+    } else {
+      const std::string& name = got >= kFirstRow ? names[static_cast<std::size_t>(got - kFirstRow)] : names[static_cast<std::size_t>(rowOfShort(got) - rows.begin())];
+      invocation.options[name] = optarg ? optarg : "";
+    }
+  }
+  for (int i = optind; i < static_cast<int>(copies.size()); ++i) operands.emplace_back(argv[static_cast<std::size_t>(i)]);
+  invocation.inputs = std::move(operands);
+  return invocation;
 }
 
 void CheckOptionsApply(const Invocation& invocation) {
   const std::vector<OptionRow> options = AllOptions();
-  for (const QString& given : invocation.parser.optionNames()) {
-    const auto row = std::find_if(options.begin(), options.end(), [&](const OptionRow& option) {
-      return Q(option.name) == given || Q(option.shortName) == given;
-    });
+  for (const auto& given : invocation.options) {
+    const auto row = std::find_if(options.begin(), options.end(), [&](const OptionRow& option) { return option.name == given.first; });
     if (row == options.end() || !(row->commands & invocation.command->bit)) {
-      throw UsageError{"option '" + OptionAsTyped(given) + "' does not apply to '" +
-                       std::string(invocation.command->name) + "'"};
+      throw UsageError{"option '--" + given.first + "' does not apply to '" + std::string(invocation.command->name) + "'"};
     }
   }
 }
 
 OutputBase BaseOption(const Invocation& invocation) {
   if (!invocation.IsSet("base")) return OutputBase::Duodecimal;
-  const QString base = invocation.Value("base");
+  const std::string_view base = invocation.Value("base");
   if (base == "12") return OutputBase::Duodecimal;
   if (base == "10") return OutputBase::Decimal;
-  throw UsageError{"--base must be 10 or 12, not '" + base.toStdString() + "'"};
+  throw UsageError{"--base must be 10 or 12, not '" + std::string(base) + "'"};
 }
 
 SpellOptions SwitchOptions(const Invocation& invocation) {
@@ -189,13 +231,12 @@ std::optional<Range> RangeOf(std::string_view text) {
 // Feeds each number of the arguments (a range counts up or down, both ends
 // included), or of each line of standard input, to `each`.
 template <typename Each>
-void ForEachNumber(const QStringList& inputs, LineReader& lines, const Each& each) {
-  if (inputs.isEmpty()) {
+void ForEachNumber(const std::vector<std::string>& inputs, LineReader& lines, const Each& each) {
+  if (inputs.empty()) {
     while (const auto line = lines.Next()) each(NumberFieldValue(*line));
     return;
   }
-  for (const QString& input : inputs) {
-    const std::string text = input.toStdString();
+  for (const std::string& text : inputs) {
     const auto range = RangeOf(text);
     if (!range) {
       each(NumberFieldValue(text));
@@ -210,12 +251,12 @@ void ForEachNumber(const QStringList& inputs, LineReader& lines, const Each& eac
 }
 
 template <typename Each>
-void ForEachText(const QStringList& inputs, LineReader& lines, const Each& each) {
-  if (inputs.isEmpty()) {
+void ForEachText(const std::vector<std::string>& inputs, LineReader& lines, const Each& each) {
+  if (inputs.empty()) {
     while (const auto line = lines.Next()) each(*line);
     return;
   }
-  for (const QString& input : inputs) each(input.toStdString());
+  for (const std::string& input : inputs) each(input);
 }
 
 void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out) {
@@ -226,12 +267,13 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out) {
     const bool base12 = base == OutputBase::Duodecimal;
     ForEachNumber(invocation.inputs, lines, [&](std::uint32_t n) {
       const Spelling spelling = SpellNumber(n, base, options);
-      const QJsonObject line{{"n", static_cast<qint64>(n)},
-                             {"base", base12 ? 12 : 10},
-                             {"digits", Q(spelling.digits)},
-                             {"words", Q(spelling.words)},
-                             {"numerals", Q(NumeralsText(n, base12, true))}};
-      out.Append(QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString());
+      // In the order of the documentation: the number, then what it becomes.
+      const nlohmann::ordered_json line = {{"n", n},
+                                           {"base", base12 ? 12 : 10},
+                                           {"digits", spelling.digits},
+                                           {"words", spelling.words},
+                                           {"numerals", NumeralsText(n, base12, true)}};
+      out.Append(line.dump());
       out.Append('\n');
     });
     return;
@@ -273,50 +315,57 @@ void Numerals(const Invocation& invocation, LineReader& lines, OutputStream& out
   });
 }
 
+// The whole of `text` as a number, or nothing.
+template <typename Number>
+std::optional<Number> NumberOf(std::string_view text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 double ScaleOption(const Invocation& invocation) {
   if (!invocation.IsSet("scale")) return 1;
-  bool readable = false;
-  const double scale = invocation.Value("scale").toDouble(&readable);
-  if (!readable || !(scale >= 1 && scale <= 4)) {
-    throw UsageError{"--scale must be a ratio from 1 to 4, not '" + invocation.Value("scale").toStdString() + "'"};
+  const std::optional<double> scale = NumberOf<double>(invocation.Value("scale"));
+  if (!scale || !(*scale >= 1 && *scale <= 4)) {
+    throw UsageError{"--scale must be a ratio from 1 to 4, not '" + std::string(invocation.Value("scale")) + "'"};
   }
-  return scale;
+  return *scale;
 }
 
 int IntegerOption(const Invocation& invocation, std::string_view name, int fallback, int lowest, int highest) {
   if (!invocation.IsSet(name)) return fallback;
-  bool readable = false;
-  const int value = invocation.Value(name).toInt(&readable);
-  if (!readable || value < lowest || value > highest) {
+  const std::optional<int> value = NumberOf<int>(invocation.Value(name));
+  if (!value || *value < lowest || *value > highest) {
     throw UsageError{"--" + std::string(name) + " must be a whole number from " + std::to_string(lowest) + " to " +
-                     std::to_string(highest) + ", not '" + invocation.Value(name).toStdString() + "'"};
+                     std::to_string(highest) + ", not '" + std::string(invocation.Value(name)) + "'"};
   }
-  return value;
+  return *value;
 }
 
 Paper PaperOption(const Invocation& invocation) {
   if (!invocation.IsSet("paper")) return Paper::A4;
-  const QString paper = invocation.Value("paper").toLower();
+  const std::string paper = ToLowerAscii(invocation.Value("paper"));
   if (paper == "a4") return Paper::A4;
   if (paper == "letter") return Paper::Letter;
-  throw UsageError{"--paper must be a4 or letter, not '" + invocation.Value("paper").toStdString() + "'"};
+  throw UsageError{"--paper must be a4 or letter, not '" + std::string(invocation.Value("paper")) + "'"};
 }
 
 // The module sits beside the program in the build folder and in its own
 // folder under lib when installed; no other place is searched, so that no
 // library from elsewhere is ever run.
 PictureRunner LoadPictureModule() {
-  const QString program = QFileInfo("/proc/self/exe").canonicalFilePath();
-  const QString folder = QFileInfo(program).absolutePath();
-  static QLibrary module;
-  for (const QString& candidate :
-       {folder + "/" VELKARO_PICTURE_MODULE_DIR "/velkaro-cli-pictures", folder + "/velkaro-cli-pictures"}) {
-    module.setFileName(candidate);
-    if (module.load()) {
-      if (auto runner = reinterpret_cast<PictureRunner>(module.resolve(kPictureRunnerSymbol))) return runner;
+  std::error_code unknown;  // then only the installed places, relative to nothing, are tried
+  const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe", unknown).parent_path();
+  std::string failure = "not found";
+  for (const std::filesystem::path& candidate :
+       {folder / VELKARO_PICTURE_MODULE_DIR / "velkaro-cli-pictures.so", folder / "velkaro-cli-pictures.so"}) {
+    if (void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+      if (auto runner = reinterpret_cast<PictureRunner>(dlsym(module, kPictureRunnerSymbol))) return runner;
     }
+    failure = dlerror();
   }
-  throw WorkError{"cannot load the picture module: " + module.errorString().toStdString()};
+  throw WorkError{"cannot load the picture module: " + failure};
 }
 
 int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out, PictureRunner pictures) {
@@ -339,19 +388,16 @@ int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out,
   return 0;
 }
 
-const CommandRow& ChooseCommand(const QCommandLineParser& parser) {
-  const QStringList positional = parser.positionalArguments();
-  if (positional.isEmpty()) throw UsageError{"missing command: spell, read, numerals, draw or chart"};
+const CommandRow& ChooseCommand(const std::vector<std::string>& operands) {
+  if (operands.empty()) throw UsageError{"missing command: spell, read, numerals, draw or chart"};
   for (const CommandRow& command : kCommands) {
-    if (Q(command.name) == positional.front()) return command;
+    if (command.name == operands.front()) return command;
   }
-  throw UsageError{"unknown command '" + positional.front().toStdString() + "'"};
+  throw UsageError{"unknown command '" + operands.front() + "'"};
 }
 
-int Run(const QStringList& arguments, int inFd, OutputStream& out, PictureRunner pictures) {
-  Invocation invocation;
-  AddOptions(invocation.parser);
-  if (!invocation.parser.parse(arguments)) throw UsageError{AsMessage(invocation.parser.errorText())};
+int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, PictureRunner pictures) {
+  Invocation invocation = Parse(arguments);
   if (invocation.IsSet("help")) {
     out.Append(UsageText());
     return 0;
@@ -360,8 +406,8 @@ int Run(const QStringList& arguments, int inFd, OutputStream& out, PictureRunner
     out.Append("velkaro-cli " VELKARO_VERSION "\n");
     return 0;
   }
-  invocation.command = &ChooseCommand(invocation.parser);
-  invocation.inputs = invocation.parser.positionalArguments().mid(1);
+  invocation.command = &ChooseCommand(invocation.inputs);
+  invocation.inputs.erase(invocation.inputs.begin());
   CheckOptionsApply(invocation);
   LineReader lines(inFd, out);
   switch (invocation.command->bit) {
@@ -376,7 +422,7 @@ int Run(const QStringList& arguments, int inFd, OutputStream& out, PictureRunner
 
 }  // namespace
 
-int RunCli(const QStringList& arguments, int inFd, int outFd, std::ostream& err, PictureRunner pictures) {
+int RunCli(const std::vector<std::string>& arguments, int inFd, int outFd, std::ostream& err, PictureRunner pictures) {
   try {
     OutputStream out(outFd);
     const int status = Run(arguments, inFd, out, pictures);

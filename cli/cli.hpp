@@ -1,8 +1,9 @@
 // velkaro-cli: spelling and reading Quenya numbers from the command line.
 #pragma once
 
-#include <QStringList>
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 #include "cli/pictures.hpp"
 
@@ -12,6 +13,6 @@ namespace velkaro {
 // input and output and returns the exit status: 0 on success, 1 when the
 // work failed, 2 on bad usage; messages go to `err`, one line each. The
 // picture commands run `pictures`, or the module beside the program.
-int RunCli(const QStringList& arguments, int inFd, int outFd, std::ostream& err, PictureRunner pictures = nullptr);
+int RunCli(const std::vector<std::string>& arguments, int inFd, int outFd, std::ostream& err, PictureRunner pictures = nullptr);
 
 }  // namespace velkaro

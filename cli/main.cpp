@@ -1,14 +1,14 @@
 // velkaro-cli: spelling and reading Quenya numbers from the command line.
 #include <unistd.h>
 
-#include <QStringList>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "cli/cli.hpp"
 
 int main(int argc, char* argv[]) {
-  // No QCoreApplication: the text commands need none, and each run is one process of a script.
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  return velkaro::RunCli(arguments, STDIN_FILENO, STDOUT_FILENO, std::cerr);
+  // No Qt at all: each run of a text command is one process of a script,
+  // and loading QtCore would be most of a short run.
+  return velkaro::RunCli(std::vector<std::string>(argv, argv + argc), STDIN_FILENO, STDOUT_FILENO, std::cerr);
 }

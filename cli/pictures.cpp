@@ -1,6 +1,7 @@
 #include "cli/pictures.hpp"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -126,8 +127,8 @@ void PaintChart(QPainter& painter, const ChartLayout& layout, const PictureReque
   }
 }
 
-std::optional<QByteArray> Chart(const PictureRequest& request, QString& error) {
-  const QString suffix = QFileInfo(request.output).suffix().toLower();
+std::optional<QByteArray> Chart(const PictureRequest& request, const QString& output, QString& error) {
+  const QString suffix = QFileInfo(output).suffix().toLower();
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -170,7 +171,7 @@ std::optional<QByteArray> Chart(const PictureRequest& request, QString& error) {
     painter.end();
     return PngBytes(image);
   }
-  error = "cannot write " + request.output + ": the name must end in .pdf, .png or .svg";
+  error = "cannot write " + output + ": the name must end in .pdf, .png or .svg";
   return std::nullopt;
 }
 
@@ -178,18 +179,19 @@ std::optional<QByteArray> Chart(const PictureRequest& request, QString& error) {
 
 int RunPictureCommand(const PictureRequest& request, int outFd, std::string& error) {
   EnsureGuiApplication();
+  const QString output = QFile::decodeName(request.output.c_str());
   QString failure;
   std::optional<QByteArray> bytes;
   if (request.command == "draw") {
     bytes = PngBytes(Picture(request.numbers.front(), request, request.scale));
   } else {
-    bytes = Chart(request, failure);
+    bytes = Chart(request, output, failure);
   }
   if (bytes) {
     const bool toStandardOutput = request.output == "-";
     if (const auto reason =
-            toStandardOutput ? WriteToDescriptor(outFd, *bytes) : WriteOutputFile(request.output, *bytes)) {
-      failure = "cannot write " + (toStandardOutput ? QStringLiteral("standard output") : request.output) + ": " +
+            toStandardOutput ? WriteToDescriptor(outFd, *bytes) : WriteOutputFile(output, *bytes)) {
+      failure = "cannot write " + (toStandardOutput ? QStringLiteral("standard output") : output) + ": " +
                 *reason;
     }
   }

@@ -2,7 +2,6 @@
 // QtGui, so they live in a module that the text commands never load.
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,7 +19,7 @@ struct PictureRequest {
   double scale = 1;
   int columns = 4;
   Paper paper = Paper::A4;
-  QString output;  // "-" is standard output
+  std::string output;  // a file name as the system gives it; "-" is standard output
 };
 
 // Returns 0, or 1 with the reason in `error`; `outFd` is standard output.

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/output_file.hpp"
+#include "app/write_all.hpp"
 
 namespace velkaro {
 namespace {
@@ -55,7 +55,7 @@ void OutputStream::Append(std::string_view text) {
 }
 
 void OutputStream::Flush() {
-  const int error = WriteAll(fd_, QByteArrayView(buffer_.get(), static_cast<qsizetype>(used_)));
+  const int error = WriteAll(fd_, std::string_view(buffer_.get(), used_));
   used_ = 0;  // what could not be written is dropped: the run fails on this error
   if (error != 0) throw StreamError("cannot write", name_, error);
 }

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  libicu-dev qt6-base-dev qt6-svg-dev libgl-dev imagemagick
+  libicu-dev nlohmann-json3-dev qt6-base-dev qt6-svg-dev libgl-dev imagemagick
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool xclip wmctrl openbox fonts-liberation2
   dbus at-spi2-core python3-pyatspi

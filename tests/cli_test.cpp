@@ -55,17 +55,18 @@ struct ScratchFile {
   }
 };
 
-CliRun CliTo(int outFd, QStringList arguments, const std::string& input = {}) {
+CliRun CliTo(int outFd, const QStringList& arguments, const std::string& input = {}) {
   const ScratchFile in(input);
   std::ostringstream err;
-  arguments.prepend("velkaro-cli");
-  const int status = RunCli(arguments, in.Fd(), outFd, err, RunPictureCommand);
+  std::vector<std::string> commandLine{"velkaro-cli"};
+  for (const QString& argument : arguments) commandLine.push_back(argument.toStdString());
+  const int status = RunCli(commandLine, in.Fd(), outFd, err, RunPictureCommand);
   return {status, {}, err.str()};
 }
 
-CliRun Cli(QStringList arguments, const std::string& input = {}) {
+CliRun Cli(const QStringList& arguments, const std::string& input = {}) {
   ScratchFile out;
-  CliRun run = CliTo(out.Fd(), std::move(arguments), input);
+  CliRun run = CliTo(out.Fd(), arguments, input);
   run.out = out.Contents();
   return run;
 }
@@ -91,6 +92,7 @@ TEST(CliSpell, SwitchesRangesAndFormats) {
       {{"spell", "--quaine", "--yunque", "120"}, "quaineyunquë\n"},
       {{"spell", "--tsv", "2023", "x"}, "2023\t1207\totso attatuxa mencë\n0\t0\túqua\n"},
       {{"spell", "--tsv", "--base=10", "--", "-12"}, "12\t12\trasta\n"},
+      {{"spell", "2023", "--base", "10"}, "neldë attacainen atta-10^3\n"},  // options after operands too
       {{"spell", "11..13"}, "minquë\nrasta\nminë rasta\n"},
       {{"spell", "--tsv", "3..1", "$a..$b"}, "3\t3\tneldë\n2\t2\tatta\n1\t1\tminë\n10\ta\tcainen\n11\tb\tminquë\n"},
       {{"spell", "4294967295..4294967295", "5..5"}, "úqua\nlempë\n"},  // not a 32-bit number: 0, as in the field
@@ -110,6 +112,7 @@ TEST(CliSpell, JsonLinesAreJson) {
   QStringList lines = QString::fromStdString(run.out).split('\n');
   ASSERT_EQ(lines.size(), 3);
   EXPECT_EQ(lines.takeLast(), "");
+  EXPECT_TRUE(lines[0].startsWith(R"({"n":2023,"base":12,"digits":"1207","words":)")) << "the documented order";
   const QJsonObject first = QJsonDocument::fromJson(lines[0].toUtf8()).object();
   EXPECT_EQ(first["n"].toInteger(), 2023);
   EXPECT_EQ(first["base"].toInt(), 12);
@@ -148,7 +151,7 @@ TEST(CliNumerals, TakesNoTableFormat) { EXPECT_EQ(Cli({"numerals", "--tsv", "1"}
 TEST(CliUsage, BadUsageSaysSoOnStandardErrorOnly) {
   const QStringList cases[] = {
       {}, {"frobnicate"}, {"spell", "--base", "16", "5"}, {"spell", "--base"}, {"spell", "--nope"},
-      {"read", "--tsv", "minë"}, {"spell", "-5"}};
+      {"read", "--tsv", "minë"}, {"spell", "-5"}, {"spell", "--tsv=1", "5"}, {"draw", "-o"}};
   for (const QStringList& arguments : cases) {
     const CliRun run = Cli(arguments);
     EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
@@ -439,6 +442,19 @@ TEST(CliPipes, LinesSplitAcrossBlocksReadAsWritten) {
     EXPECT_EQ(out.size(), expected.size()) << command.toStdString();
     EXPECT_TRUE(out == expected) << command.toStdString();
   }
+}
+
+TEST(CliProcess, TheTextCommandsLoadNoQt) {
+  // QtCore alone would be most of the time of `velkaro-cli spell 5`.
+  QProcess loader;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LD_TRACE_LOADED_OBJECTS", "1");  // the dynamic loader lists what it would load
+  loader.setProcessEnvironment(environment);
+  loader.start(Program(), {"spell", "5"});
+  ASSERT_TRUE(loader.waitForFinished(20000));
+  const QString loaded = loader.readAllStandardOutput();
+  EXPECT_TRUE(loaded.contains("libicuuc")) << loaded.toStdString();
+  EXPECT_FALSE(loaded.contains("libQt6")) << loaded.toStdString();
 }
 
 TEST(CliPipes, AnInteractiveUserGetsEachAnswerAtOnce) {
