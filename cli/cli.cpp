@@ -306,10 +306,10 @@ void Read(const Invocation& invocation, LineReader& lines, OutputStream& out) {
 void Numerals(const Invocation& invocation, LineReader& lines, OutputStream& out) {
   const OutputBase base = BaseOption(invocation);
   const bool base12 = base == OutputBase::Duodecimal;
-  const bool marked = !invocation.IsSet("plain");
+  const NumeralsWriter write = NumeralsWriterFor(base12, !invocation.IsSet("plain"));
   ForEachNumber(invocation.inputs, lines, [&](std::uint32_t n) {
     char* const at = out.Reserve(kNumeralsTextRoom + 1);
-    const std::size_t length = WriteNumeralsText(n, base12, marked, at);
+    const std::size_t length = write(n, at);
     at[length] = '\n';
     out.Commit(length + 1);
   });

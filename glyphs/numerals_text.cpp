@@ -142,6 +142,31 @@ std::uint32_t ValueOfDigits(std::string_view digits, std::uint32_t base) {
   return n;
 }
 
+// One base and marking: the table and the sizes are constants in each.
+template <bool Base12, bool Marked>
+std::size_t WriteNumerals(std::uint32_t n, char* out) {
+  constexpr const NumeralTable& table = kTables[Base12][Marked];
+  constexpr std::size_t kNumeralSize = table.numeralSize;
+  const std::size_t length = Base12 ? WriteRendering<12>(n, table, out) : WriteRendering<10>(n, table, out);
+  if (!Base12 || n < 12 || n / 12 % 12 != 1) return length;
+  // The same numerals with the sign in place of the first two.
+  const std::size_t units = n % 12;
+  const std::size_t signSize = kNumeralSize * (units == 0 ? 1 : 2);
+  const std::size_t restSize = length - 2 * kNumeralSize;
+  char* at = out + length;
+  *at++ = ' ';
+  std::memcpy(at, table.twelveSigns[units].data(), kPairMove);
+  at += signSize;
+  std::array<char, kRestMove> rest;  // through a copy: the rest and its new place may overlap
+  std::memcpy(rest.data(), out + 2 * kNumeralSize, kRestMove);
+  std::memcpy(at, rest.data(), kRestMove);
+  return static_cast<std::size_t>(at + restSize - out);
+}
+
+// [base12][marked]
+constexpr std::array<std::array<NumeralsWriter, 2>, 2> kWriters = {
+    {{WriteNumerals<false, false>, WriteNumerals<false, true>}, {WriteNumerals<true, false>, WriteNumerals<true, true>}}};
+
 }  // namespace
 
 std::optional<std::string> TwelveSignDigits(std::string_view digits, bool base12) {
@@ -152,22 +177,10 @@ std::optional<std::string> TwelveSignDigits(std::string_view digits, bool base12
   return twelve;
 }
 
+NumeralsWriter NumeralsWriterFor(bool base12, bool marked) { return kWriters[base12][marked]; }
+
 std::size_t WriteNumeralsText(std::uint32_t n, bool base12, bool marked, char* out) {
-  const NumeralTable& table = kTables[base12][marked];
-  const std::size_t length = base12 ? WriteRendering<12>(n, table, out) : WriteRendering<10>(n, table, out);
-  if (!base12 || n < 12 || n / 12 % 12 != 1) return length;
-  // The same numerals with the sign in place of the first two.
-  const std::size_t units = n % 12;
-  const std::size_t signSize = table.numeralSize * (units == 0 ? 1 : 2);
-  const std::size_t restSize = length - 2 * table.numeralSize;
-  char* at = out + length;
-  *at++ = ' ';
-  std::memcpy(at, table.twelveSigns[units].data(), kPairMove);
-  at += signSize;
-  std::array<char, kRestMove> rest;  // through a copy: the rest and its new place may overlap
-  std::memcpy(rest.data(), out + 2 * table.numeralSize, kRestMove);
-  std::memcpy(at, rest.data(), kRestMove);
-  return static_cast<std::size_t>(at + restSize - out);
+  return NumeralsWriterFor(base12, marked)(n, out);
 }
 
 std::string NumeralsText(std::uint32_t n, bool base12, bool marked) {

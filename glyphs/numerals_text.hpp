@@ -32,4 +32,8 @@ inline constexpr std::size_t kNumeralsTextRoom = 2 * 10 * 6 + 1 + 16;
 // length. For streams of millions of numbers.
 std::size_t WriteNumeralsText(std::uint32_t n, bool base12, bool marked, char* out);
 
+// WriteNumeralsText for one base and marking, chosen once for a stream.
+using NumeralsWriter = std::size_t (*)(std::uint32_t n, char* out);
+NumeralsWriter NumeralsWriterFor(bool base12, bool marked);
+
 }  // namespace velkaro
