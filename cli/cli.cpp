@@ -298,8 +298,10 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out) {
 
 void Read(const Invocation& invocation, LineReader& lines, OutputStream& out) {
   ForEachText(invocation.inputs, lines, [&](std::string_view text) {
-    out.Append(FormatReadResult(ReadQuenya(text)));
-    out.Append('\n');
+    char* const at = out.Reserve(kReadResultRoom + 1);
+    const std::size_t length = WriteReadResult(ReadQuenya(text), at);
+    at[length] = '\n';
+    out.Commit(length + 1);
   });
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 
@@ -254,6 +255,10 @@ TEST(FormatReadResult, ShowsSumErrorsOrNotANumber) {
   EXPECT_EQ(FormatReadResult({0, 0, true}), "0");
   EXPECT_EQ(FormatReadResult({13, 1, true}), "13 - 1 error(s)");
   EXPECT_EQ(FormatReadResult({13, 0, true}), "13");
+  // The widest result, within its room (the sanitizer build sees any byte past it).
+  constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+  EXPECT_EQ(FormatReadResult({kLowest, std::numeric_limits<std::int64_t>::max(), true}),
+            "-9223372036854775808 - 9223372036854775807 error(s)");
 }
 
 }  // namespace

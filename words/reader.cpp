@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -332,10 +333,26 @@ std::vector<std::string> UnrecognisedWords(std::string_view text, std::size_t li
   return words;
 }
 
+std::size_t WriteReadResult(const ReadResult& result, char* out) {
+  const auto put = [&out](std::string_view text) { out = std::copy(text.begin(), text.end(), out); };
+  char* const start = out;
+  if (!result.hasNumberWord) {
+    put("not a number");
+  } else {
+    out = std::to_chars(out, out + 20, result.sum).ptr;
+    if (result.errors > 0) {
+      put(" - ");
+      out = std::to_chars(out, out + 20, result.errors).ptr;
+      put(" error(s)");
+    }
+  }
+  return static_cast<std::size_t>(out - start);
+}
+
 std::string FormatReadResult(const ReadResult& result) {
-  if (!result.hasNumberWord) return "not a number";
-  if (result.errors > 0) return std::to_string(result.sum) + " - " + std::to_string(result.errors) + " error(s)";
-  return std::to_string(result.sum);
+  std::string text(kReadResultRoom, '\0');
+  text.resize(WriteReadResult(result, text.data()));
+  return text;
 }
 
 }  // namespace velkaro

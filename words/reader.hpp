@@ -34,4 +34,11 @@ std::vector<std::string> UnrecognisedWords(std::string_view text, std::size_t li
 // "not a number", "13 - 1 error(s)" or the plain sum.
 std::string FormatReadResult(const ReadResult& result);
 
+// The room WriteReadResult needs: two 64-bit numbers with their signs and the words between.
+inline constexpr std::size_t kReadResultRoom = 20 + 3 + 20 + 9;
+
+// FormatReadResult into `out`, which has kReadResultRoom bytes; returns the
+// length. For streams of millions of lines.
+std::size_t WriteReadResult(const ReadResult& result, char* out);
+
 }  // namespace velkaro
