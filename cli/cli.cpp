@@ -150,12 +150,15 @@ Invocation Parse(const std::vector<std::string>& arguments) {
     if (!rows[i].shortName.empty()) shortOptions += std::string(rows[i].shortName) + (hasValue ? ":" : "");
   }
   longOptions.push_back({});
-  const auto rowOfShort = [&](int c) {
-    return std::find_if(rows.begin(), rows.end(), [&](const OptionRow& row) { return row.shortName == std::string(1, static_cast<char>(c)); });
+  // getopt_long gives a short option as its letter, a long one as kFirstRow + its row.
+  const auto rowOf = [&](int got) {
+    if (got >= kFirstRow) return static_cast<std::size_t>(got - kFirstRow);
+    const std::string letter(1, static_cast<char>(got));
+    const auto isShort = [&letter](const OptionRow& row) { return row.shortName == letter; };
+    return static_cast<std::size_t>(std::find_if(rows.begin(), rows.end(), isShort) - rows.begin());
   };
-  const auto typed = [&](int value) {
-    if (value >= kFirstRow) return "--" + names[static_cast<std::size_t>(value - kFirstRow)];
-    return "-" + std::string(1, static_cast<char>(value));
+  const auto typed = [&](int got) {
+    return got >= kFirstRow ? "--" + names[rowOf(got)] : "-" + std::string(1, static_cast<char>(got));
   };
 
   std::vector<std::string> copies(arguments);  // getopt_long reorders the pointers, not the texts
@@ -167,7 +170,8 @@ Invocation Parse(const std::vector<std::string>& arguments) {
   optind = 0;  // a scan from the start: getopt keeps its place between calls
   opterr = 0;  // our messages, not getopt's
   for (;;) {
-    const int got = getopt_long(static_cast<int>(copies.size()), argv.data(), shortOptions.c_str(), longOptions.data(), nullptr);
+    const int got =
+        getopt_long(static_cast<int>(copies.size()), argv.data(), shortOptions.c_str(), longOptions.data(), nullptr);
     if (got == -1) break;
     if (got == 1) {
       operands.emplace_back(optarg);
@@ -179,11 +183,10 @@ Invocation Parse(const std::vector<std::string>& arguments) {
       const std::string_view given = argv[static_cast<std::size_t>(optind - 1)];
       throw UsageError{"unknown option '" + std::string(given.substr(0, given.find('='))) + "'"};
     } else {
-      const std::string& name = got >= kFirstRow ? names[static_cast<std::size_t>(got - kFirstRow)] : names[static_cast<std::size_t>(rowOfShort(got) - rows.begin())];
-      invocation.options[name] = optarg ? optarg : "";
+      invocation.options[names[rowOf(got)]] = optarg ? optarg : "";
     }
   }
-  for (int i = optind; i < static_cast<int>(copies.size()); ++i) operands.emplace_back(argv[static_cast<std::size_t>(i)]);
+  operands.insert(operands.end(), argv.begin() + optind, argv.end() - 1);  // after "--"
   invocation.inputs = std::move(operands);
   return invocation;
 }
@@ -191,9 +194,11 @@ Invocation Parse(const std::vector<std::string>& arguments) {
 void CheckOptionsApply(const Invocation& invocation) {
   const std::vector<OptionRow> options = AllOptions();
   for (const auto& given : invocation.options) {
-    const auto row = std::find_if(options.begin(), options.end(), [&](const OptionRow& option) { return option.name == given.first; });
+    const auto named = [&](const OptionRow& option) { return option.name == given.first; };
+    const auto row = std::find_if(options.begin(), options.end(), named);
     if (row == options.end() || !(row->commands & invocation.command->bit)) {
-      throw UsageError{"option '--" + given.first + "' does not apply to '" + std::string(invocation.command->name) + "'"};
+      throw UsageError{"option '--" + given.first + "' does not apply to '" + std::string(invocation.command->name) +
+                       "'"};
     }
   }
 }

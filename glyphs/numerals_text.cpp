@@ -24,7 +24,8 @@ constexpr std::string_view kDotBelow = "\uE045";
 // its count of digits times that size.
 constexpr std::size_t kCharacterSize = 3;
 static_assert(kDotAbove.size() == kCharacterSize && kDotBelow.size() == kCharacterSize);
-static_assert(std::all_of(kNumerals.begin(), kNumerals.end(), [](std::string_view s) { return s.size() == kCharacterSize; }));
+static_assert(std::all_of(kNumerals.begin(), kNumerals.end(),
+                          [](std::string_view numeral) { return numeral.size() == kCharacterSize; }));
 
 // Two numerals with their dots in a record that one move copies: a number
 // is taken apart two digits a division, since the chain of divisions is
@@ -165,7 +166,8 @@ std::size_t WriteNumerals(std::uint32_t n, char* out) {
 
 // [base12][marked]
 constexpr std::array<std::array<NumeralsWriter, 2>, 2> kWriters = {
-    {{WriteNumerals<false, false>, WriteNumerals<false, true>}, {WriteNumerals<true, false>, WriteNumerals<true, true>}}};
+    {{WriteNumerals<false, false>, WriteNumerals<false, true>},
+     {WriteNumerals<true, false>, WriteNumerals<true, true>}}};
 
 }  // namespace
 

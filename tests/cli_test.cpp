@@ -420,7 +420,8 @@ TEST(LineReader, GivesEveryLineWhateverItsLengthAndTheBlocks) {
 }
 
 TEST(CliPipes, LinesSplitAcrossBlocksReadAsWritten) {
-  // Over three blocks, with CRLF and LF lines, a CR LF pair across the first block's edge, and a last line without newline.
+  // Over three blocks, with CRLF and LF lines, a CR LF pair across the first block's edge, and a last
+  // line without newline.
   std::mt19937 random(5);
   std::string input;
   std::string expected;
