@@ -362,15 +362,18 @@ Paper PaperOption(const Invocation& invocation) {
 // folder under lib when installed; no other place is searched, so that no
 // library from elsewhere is ever run.
 PictureRunner LoadPictureModule() {
-  std::error_code unknown;  // then only the installed places, relative to nothing, are tried
-  const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe", unknown).parent_path();
+  std::error_code unknown;
+  const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", unknown);
+  // Without it the places would be relative to the current folder, where anyone may put a library.
+  if (unknown) throw WorkError{"cannot load the picture module: cannot find the program's own folder"};
+  const std::filesystem::path folder = program.parent_path();
   std::string failure = "not found";
   for (const std::filesystem::path& candidate :
        {folder / VELKARO_PICTURE_MODULE_DIR / "velkaro-cli-pictures.so", folder / "velkaro-cli-pictures.so"}) {
     if (void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL)) {
       if (auto runner = reinterpret_cast<PictureRunner>(dlsym(module, kPictureRunnerSymbol))) return runner;
     }
-    failure = dlerror();
+    if (const char* reason = dlerror()) failure = reason;
   }
   throw WorkError{"cannot load the picture module: " + failure};
 }
@@ -429,7 +432,8 @@ int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, 
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& arguments, int inFd, int outFd, std::ostream& err, PictureRunner pictures) {
+int RunCli(const std::vector<std::string>& arguments, int inFd, int outFd, std::ostream& err,
+           PictureRunner pictures) {
   try {
     OutputStream out(outFd);
     const int status = Run(arguments, inFd, out, pictures);

@@ -13,6 +13,7 @@ namespace velkaro {
 // input and output and returns the exit status: 0 on success, 1 when the
 // work failed, 2 on bad usage; messages go to `err`, one line each. The
 // picture commands run `pictures`, or the module beside the program.
-int RunCli(const std::vector<std::string>& arguments, int inFd, int outFd, std::ostream& err, PictureRunner pictures = nullptr);
+int RunCli(const std::vector<std::string>& arguments, int inFd, int outFd, std::ostream& err,
+           PictureRunner pictures = nullptr);
 
 }  // namespace velkaro

@@ -69,16 +69,6 @@ constexpr std::array<std::array<NumeralTable, 2>, 2> kTables = {
     {{TableOf(10, ""), TableOf(10, kDotAbove)}, {TableOf(12, ""), TableOf(12, kDotBelow)}}};
 static_assert(kTables[1][1].numeralSize == 6 && kTables[0][0].numeralSize == 3);
 
-// A rendering holds at most this many numerals: ten decimal digits.
-constexpr std::size_t kMostNumerals = 10;
-constexpr std::size_t kPairsWritten = kMostNumerals / 2;
-// After the sign for twelve, the rest of a rendering is copied in one fixed
-// move: at most the nine duodecimal numerals of a 32-bit number less two.
-constexpr std::size_t kRestMove = 48;
-static_assert(kRestMove >= 7 * 6);
-static_assert(kNumeralsTextRoom >= 9 * 6 + 1 + 2 * 6 + kRestMove, "the twelve sign's rendering fits");
-static_assert(kNumeralsTextRoom >= (kPairsWritten - 1) * 2 * 6 + kPairMove, "every pair's move fits");
-
 // How many digits n has in Base (0 has one). The numbers of one bit width
 // have one of two counts, the larger from a threshold on: a table lookup,
 // not a branch, which random numbers would make a guess.
@@ -114,6 +104,20 @@ constexpr std::size_t DigitCount(std::uint32_t n) {
 static_assert(DigitCount<10>(0) == 1 && DigitCount<10>(4294967295u) == 10 && DigitCount<12>(4294967295u) == 9);
 static_assert(DigitCount<12>(143) == 2 && DigitCount<12>(144) == 3 && DigitCount<10>(999999999) == 9);
 static_assert(DigitCount<10>(1000000000) == 10 && DigitCount<12>(11) == 1 && DigitCount<12>(12) == 2);
+
+// A rendering holds at most ten numerals (ten decimal digits), each of at
+// most a character and its dot.
+constexpr std::size_t kMostNumerals = DigitCount<10>(0xFFFFFFFFu);
+constexpr std::size_t kMostDuodecimals = DigitCount<12>(0xFFFFFFFFu);
+constexpr std::size_t kMarkedSize = 2 * kCharacterSize;
+constexpr std::size_t kPairsWritten = kMostNumerals / 2;
+// After the sign for twelve, the rest of a rendering (all but its first
+// two numerals) is copied in one fixed move.
+constexpr std::size_t kRestMove = 48;
+static_assert(kRestMove >= (kMostDuodecimals - 2) * kMarkedSize);
+static_assert(kNumeralsTextRoom >= kMostDuodecimals * kMarkedSize + 1 + 2 * kMarkedSize + kRestMove,
+              "the twelve sign's rendering fits");
+static_assert(kNumeralsTextRoom >= (kPairsWritten - 1) * 2 * kMarkedSize + kPairMove, "every pair's move fits");
 
 // Writes all five pairs, the units first, each from n itself so that the
 // divisions (by constants: multiplications) run side by side; the pairs
