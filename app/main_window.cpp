@@ -26,6 +26,7 @@
 #include "app/links.hpp"
 #include "app/mnemonic_label.hpp"
 #include "app/numeral_box.hpp"
+#include "app/words_label.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/numerals_text.hpp"
 #include "app/output_file.hpp"
@@ -138,15 +139,13 @@ void MainWindow::BuildControls() {
   UpdateBaseTabStop();
   btQuenya = Placed(new QPushButton(tr("&Quenya"), numberGroup), "btQuenya", 192, 13, 75, 25);
   btCopy = Placed(new QPushButton(tr("&Copy"), numberGroup), "btCopy", 192, 37, 75, 25);
-  lbQuenya = Placed(new QLabel(numberGroup), "lbQuenya", 10, 128, 255, 65);
+  lbQuenya = Placed(new WordsLabel(numberGroup), "lbQuenya", 10, 128, 255, 65);
   QFont bold = font;
   bold.setBold(true);
   bold.setPixelSize(13);
   lbQuenya->setFont(bold);
   lbQuenya->setWordWrap(true);
   lbQuenya->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lbQuenya->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  lbQuenya->setFocusPolicy(Qt::StrongFocus);  // reached by Tab too, so that the keyboard can select
   cbDiacritics = Placed(new QCheckBox(tr("d&iacritics"), numberGroup), "cbDiacritics", 9, 196, 64, 17);
   cbDiacritics->setChecked(true);
   imgNumber = Placed(new NumeralBox(numberGroup), "imgNumber", 8, 216, 260, 49);
@@ -250,7 +249,7 @@ void MainWindow::ShowQuenya() {
   shownDigits_ = spelling.digits;
   shownBase12_ = state.base12;
   shownMarked_ = state.marked;
-  lbQuenya->setText(Text(spelling.words));
+  lbQuenya->SetWords(Text(spelling.words));
   DrawShownNumber();
 }
 

@@ -30,6 +30,7 @@ namespace velkaro {
 
 class LinkIcon;
 class NumeralBox;
+class WordsLabel;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -106,7 +107,7 @@ class MainWindow : public QWidget {
   QRadioButton* rb12;
   QPushButton* btQuenya;
   QPushButton* btCopy;
-  QLabel* lbQuenya;
+  WordsLabel* lbQuenya;
   QCheckBox* cbDiacritics;
   NumeralBox* imgNumber;
   QGroupBox* wordsGroup;

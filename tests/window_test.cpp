@@ -18,6 +18,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
@@ -399,6 +400,24 @@ TEST_F(Window, TheWordsCanBeSelectedWithoutMovingTheFocusOfTheFlows) {
 }
 
 // The keyboard.
+
+TEST_F(Window, TheWordsMakeTheirTextDocumentOnlyWhenFirstSelectedEvenInAWindowNotActive) {
+  const auto [form, ui] = Open();
+  Type(ui.edNumber, "2023");
+  EXPECT_EQ(ui.lbQuenya->findChild<QTextDocument*>(), nullptr);
+  // A press in a window that is not active reaches the words before their focus does.
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  const int middle = ui.lbQuenya->fontMetrics().height() / 2;
+  QTest::mousePress(ui.lbQuenya, Qt::LeftButton, {}, QPoint(1, middle));
+  QTest::mouseMove(ui.lbQuenya, QPoint(ui.lbQuenya->width() - 1, middle));
+  QTest::mouseRelease(ui.lbQuenya, Qt::LeftButton, {}, QPoint(ui.lbQuenya->width() - 1, middle));
+  EXPECT_EQ(ui.lbQuenya->selectedText(), "otso attatuxa mencë");
+  EXPECT_NE(ui.lbQuenya->findChild<QTextDocument*>(), nullptr);
+  EXPECT_EQ(ui.lbQuenya->focusPolicy(), Qt::StrongFocus);
+}
 
 TEST_F(Window, AltBTogglesTheBaseAndNothingElseDoes) {
   const auto [form, ui] = Open();
