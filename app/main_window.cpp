@@ -108,6 +108,12 @@ void MainWindow::BuildControls() {
 
   QFont font("Liberation Sans");
   font.setPixelSize(11);
+  // What the window writes itself is composed Latin text, which needs no OpenType shaping. Without
+  // it Qt copies no layout tables for each face and size (most of a megabyte here), and draws the
+  // text unkerned, as the classic desktop did. Typed text may hold combining marks: the fields shape.
+  QFont typed = font;
+  typed.setStyleStrategy(QFont::PreferDefault);  // set, or the fields would inherit the window's
+  font.setStyleStrategy(QFont::PreferNoShaping);
   setFont(font);
 
   numberGroup = Placed(new CaptionedGroupBox(tr(" input whole numbers base 10 "), this), "numberGroup", 8, 8, 276, 273);
@@ -115,6 +121,7 @@ void MainWindow::BuildControls() {
   // A field keeps all of a long paste: cutting it silently would change the result.
   constexpr int kLongestText = 1 << 24;
   edNumber->setMaxLength(kLongestText);
+  edNumber->setFont(typed);
   // Captions that are Quenya words read the same in every language.
   cbShort = Placed(new QCheckBox(tr("&short 4, 5"), numberGroup), "cbShort", 8, 43, 105, 17);
   cbToldo = Placed(new QCheckBox("tol&do (8)", numberGroup), "cbToldo", 8, 59, 97, 17);
@@ -157,6 +164,7 @@ void MainWindow::BuildControls() {
       Placed(new CaptionedGroupBox(tr(" input number as words in quenya  "), this), "wordsGroup", 8, 288, 276, 73);
   edQuenya = Placed(new QLineEdit(wordsGroup), "edQuenya", 8, 16, 257, 21);
   edQuenya->setMaxLength(kLongestText);
+  edQuenya->setFont(typed);
   lbNumber = Placed(new QLabel(wordsGroup), "lbNumber", 8, 48, 182, 13);
   bold.setPixelSize(11);
   lbNumber->setFont(bold);

@@ -1,6 +1,6 @@
 // The second floor for start-up: a window of Velkaro's size that shows text
-// in the same font, with a line edit and a check box, as any window with
-// text pays for fontconfig and the fonts.
+// in the same font, set up as Velkaro sets it, with a line edit and a check
+// box, as any window with text pays for fontconfig and the fonts.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -15,9 +15,13 @@ int main(int argc, char* argv[]) {
   window.setFixedSize(292, 387);
   QFont font("Liberation Sans");
   font.setPixelSize(11);
+  QFont typed = font;
+  typed.setStyleStrategy(QFont::PreferDefault);
+  font.setStyleStrategy(QFont::PreferNoShaping);  // as Velkaro sets it: shaped in the field only
   window.setFont(font);
   auto* field = new QLineEdit("2023", &window);
   field->setGeometry(8, 19, 137, 21);
+  field->setFont(typed);
   auto* option = new QCheckBox("high numbers first", &window);
   option->setGeometry(8, 43, 137, 17);
   window.show();

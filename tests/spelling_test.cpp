@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unicode/normalizer2.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -161,6 +163,28 @@ TEST(WordsBase12, NeverGivesAnEmptyTextOrADoubleSpace) {
     ASSERT_FALSE(words.empty());
     ASSERT_EQ(words.find("  "), std::string::npos) << words;
   }
+}
+
+// The window draws the words without OpenType shaping, which places no
+// combining mark: every word and its variant must be in composed form.
+TEST(WordTables, EveryWordIsComposed) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  ASSERT_TRUE(U_SUCCESS(status));
+  for (const std::span<const Place> places : {std::span<const Place>(tables::kDuodecimalPlaces),
+                                               std::span<const Place>(tables::kDecimalPlaces)}) {
+    for (const Place& place : places) {
+      for (const Column* column : {&place.whenClear, &place.whenSet}) {
+        for (const Cell& cell : *column) {
+          for (const std::string_view word : {cell.word, cell.variant}) {
+            const icu::UnicodeString text = icu::UnicodeString::fromUTF8({word.data(), static_cast<int32_t>(word.size())});
+            EXPECT_TRUE(nfc->isNormalized(text, status)) << word;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(U_SUCCESS(status));
 }
 
 TEST(WordsOfArbitraryText, SpellsExponentsPastAnyNumberInTheSameWay) {

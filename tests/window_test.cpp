@@ -143,6 +143,19 @@ class Window : public testing::Test {
     for (const QAction* action : NumeralMenuControls(ui).menu->actions()) EXPECT_FALSE(action->text().isEmpty());
   }
 
+  // The window draws its own text without OpenType shaping, which places no combining mark.
+  static void ExpectComposedCaptions(const MainWindow& form) {
+    const WindowControls ui(form);
+    QStringList captions = {form.windowTitle()};
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) captions << button->text();
+    for (const QLabel* label : form.findChildren<QLabel*>()) captions << label->text() << label->toolTip();
+    for (const QGroupBox* box : form.findChildren<QGroupBox*>()) captions << box->title();
+    for (const QAction* action : NumeralMenuControls(ui).menu->actions()) captions << action->text();
+    for (const QString& caption : captions) {
+      EXPECT_EQ(caption.normalized(QString::NormalizationForm_C), caption) << caption.toStdString();
+    }
+  }
+
   static QRect InWindow(const QWidget& control) {
     return QRect(control.mapTo(control.window(), QPoint(0, 0)), control.size());
   }
@@ -417,6 +430,16 @@ TEST_F(Window, TheWordsMakeTheirTextDocumentOnlyWhenFirstSelectedEvenInAWindowNo
   EXPECT_EQ(ui.lbQuenya->selectedText(), "otso attatuxa mencë");
   EXPECT_NE(ui.lbQuenya->findChild<QTextDocument*>(), nullptr);
   EXPECT_EQ(ui.lbQuenya->focusPolicy(), Qt::StrongFocus);
+}
+
+TEST_F(Window, TheFieldsPlaceCombiningMarksAsOnComposedLetters) {
+  const auto [form, ui] = Open();
+  for (QLineEdit* field : {ui.edNumber, ui.edQuenya}) {
+    field->setText("minë attá");
+    const QImage composed = field->grab().toImage();
+    field->setText(QString::fromUtf8("mine\u0308 atta\u0301"));
+    EXPECT_TRUE(field->grab().toImage() == composed) << field->objectName().toStdString();
+  }
 }
 
 TEST_F(Window, AltBTogglesTheBaseAndNothingElseDoes) {
@@ -948,6 +971,7 @@ TEST_F(Window, EveryLanguageFitsTheLayoutWithUniqueAccelerators) {
   auto* application = static_cast<VelkaroApplication*>(qApp);
   const QStringList english = SomeCaptions(*Open().form);
   ExpectUniqueAccelerators(*Open().form);
+  ExpectComposedCaptions(*Open().form);
   for (const char* language : {"de", "es", "fi", "fr", "nl"}) {
     SCOPED_TRACE(language);
     application->UseLanguage(QLocale(language));
@@ -959,6 +983,7 @@ TEST_F(Window, EveryLanguageFitsTheLayoutWithUniqueAccelerators) {
     ExpectCaptionsFit(*form);
     ExpectControlsInPlace(*form);
     ExpectUniqueAccelerators(*form);
+    ExpectComposedCaptions(*form);
     // The window's own key for the base is the letter its caption underlines.
     PressInWindow(form.get(), QKeySequence::mnemonic(BaseCaption())[0].key(), Qt::AltModifier);
     EXPECT_TRUE(ui.rb10->isChecked());
