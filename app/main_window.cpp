@@ -108,9 +108,9 @@ void MainWindow::BuildControls() {
 
   QFont font("Liberation Sans");
   font.setPixelSize(11);
-  // What the window writes itself is composed Latin text, which needs no OpenType shaping. Without
-  // it Qt copies no layout tables for each face and size (most of a megabyte here), and draws the
-  // text unkerned, as the classic desktop did. Typed text may hold combining marks: the fields shape.
+  // What the window writes itself is composed Latin text, which needs no OpenType shaping: without
+  // it Qt copies no layout tables for each face and size, and kerns from the font's kern table, so
+  // the text looks the same. Typed text may hold combining marks: the fields shape.
   QFont typed = font;
   typed.setStyleStrategy(QFont::PreferDefault);  // set, or the fields would inherit the window's
   font.setStyleStrategy(QFont::PreferNoShaping);
