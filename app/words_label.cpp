@@ -16,8 +16,9 @@ WordsLabel::WordsLabel(QWidget* parent) : QLabel(parent) {
 }
 
 template <typename Step>
-void WordsLabel::UnlessSelectable(Step step) {
-  // QLabel makes its text document whenever it is polished or given text while it may take focus.
+void WordsLabel::AsPlainLabel(Step step) {
+  // QLabel makes its text document whenever it is polished or given text while it may take focus:
+  // until the words are selectable, `step` runs as on a label that takes none.
   if (selectable_) return step();
   setFocusPolicy(Qt::NoFocus);
   step();
@@ -25,13 +26,13 @@ void WordsLabel::UnlessSelectable(Step step) {
 }
 
 void WordsLabel::SetWords(const QString& words) {
-  UnlessSelectable([&] { setText(words); });
+  AsPlainLabel([&] { setText(words); });
 }
 
 bool WordsLabel::event(QEvent* event) {
   if (event->type() != QEvent::Polish) return QLabel::event(event);
   bool handled = false;
-  UnlessSelectable([&] { handled = QLabel::event(event); });
+  AsPlainLabel([&] { handled = QLabel::event(event); });
   return handled;
 }
 

@@ -26,7 +26,7 @@ class WordsLabel : public QLabel {
  private:
   void BecomeSelectable();
   template <typename Step>
-  void UnlessSelectable(Step step);
+  void AsPlainLabel(Step step);
 
   bool selectable_ = false;
 };
