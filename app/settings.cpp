@@ -27,7 +27,9 @@ std::optional<std::string> ReadText(const QString& path) {
   QFile file(path);
   if (info.isDir()) throw std::runtime_error(std::strerror(EISDIR));
   // Read whole, so without Qt's device buffer, whose code every start would otherwise reach.
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) throw std::runtime_error(file.errorString().toStdString());
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    throw std::runtime_error(file.errorString().toStdString());
+  }
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) throw std::runtime_error(file.errorString().toStdString());
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
