@@ -285,28 +285,25 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out) {
   }
   const bool tsv = invocation.IsSet("tsv");
   ForEachNumber(invocation.inputs, lines, [&](std::uint32_t n) {
-    char* const start = out.Reserve(20 + 2 * kMaxDigits + kPhraseRoom + 3);
-    char* at = start;
-    std::array<char, kMaxDigits> digitsRoom;  // written before it is read
-    const std::string_view digits(digitsRoom.data(), WriteDigits(n, base, digitsRoom.data()));
-    if (tsv) {
-      at = std::to_chars(at, at + 20, n).ptr;
-      *at++ = '\t';
-      at = std::copy(digits.begin(), digits.end(), at);
-      *at++ = '\t';
-    }
-    at += WriteWords(digits, base, options, at);
-    *at++ = '\n';
-    out.Commit(static_cast<std::size_t>(at - start));
+    out.AppendLine(20 + 2 * kMaxDigits + kPhraseRoom + 2, [&](char* const start) {
+      char* at = start;
+      std::array<char, kMaxDigits> digitsRoom;  // written before it is read
+      const std::string_view digits(digitsRoom.data(), WriteDigits(n, base, digitsRoom.data()));
+      if (tsv) {
+        at = std::to_chars(at, at + 20, n).ptr;
+        *at++ = '\t';
+        at = std::copy(digits.begin(), digits.end(), at);
+        *at++ = '\t';
+      }
+      at += WriteWords(digits, base, options, at);
+      return static_cast<std::size_t>(at - start);
+    });
   });
 }
 
 void Read(const Invocation& invocation, LineReader& lines, OutputStream& out) {
   ForEachText(invocation.inputs, lines, [&](std::string_view text) {
-    char* const at = out.Reserve(kReadResultRoom + 1);
-    const std::size_t length = WriteReadResult(ReadQuenya(text), at);
-    at[length] = '\n';
-    out.Commit(length + 1);
+    out.AppendLine(kReadResultRoom, [&](char* at) { return WriteReadResult(ReadQuenya(text), at); });
   });
 }
 
@@ -315,10 +312,7 @@ void Numerals(const Invocation& invocation, LineReader& lines, OutputStream& out
   const bool base12 = base == OutputBase::Duodecimal;
   const NumeralsWriter write = NumeralsWriterFor(base12, !invocation.IsSet("plain"));
   ForEachNumber(invocation.inputs, lines, [&](std::uint32_t n) {
-    char* const at = out.Reserve(kNumeralsTextRoom + 1);
-    const std::size_t length = write(n, at);
-    at[length] = '\n';
-    out.Commit(length + 1);
+    out.AppendLine(kNumeralsTextRoom, [&](char* at) { return write(n, at); });
   });
 }
 

@@ -37,6 +37,15 @@ class OutputStream {
     return capacity_ - used_ >= size ? buffer_.get() + used_ : ReserveAfterFlush(size);
   }
   void Commit(std::size_t size) { used_ += size; }
+  // A line of at most `room` bytes, which `write` puts at the place it is given and whose length it
+  // returns; the newline follows.
+  template <typename Write>
+  void AppendLine(std::size_t room, Write write) {
+    char* const at = Reserve(room + 1);
+    const std::size_t length = write(at);
+    at[length] = '\n';
+    Commit(length + 1);
+  }
   void Append(std::string_view text);
   void Append(char c) { *Reserve(1) = c; ++used_; }
 
