@@ -1,29 +1,29 @@
 #include "app/link_icon.hpp"
 
-#include <QDirIterator>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <string>
 
-#include "glyphs/picture_file.hpp"
+#include "glyphs/embedded_pictures.hpp"
 
 namespace velkaro {
 
 QIcon ApplicationIcon() {
   QIcon icon;
-  // The folder holds only the PNGs: a name filter would start the regular expression engine.
-  QDirIterator sizes(":/icons/hicolor", QDir::Files, QDirIterator::Subdirectories);
-  // Pixmaps, not files: QIcon::addFile probes every image format plugin for each.
-  while (sizes.hasNext()) icon.addPixmap(QPixmap::fromImage(LoadEmbeddedPng(sizes.next())));
+  for (const EmbeddedPicture& picture : kEmbeddedPictures) {
+    if (picture.name.starts_with("icons/")) icon.addPixmap(QPixmap::fromImage(EmbeddedImage(picture)));
+  }
   return icon;
 }
 
-LinkIcon::LinkIcon(const QString& iconPath, const QString& hint, QWidget* parent) : QLabel(parent) {
+LinkIcon::LinkIcon(std::string_view iconName, const QString& hint, QWidget* parent) : QLabel(parent) {
   const bool twice = devicePixelRatio() >= 2.0;
-  QPixmap pixmap =
-      QPixmap::fromImage(LoadEmbeddedPng(twice ? QString(iconPath).replace(".png", "@2x.png") : iconPath));
+  std::string name(iconName);
+  if (twice) name.insert(name.rfind(".png"), "@2x");
+  QPixmap pixmap = QPixmap::fromImage(EmbeddedImage(name));
   pixmap.setDevicePixelRatio(twice ? 2.0 : 1.0);
   setPixmap(pixmap);
   setToolTip(hint);

@@ -4,20 +4,20 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <string_view>
 
 namespace velkaro {
 
-// The application icon at every size the program embeds.
-// The window icon: the icon theme's sizes from 16 to 64 pixels.
+// The window icon: the icon theme's sizes from 16 to 64 pixels, as the program embeds them.
 QIcon ApplicationIcon();
 
 class LinkIcon : public QLabel {
   Q_OBJECT
 
  public:
-  // `iconPath` names the 1x PNG; its 2x version beside it ("name@2x.png")
-  // is shown at a device pixel ratio of 2 or more.
-  LinkIcon(const QString& iconPath, const QString& hint, QWidget* parent = nullptr);
+  // `iconName` names the embedded 1x picture ("mail.png"); its 2x version
+  // ("mail@2x.png") is shown at a device pixel ratio of 2 or more.
+  LinkIcon(std::string_view iconName, const QString& hint, QWidget* parent = nullptr);
 
  signals:
   void clicked();

@@ -171,8 +171,8 @@ void MainWindow::BuildControls() {
   btNumber = Placed(new QPushButton(tr("&Number"), wordsGroup), "btNumber", 192, 40, 75, 25);
 
   footerLabel = Placed(new QLabel(tr("Quenya numbers in twelves"), this), "footerLabel", 7, 368, 140, 13);
-  mailIcon = Placed(new LinkIcon(":/icons/mail.png", MailHint(), this), "mailIcon", 245, 368, 16, 16);
-  webIcon = Placed(new LinkIcon(":/icons/web.png", WebHint(), this), "webIcon", 267, 368, 16, 16);
+  mailIcon = Placed(new LinkIcon("mail.png", MailHint(), this), "mailIcon", 245, 368, 16, 16);
+  webIcon = Placed(new LinkIcon("web.png", WebHint(), this), "webIcon", 267, 368, 16, 16);
 
   // Names for screen readers: the edit fields after their group boxes, the icons after their hints.
   edNumber->setAccessibleName(numberGroup->title().trimmed());

@@ -3,9 +3,10 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 
 #include "glyphs/glyph_art.hpp"
-#include "glyphs/picture_file.hpp"
+#include "glyphs/embedded_pictures.hpp"
 
 namespace velkaro {
 namespace {
@@ -16,9 +17,9 @@ void CheckFormat(const QImage& image) {
   if (image.format() != kFormat) throw std::invalid_argument("numeral pictures and strips are RGB32");
 }
 
-QImage LoadStrip(const QString& name) {
-  const QImage strip = LoadEmbeddedPng(name);
-  if (strip.isNull()) throw std::runtime_error("The glyph strip " + name.toStdString() + " is missing");
+QImage LoadStrip(const std::string& name) {
+  const QImage strip = EmbeddedImage(name);
+  if (strip.isNull()) throw std::runtime_error("The glyph strip " + name + " is missing");
   return strip.convertToFormat(kFormat);
 }
 
@@ -26,8 +27,7 @@ QImage LoadStrip(const QString& name) {
 QImage MakeStrip(GlyphMarks marks, double ratio) {
   if (ratio != 1.0 && ratio != 2.0) return DrawGlyphStrip(marks, ratio);
   const char* const names[] = {"glyphs", "glyphs10", "glyphs12"};
-  return LoadStrip(QStringLiteral(":/glyphs/%1%2.png")
-                       .arg(names[static_cast<int>(marks)], ratio == 2.0 ? QStringLiteral("@2x") : QString()));
+  return LoadStrip(std::string(names[static_cast<int>(marks)]) + (ratio == 2.0 ? "@2x.png" : ".png"));
 }
 
 GlyphMarks MarksOf(bool base12, bool marked) {

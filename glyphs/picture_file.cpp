@@ -1,20 +1,8 @@
 #include "glyphs/picture_file.hpp"
 
 #include <QBuffer>
-#include <QFile>
-#include <QImageReader>
 
 namespace velkaro {
-
-QImage LoadEmbeddedPng(const QString& path) {
-  // An embedded file is in memory already: unbuffered, each read is one copy, and no start reaches
-  // the code of Qt's device buffer.
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
-  QImageReader reader(&file, "png");
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
-}
 
 QByteArray PngBytes(const QImage& picture) {
   QByteArray bytes;

@@ -1,5 +1,4 @@
-// Pictures as PNG files: the program's own read from its resources, a
-// numeral picture's bytes and the name offered for it.
+// Pictures as PNG files: a numeral picture's bytes and the name offered for it.
 #pragma once
 
 #include <QByteArray>
@@ -8,10 +7,6 @@
 #include <string_view>
 
 namespace velkaro {
-
-// A PNG from the program's resources, read without probing the other image
-// formats: that would load every image format plugin at start-up.
-QImage LoadEmbeddedPng(const QString& path);
 
 QByteArray PngBytes(const QImage& picture);
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "glyphs/embedded_pictures.hpp"
 #include "glyphs/glyph_art.hpp"
 #include "glyphs/glyph_table.hpp"
 #include "glyphs/numeral_picture.hpp"
@@ -107,6 +108,21 @@ TEST(GlyphStrips, EveryGlyphHasInkAndTheMarkedStripsDifferOnlyByTheirDots) {
   }
   EXPECT_NE(above, plain);
   EXPECT_NE(below, plain);
+}
+
+TEST(EmbeddedPictures, EachIsItsCommittedFilePixelForPixel) {
+  bool direct = false;  // the 64-pixel window icon has too many colours for a palette
+  for (const EmbeddedPicture& picture : kEmbeddedPictures) {
+    const QString name = QString::fromUtf8(picture.name.data(), static_cast<qsizetype>(picture.name.size()));
+    const QImage committed(QString(VELKARO_SOURCE_DIR) + "/resources/" + name);
+    ASSERT_FALSE(committed.isNull()) << name.toStdString();
+    EXPECT_EQ(EmbeddedImage(picture).convertToFormat(QImage::Format_ARGB32),
+              committed.convertToFormat(QImage::Format_ARGB32))
+        << name.toStdString();
+    direct = direct || picture.colours.empty();
+  }
+  EXPECT_TRUE(direct) << "no picture is stored as ARGB: that path is untested";
+  EXPECT_TRUE(EmbeddedImage("no such picture.png").isNull());
 }
 
 TEST(GlyphStrips, TheProgramEmbedsTheCommittedFiles) {
