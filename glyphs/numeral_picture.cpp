@@ -4,9 +4,10 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
-#include "glyphs/glyph_art.hpp"
 #include "glyphs/embedded_pictures.hpp"
+#include "glyphs/glyph_art.hpp"
 
 namespace velkaro {
 namespace {
@@ -17,17 +18,19 @@ void CheckFormat(const QImage& image) {
   if (image.format() != kFormat) throw std::invalid_argument("numeral pictures and strips are RGB32");
 }
 
-QImage LoadStrip(const std::string& name) {
+QImage LoadStrip(std::string_view name) {
   const QImage strip = EmbeddedImage(name);
-  if (strip.isNull()) throw std::runtime_error("The glyph strip " + name + " is missing");
+  if (strip.isNull()) throw std::runtime_error("The glyph strip " + std::string(name) + " is missing");
   return strip.convertToFormat(kFormat);
 }
 
-// The committed file of a strip at 1 or 2, or the strip drawn from the strokes at any other ratio.
+// The embedded strip at 1, or the strip drawn from the strokes at any other ratio: the same pixels
+// as the committed files at 2, which the binary does not carry, since their tables would cost every
+// start memory.
 QImage MakeStrip(GlyphMarks marks, double ratio) {
-  if (ratio != 1.0 && ratio != 2.0) return DrawGlyphStrip(marks, ratio);
-  const char* const names[] = {"glyphs", "glyphs10", "glyphs12"};
-  return LoadStrip(std::string(names[static_cast<int>(marks)]) + (ratio == 2.0 ? "@2x.png" : ".png"));
+  if (ratio != 1.0) return DrawGlyphStrip(marks, ratio);
+  const char* const names[] = {"glyphs.png", "glyphs10.png", "glyphs12.png"};
+  return LoadStrip(names[static_cast<int>(marks)]);
 }
 
 GlyphMarks MarksOf(bool base12, bool marked) {
