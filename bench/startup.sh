@@ -5,7 +5,12 @@
 # check box. Each program says itself when it is first exposed
 # (VELKARO_REPORT_EXPOSED), so no polling process weighs on either side;
 # all run under one session bus of their own, so none starts dbus-launch.
-# The three alternate run by run; medians with the lowest and highest.
+# The three alternate run by run; medians with the lowest and highest. Each
+# start waits until the last program's end has settled (the X server and the
+# bus tidy up after it), or that work would land on the next start, on every
+# side alike, and make every ratio look closer to 1. The machine's speed
+# drifts from minute to minute, so the ratios are also taken round by round,
+# between starts a second apart.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 if [ -z "${VELKARO_STARTUP_BUS:-}" ]; then
@@ -39,6 +44,7 @@ measure() {  # prints "milliseconds kilobytes" for one start of $1
   kb=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
+  sleep 0.3
   awk -v s="$start" -v e="$end" -v kb="$kb" 'BEGIN { printf "%.1f %d\n", (e - s) * 1000, kb }'
 }
 
@@ -65,4 +71,10 @@ for floor in empty_window text_window; do
     -v c="$(median "$work/velkaro.runs" 2)" -v d="$(median "$work/$floor.runs" 2)" -v f="$floor" \
     'BEGIN { printf "velkaro / %-12s time %.2f   memory %.2f\n", f, a / b, c / d }'
 done
+# Median and quartiles of the ratio of velkaro to $1, start by start in the same round, column $2.
+paired() {
+  paste -d' ' "$work/velkaro.runs" "$work/$1.runs" | awk -v c="$2" '{ print $c / $(c + 2) }' | sort -n |
+    awk '{ v[NR] = $1 } END { printf "%.3f (quartiles %.3f-%.3f)", v[int((NR + 1) / 2)], v[int((NR + 3) / 4)], v[int((3 * NR + 1) / 4)] }'
+}
+echo "velkaro / text_window  round by round: time $(paired text_window 1)   memory $(paired text_window 2)"
 echo "target: within 1.05 of text_window in time and memory"
