@@ -1,7 +1,7 @@
 // The pictures the programs carry, the glyph strips and the icons, as tables
 // that embed-pictures writes at build time from the PNGs under resources/. So
-// no start decodes a PNG: that reached libpng, zlib and the image plugins'
-// list.
+// no start decodes a PNG, which reached libpng, zlib and the list of image
+// plugins.
 #pragma once
 
 #include <QImage>
@@ -25,8 +25,8 @@ struct EmbeddedPicture {
 // Every embedded picture, in the order of their names in glyphs/CMakeLists.txt.
 extern const std::span<const EmbeddedPicture> kEmbeddedPictures;
 
-// The picture as Indexed8 or ARGB32 over the table itself (a write copies it);
-// null if there is none.
+// The picture as Indexed8 or ARGB32 over the table itself (a write copies
+// it); null if there is none.
 QImage EmbeddedImage(const EmbeddedPicture& picture);
 QImage EmbeddedImage(std::string_view name);
 

@@ -125,7 +125,7 @@ TEST(EmbeddedPictures, EachIsItsCommittedFilePixelForPixel) {
   EXPECT_TRUE(EmbeddedImage("no such picture.png").isNull());
 }
 
-TEST(GlyphStrips, TheProgramEmbedsTheCommittedFiles) {
+TEST(GlyphStrips, TheProgramsStripsAreTheCommittedFiles) {
   EXPECT_EQ(BuiltInStrips().plain, Committed("glyphs.png"));
   EXPECT_EQ(BuiltInStrips().decimal, Committed("glyphs10.png"));
   EXPECT_EQ(BuiltInStrips().duodecimal, Committed("glyphs12.png"));
