@@ -26,6 +26,7 @@
 #include "app/links.hpp"
 #include "app/mnemonic_label.hpp"
 #include "app/numeral_box.hpp"
+#include "app/window_fonts.hpp"
 #include "app/words_label.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/numerals_text.hpp"
@@ -106,14 +107,7 @@ void MainWindow::BuildControls() {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientSize);
 
-  QFont font("Liberation Sans");
-  font.setPixelSize(11);
-  // What the window writes itself is composed Latin text, which needs no OpenType shaping: without
-  // it Qt copies no layout tables for each face and size, and kerns from the font's kern table, so
-  // the text looks the same. Typed text may hold combining marks: the fields shape.
-  QFont typed = font;
-  typed.setStyleStrategy(QFont::PreferDefault);  // set, or the fields would inherit the window's
-  font.setStyleStrategy(QFont::PreferNoShaping);
+  const auto [font, typed] = MakeWindowFonts();
   setFont(font);
 
   numberGroup = Placed(new CaptionedGroupBox(tr(" input whole numbers base 10 "), this), "numberGroup", 8, 8, 276, 273);

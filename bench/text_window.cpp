@@ -7,17 +7,14 @@
 #include <QWidget>
 
 #include "app/exposure_report.hpp"
+#include "app/window_fonts.hpp"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QWidget window;
   window.setWindowTitle("text");
   window.setFixedSize(292, 387);
-  QFont font("Liberation Sans");
-  font.setPixelSize(11);
-  QFont typed = font;
-  typed.setStyleStrategy(QFont::PreferDefault);
-  font.setStyleStrategy(QFont::PreferNoShaping);  // as Velkaro sets it: shaped in the field only
+  const auto [font, typed] = velkaro::MakeWindowFonts();  // as Velkaro's: shaped in the field only
   window.setFont(font);
   auto* field = new QLineEdit("2023", &window);
   field->setGeometry(8, 19, 137, 21);

@@ -177,7 +177,8 @@ TEST(WordTables, EveryWordIsComposed) {
       for (const Column* column : {&place.whenClear, &place.whenSet}) {
         for (const Cell& cell : *column) {
           for (const std::string_view word : {cell.word, cell.variant}) {
-            const icu::UnicodeString text = icu::UnicodeString::fromUTF8({word.data(), static_cast<int32_t>(word.size())});
+            const icu::UnicodeString text =
+                icu::UnicodeString::fromUTF8({word.data(), static_cast<int32_t>(word.size())});
             EXPECT_TRUE(nfc->isNormalized(text, status)) << word;
           }
         }

@@ -26,17 +26,17 @@ QList<QRgb> ColoursOf(const QImage& argb) {
   return colours;
 }
 
-// One table of the generated file, `values` in rows of `perRow`, and a check of its length.
+// One table of the generated file, `values` in rows of `perRow`.
 template <typename Value>
-void WriteTable(QTextStream& out, const char* type, const QString& name, const QList<Value>& values, int perRow,
-                const QImage& picture) {
+void WriteTable(QTextStream& out, const char* type, const QString& name, const QList<Value>& values, int perRow) {
   out << "constexpr " << type << ' ' << name << "[] = {";
   for (qsizetype i = 0; i < values.size(); ++i) out << (i % perRow == 0 ? "\n    " : " ") << values[i] << ',';
   out << "\n};\n";
-  if (values.size() == qsizetype{picture.width()} * picture.height()) {
-    out << "static_assert(std::size(" << name << ") == " << picture.width() << " * " << picture.height() << ");\n";
-  }
-  out << '\n';
+}
+
+// The compile-time check that a table holds one value for each pixel of `picture`.
+void WritePixelCount(QTextStream& out, const QString& name, const QImage& picture) {
+  out << "static_assert(std::size(" << name << ") == " << picture.width() << " * " << picture.height() << ");\n\n";
 }
 
 }  // namespace
@@ -70,11 +70,13 @@ int main(int argc, char* argv[]) {
     }
     QString tables;
     if (colours.isEmpty()) {
-      WriteTable(out, "std::uint32_t", "kArgb" + id, pixels, 8, argb);
+      WriteTable(out, "std::uint32_t", "kArgb" + id, pixels, 8);
+      WritePixelCount(out, "kArgb" + id, argb);
       tables = "{}, {}, kArgb" + id;
     } else {
-      WriteTable(out, "std::uint32_t", "kColours" + id, colours, 8, argb);
-      WriteTable(out, "std::uint8_t", "kIndices" + id, pixels, 16, argb);
+      WriteTable(out, "std::uint32_t", "kColours" + id, colours, 8);
+      WriteTable(out, "std::uint8_t", "kIndices" + id, pixels, 16);
+      WritePixelCount(out, "kIndices" + id, argb);
       tables = QStringLiteral("kColours%1, kIndices%1, {}").arg(id);
     }
     entries << QStringLiteral("{\"%1\", %2, %3, %4}").arg(name).arg(argb.width()).arg(argb.height()).arg(tables);
