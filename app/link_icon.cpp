@@ -14,7 +14,10 @@ namespace velkaro {
 QIcon ApplicationIcon() {
   QIcon icon;
   for (const EmbeddedPicture& picture : kEmbeddedPictures) {
-    if (picture.name.starts_with("icons/")) icon.addPixmap(QPixmap::fromImage(EmbeddedImage(picture)));
+    // Kept in its ARGB32, as X11 takes every size at start: no conversion there or here.
+    if (picture.name.starts_with("icons/")) {
+      icon.addPixmap(QPixmap::fromImage(EmbeddedImage(picture), Qt::NoFormatConversion));
+    }
   }
   return icon;
 }

@@ -11,22 +11,22 @@
 
 namespace velkaro {
 
-// One picture, row by row: each pixel an index into its colours, or, for a
-// picture of more than 256 colours, its ARGB value.
+// One picture, row by row, each pixel one word in `format`: RGB32 for an
+// opaque picture, else ARGB32. These are the formats the numerals are drawn
+// in and X11 takes a window icon in, so that no start converts either: a
+// conversion writes a copy into fresh memory.
 struct EmbeddedPicture {
   std::string_view name;  // its path under resources/
   int width;
   int height;
-  std::span<const std::uint32_t> colours;  // ARGB; empty when `argb` holds the pixels
-  std::span<const std::uint8_t> indices;
-  std::span<const std::uint32_t> argb;
+  QImage::Format format;
+  std::span<const std::uint32_t> pixels;
 };
 
 // Every embedded picture, in the order of their names in glyphs/CMakeLists.txt.
 extern const std::span<const EmbeddedPicture> kEmbeddedPictures;
 
-// The picture as Indexed8 or ARGB32 over the table itself (a write copies
-// it); null if there is none.
+// The picture over the table itself (a write copies it); null if there is none.
 QImage EmbeddedImage(const EmbeddedPicture& picture);
 QImage EmbeddedImage(std::string_view name);
 

@@ -21,7 +21,7 @@ void CheckFormat(const QImage& image) {
 QImage LoadStrip(std::string_view name) {
   const QImage strip = EmbeddedImage(name);
   if (strip.isNull()) throw std::runtime_error("The glyph strip " + std::string(name) + " is missing");
-  return strip.convertToFormat(kFormat);
+  return strip.convertToFormat(kFormat);  // the table itself, as the opaque strips are stored in kFormat
 }
 
 // The embedded strip at 1, or the strip drawn from the strokes at any other ratio: the same pixels

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "glyphs/embedded_pictures.hpp"
@@ -111,17 +112,19 @@ TEST(GlyphStrips, EveryGlyphHasInkAndTheMarkedStripsDifferOnlyByTheirDots) {
 }
 
 TEST(EmbeddedPictures, EachIsItsCommittedFilePixelForPixel) {
-  bool direct = false;  // the 64-pixel window icon has too many colours for a palette
+  // Compared as ARGB32: a picture with transparency stored as RGB32 differs there.
+  constexpr QImage::Format kCompared = QImage::Format_ARGB32;
+  std::set<QImage::Format> formats;
   for (const EmbeddedPicture& picture : kEmbeddedPictures) {
     const QString name = QString::fromUtf8(picture.name.data(), static_cast<qsizetype>(picture.name.size()));
     const QImage committed(QString(VELKARO_SOURCE_DIR) + "/resources/" + name);
     ASSERT_FALSE(committed.isNull()) << name.toStdString();
-    EXPECT_EQ(EmbeddedImage(picture).convertToFormat(QImage::Format_ARGB32),
-              committed.convertToFormat(QImage::Format_ARGB32))
+    EXPECT_EQ(EmbeddedImage(picture).convertToFormat(kCompared), committed.convertToFormat(kCompared))
         << name.toStdString();
-    direct = direct || picture.colours.empty();
+    formats.insert(picture.format);
   }
-  EXPECT_TRUE(direct) << "no picture is stored as ARGB: that path is untested";
+  // The strips are opaque, the icons are not: both ways of storing are in use, and so tested.
+  EXPECT_EQ(formats, (std::set{QImage::Format_RGB32, QImage::Format_ARGB32}));
   EXPECT_TRUE(EmbeddedImage("no such picture.png").isNull());
 }
 

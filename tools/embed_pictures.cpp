@@ -1,41 +1,38 @@
 // Writes PNGs as the C++ tables of glyphs/embedded_pictures.hpp, exactly,
-// pixel for pixel: each pixel an index into the picture's colours where it has
-// 256 or fewer, else its ARGB value.
+// pixel for pixel: each pixel one word, RGB32 for an opaque picture and
+// ARGB32 for one with any transparency.
 // Usage: embed-pictures OUTPUT.cpp RESOURCES NAME...
 #include <QImage>
-#include <QList>
 #include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
 
 namespace {
 
-constexpr qsizetype kMostIndexedColours = 256;
+constexpr int kWordsPerRow = 8;
 
-// The picture's colours in the order they first appear, or none if it has more than can be indexed.
-QList<QRgb> ColoursOf(const QImage& argb) {
-  QList<QRgb> colours;
+bool IsOpaque(const QImage& picture) {
+  const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < argb.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
     for (int x = 0; x < argb.width(); ++x) {
-      if (colours.contains(row[x])) continue;
-      if (colours.size() == kMostIndexedColours) return {};
-      colours.push_back(row[x]);
+      if (qAlpha(row[x]) != 255) return false;
     }
   }
-  return colours;
+  return true;
 }
 
-// One table of the generated file, `values` in rows of `perRow`.
-template <typename Value>
-void WriteTable(QTextStream& out, const char* type, const QString& name, const QList<Value>& values, int perRow) {
-  out << "constexpr " << type << ' ' << name << "[] = {";
-  for (qsizetype i = 0; i < values.size(); ++i) out << (i % perRow == 0 ? "\n    " : " ") << values[i] << ',';
+// The table `name` of the picture's words, and the compile-time check that it holds one for each pixel.
+void WriteTable(QTextStream& out, const QString& name, const QImage& picture) {
+  out << "constexpr std::uint32_t " << name << "[] = {";
+  int written = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    const auto* row = reinterpret_cast<const quint32*>(picture.constScanLine(y));
+    for (int x = 0; x < picture.width(); ++x, ++written) {
+      out << (written % kWordsPerRow == 0 ? "\n    " : " ") << row[x] << ',';
+    }
+  }
   out << "\n};\n";
-}
-
-// The compile-time check that a table holds one value for each pixel of `picture`.
-void WritePixelCount(QTextStream& out, const QString& name, const QImage& picture) {
   out << "static_assert(std::size(" << name << ") == " << picture.width() << " * " << picture.height() << ");\n\n";
 }
 
@@ -55,31 +52,20 @@ int main(int argc, char* argv[]) {
   QStringList entries;
   for (int i = 3; i < argc; ++i) {
     const QString name = QString::fromUtf8(argv[i]);
-    const QImage argb = QImage(QString::fromUtf8(argv[2]) + '/' + name).convertToFormat(QImage::Format_ARGB32);
-    if (argb.isNull()) {
+    const QImage read(QString::fromUtf8(argv[2]) + '/' + name);
+    if (read.isNull()) {
       std::fprintf(stderr, "embed-pictures: cannot read %s\n", argv[i]);
       return 1;
     }
-    const QString id = QString::number(i - 3);
-    const QList<QRgb> colours = ColoursOf(argb);
-    QList<QRgb> pixels;
-    for (int y = 0; y < argb.height(); ++y) {
-      for (int x = 0; x < argb.width(); ++x) {
-        pixels.push_back(colours.isEmpty() ? argb.pixel(x, y) : QRgb(colours.indexOf(argb.pixel(x, y))));
-      }
-    }
-    QString tables;
-    if (colours.isEmpty()) {
-      WriteTable(out, "std::uint32_t", "kArgb" + id, pixels, 8);
-      WritePixelCount(out, "kArgb" + id, argb);
-      tables = "{}, {}, kArgb" + id;
-    } else {
-      WriteTable(out, "std::uint32_t", "kColours" + id, colours, 8);
-      WriteTable(out, "std::uint8_t", "kIndices" + id, pixels, 16);
-      WritePixelCount(out, "kIndices" + id, argb);
-      tables = QStringLiteral("kColours%1, kIndices%1, {}").arg(id);
-    }
-    entries << QStringLiteral("{\"%1\", %2, %3, %4}").arg(name).arg(argb.width()).arg(argb.height()).arg(tables);
+    const bool opaque = IsOpaque(read);
+    const QImage picture = read.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    const QString tableName = "kPixels" + QString::number(i - 3);
+    WriteTable(out, tableName, picture);
+    entries << QStringLiteral("{\"%1\", %2, %3, QImage::%4, %5}")
+                   .arg(name)
+                   .arg(picture.width())
+                   .arg(picture.height())
+                   .arg(QString(opaque ? "Format_RGB32" : "Format_ARGB32"), tableName);
   }
   out << "constexpr EmbeddedPicture kPictures[] = {\n    " << entries.join(",\n    ") << ",\n};\n\n}  // namespace\n\n"
       << "const std::span<const EmbeddedPicture> kEmbeddedPictures = kPictures;\n\n}  // namespace velkaro\n";
