@@ -44,9 +44,18 @@ TEST(VELKARO_TEST_SUITE, TheLinkIconsAreSharpAtTwice) {
   }
 }
 
-TEST(VELKARO_TEST_SUITE, TheWindowIconHasTheSizesAWindowManagerShows) {
-  const QList<QSize> sizes = ApplicationIcon().availableSizes();
-  for (const int size : {16, 24, 32, 48, 64}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+TEST(VELKARO_TEST_SUITE, TheWindowIconIsTheCommittedOneAtEachSizeAWindowManagerShows) {
+  const QIcon icon = ApplicationIcon();
+  const QList<QSize> sizes = icon.availableSizes();
+  for (const int size : {16, 24, 32, 48, 64}) {
+    EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    // What X11 is given at that size, transparency and all.
+    const QImage committed(
+        QString(VELKARO_SOURCE_DIR "/resources/icons/hicolor/%1x%1/apps/io.github.velkaro.Velkaro.png").arg(size));
+    EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+              committed.convertToFormat(QImage::Format_ARGB32))
+        << size;
+  }
 }
 
 }  // namespace
