@@ -11,15 +11,10 @@ namespace {
 
 constexpr int kWordsPerRow = 8;
 
+// Opaque when dropping the alpha channel changes no pixel.
 bool IsOpaque(const QImage& picture) {
   const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < argb.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-    for (int x = 0; x < argb.width(); ++x) {
-      if (qAlpha(row[x]) != 255) return false;
-    }
-  }
-  return true;
+  return argb == argb.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32);
 }
 
 // The table `name` of the picture's words, and the compile-time check that it holds one for each pixel.
