@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTextDocument>
 #include <QWindow>
 
@@ -27,6 +26,7 @@
 #include "app/mnemonic_label.hpp"
 #include "app/numeral_box.hpp"
 #include "app/window_fonts.hpp"
+#include "app/window_frame.hpp"
 #include "app/words_label.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/numerals_text.hpp"
@@ -39,8 +39,6 @@
 
 namespace velkaro {
 namespace {
-
-constexpr QSize kClientSize(292, 387);
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -105,7 +103,7 @@ void MainWindow::BuildControls() {
   setWindowIcon(ApplicationIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFixedSize(kClientSize);
+  setFixedSize(kWindowSize);
 
   const auto [font, typed] = MakeWindowFonts();
   setFont(font);
@@ -217,10 +215,7 @@ void MainWindow::FormCreate(std::optional<SettingsLocation> iniPath) {
   ApplySettings(LoadSettings(iniPath_));
   ShowQuenya();
   ShowNumber();
-  // Centred on the desktop when first shown.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - QPoint(kClientSize.width() / 2, kClientSize.height() / 2));
-  }
+  CentreOnDesktop(*this);
   edNumber->setFocus();
   ready_ = true;
 }

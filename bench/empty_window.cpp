@@ -1,14 +1,17 @@
-// The first floor for start-up: a Qt Widgets program that only shows an empty window of Velkaro's size.
+// The first floor for start-up: a Qt Widgets program that only shows an empty
+// window of Velkaro's size, where Velkaro opens.
 #include <QApplication>
 #include <QWidget>
 
 #include "app/exposure_report.hpp"
+#include "app/window_frame.hpp"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QWidget window;
   window.setWindowTitle("empty");
-  window.setFixedSize(292, 387);
+  window.setFixedSize(velkaro::kWindowSize);
+  velkaro::CentreOnDesktop(window);
   window.show();
   const velkaro::ExposureReporter exposureReporter(window.windowHandle());
   return QApplication::exec();

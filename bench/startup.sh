@@ -2,8 +2,12 @@
 # Start-up of velkaro, from exec to its window's first expose, and its peak
 # memory (VmHWM), next to two floors of the same size: an empty Qt Widgets
 # window, and one that shows text in the same font with a line edit and a
-# check box. Each program says itself when it is first exposed
-# (VELKARO_REPORT_EXPOSED), so no polling process weighs on either side;
+# check box. All three open centred on the screen, as velkaro does: the X
+# server resets when its last client ends, which puts the pointer back at the
+# centre, and a window that opens under it is entered before its first expose
+# (Qt then asks the server about the scrolling devices, twice). Each program
+# says itself when it is first exposed (VELKARO_REPORT_EXPOSED), so no polling
+# process weighs on either side;
 # all run under one session bus of their own, so none starts dbus-launch.
 # The three alternate run by run; medians with the lowest and highest. Each
 # start waits until the last program's end has settled (the X server and the

@@ -1,6 +1,7 @@
-// The second floor for start-up: a window of Velkaro's size that shows text
-// in the same font, set up as Velkaro sets it, with a line edit and a check
-// box, as any window with text pays for fontconfig and the fonts.
+// The second floor for start-up: a window of Velkaro's size, where Velkaro
+// opens, that shows text in the same font, set up as Velkaro sets it, with a
+// line edit and a check box, as any window with text pays for fontconfig and
+// the fonts.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -8,12 +9,14 @@
 
 #include "app/exposure_report.hpp"
 #include "app/window_fonts.hpp"
+#include "app/window_frame.hpp"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QWidget window;
   window.setWindowTitle("text");
-  window.setFixedSize(292, 387);
+  window.setFixedSize(velkaro::kWindowSize);
+  velkaro::CentreOnDesktop(window);
   const auto [font, typed] = velkaro::MakeWindowFonts();  // as Velkaro's: shaped in the field only
   window.setFont(font);
   auto* field = new QLineEdit("2023", &window);

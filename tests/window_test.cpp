@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
@@ -225,6 +226,10 @@ TEST_F(Window, StartsWithTheDefaultsWhenThereIsNoSettingsFile) {
   const auto [form, ui] = Open();
   EXPECT_EQ(form->windowTitle(), " Velkaro " VELKARO_VERSION);
   EXPECT_EQ(form->minimumSize(), form->maximumSize());  // a window of fixed size, as designed
+  // Centred on the desktop, as near as a frame of a few pixels allows.
+  const QPoint offCentre =
+      form->frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+  EXPECT_LE(offCentre.manhattanLength(), 4) << offCentre.x() << ", " << offCentre.y();
   EXPECT_EQ(ui.edNumber->text(), "1");
   EXPECT_EQ(ui.lbBase->text(), "1");
   EXPECT_EQ(ui.lbQuenya->text(), "minë");
