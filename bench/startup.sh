@@ -73,7 +73,7 @@ done
 for floor in empty_window text_window; do
   awk -v a="$(median "$work/velkaro.runs" 1)" -v b="$(median "$work/$floor.runs" 1)" \
     -v c="$(median "$work/velkaro.runs" 2)" -v d="$(median "$work/$floor.runs" 2)" -v f="$floor" \
-    'BEGIN { printf "velkaro / %-12s time %.2f   memory %.2f\n", f, a / b, c / d }'
+    'BEGIN { printf "velkaro / %-12s time %.3f   memory %.3f\n", f, a / b, c / d }'
 done
 # Median and quartiles of the ratio of velkaro to $1, start by start in the same round, column $2.
 paired() {
