@@ -93,15 +93,19 @@ IniFile::Range IniFile::ScanForSection(std::string_view section) const {
 }
 
 std::string IniFile::Read(std::string_view section, std::string_view key, std::string_view fallback) const {
+  return Find(section, key).value_or(std::string(fallback));
+}
+
+std::optional<std::string> IniFile::Find(std::string_view section, std::string_view key) const {
   const Range range = FindSection(section);
-  if (!range.found) return std::string(fallback);
+  if (!range.found) return std::nullopt;
   for (auto line = LineAt(text_, range.begin); line && line->offset < range.end; line = LineAt(text_, line->End())) {
     const auto found = KeyOf(*line);
     if (!found || !EqualsIgnoringAsciiCase(found->head, key)) continue;
     const std::string_view value = Unquoted(found->tail);
     return IsValidUtf8(line->Content()) ? std::string(value) : Utf8FromWindows1252(value);
   }
-  return std::string(fallback);
+  return std::nullopt;
 }
 
 std::string_view IniFile::NewLine() const {

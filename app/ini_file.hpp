@@ -27,6 +27,8 @@ class IniFile {
   // without regard to letter case), trimmed, unquoted and in UTF-8;
   // `fallback` when there is none.
   std::string Read(std::string_view section, std::string_view key, std::string_view fallback) const;
+  // The same, or nothing when the file has no such key.
+  std::optional<std::string> Find(std::string_view section, std::string_view key) const;
 
   // Sets each key of `section`, replacing the first line of that key or
   // adding one at the end of the section; adds the section when missing.

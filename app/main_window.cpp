@@ -16,15 +16,24 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QTextDocument>
 #include <QWindow>
+#include <chrono>
+#include <vector>
 
 #include "app/application.hpp"
 #include "app/captioned_group_box.hpp"
+#include "app/help_window.hpp"
+#include "app/indicator_style.hpp"
 #include "app/link_icon.hpp"
 #include "app/links.hpp"
 #include "app/mnemonic_label.hpp"
 #include "app/numeral_box.hpp"
+#include "app/switch_controls.hpp"
+#include "app/window_captions.hpp"
 #include "app/window_fonts.hpp"
 #include "app/window_frame.hpp"
 #include "app/words_label.hpp"
@@ -77,11 +86,25 @@ QString MailHint() { return MainWindow::tr("send me an email"); }
 QString WebHint() { return MainWindow::tr("visit my web page"); }
 
 template <typename Control>
-Control* Placed(Control* control, const char* name, int left, int top, int width, int height) {
+Control* Placed(Control* control, const char* name, const QRect& place) {
   control->setObjectName(name);
-  control->setGeometry(left, top, width, height);
+  control->setGeometry(place);
   return control;
 }
+
+template <typename Control>
+Control* Placed(Control* control, const char* name, int left, int top, int width, int height) {
+  return Placed(control, name, QRect(left, top, width, height));
+}
+
+// A hint on hover that a screen reader reads too.
+void Explain(QWidget* control, const QString& hint) {
+  control->setToolTip(hint);
+  control->setAccessibleDescription(hint);
+}
+
+// How long a notice stands before the line shows the base again.
+constexpr std::chrono::milliseconds kNoticeTime{3000};
 
 }  // namespace
 
@@ -115,17 +138,15 @@ void MainWindow::BuildControls() {
   edNumber->setMaxLength(kLongestText);
   edNumber->setFont(typed);
   // Captions that are Quenya words read the same in every language.
-  cbShort = Placed(new QCheckBox(tr("&short 4, 5"), numberGroup), "cbShort", 8, 43, 105, 17);
-  cbToldo = Placed(new QCheckBox("tol&do (8)", numberGroup), "cbToldo", 8, 59, 97, 17);
-  cbQuaine = Placed(new QCheckBox("q&uainë (10)", numberGroup), "cbQuaine", 8, 75, 97, 17);
-  cbYunque = Placed(new QCheckBox("&yunquë (12)", numberGroup), "cbYunque", 8, 91, 97, 17);
-  cbAr = Placed(new QCheckBox("&ar", numberGroup), "cbAr", 128, 51, 49, 17);
-  cbHiFirst = Placed(new QCheckBox(tr("high numbers &first"), numberGroup), "cbHiFirst", 128, 67, 137, 17);
-  switchBoxes_ = {cbShort, cbToldo, cbQuaine, cbYunque, cbAr, cbHiFirst};
+  for (std::size_t i = 0; i < kSwitchControls.size(); ++i) {
+    const SwitchControl& control = kSwitchControls[i];
+    switchBoxes_[i] = Placed(new QCheckBox(tr(control.caption), numberGroup), control.objectName, control.place);
+    Explain(switchBoxes_[i], tr(control.hint));
+  }
   basePanel = Placed(new QFrame(numberGroup), "basePanel", 120, 83, 145, 37);
   basePanel->setFrameShape(QFrame::NoFrame);
   // Its letter is underlined as an accelerator, but the key is the window's own.
-  const QString baseCaption = tr("output &base");
+  const QString baseCaption = tr(captions::kOutputBase);
   baseKey_ = WindowKey(QKeySequence::mnemonic(baseCaption)[0].key());
   outputBaseLabel = Placed(new MnemonicLabel(baseCaption, basePanel), "outputBaseLabel", 8, 4, 56, 17);
   outputBaseLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // on the line of the "10" and "12" beside it
@@ -136,8 +157,8 @@ void MainWindow::BuildControls() {
   rb12 = Placed(new QRadioButton("12", basePanel), "rb12", 108, 4, 33, 17);
   rb12->setChecked(true);
   UpdateBaseTabStop();
-  btQuenya = Placed(new QPushButton(tr("&Quenya"), numberGroup), "btQuenya", 192, 13, 75, 25);
-  btCopy = Placed(new QPushButton(tr("&Copy"), numberGroup), "btCopy", 192, 37, 75, 25);
+  btQuenya = Placed(new QPushButton(tr(captions::kQuenya), numberGroup), "btQuenya", 192, 13, 75, 25);
+  btCopy = Placed(new QPushButton(tr(captions::kCopy), numberGroup), "btCopy", 192, 37, 75, 25);
   lbQuenya = Placed(new WordsLabel(numberGroup), "lbQuenya", 10, 128, 255, 65);
   QFont bold = font;
   bold.setBold(true);
@@ -145,7 +166,8 @@ void MainWindow::BuildControls() {
   lbQuenya->setFont(bold);
   lbQuenya->setWordWrap(true);
   lbQuenya->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  cbDiacritics = Placed(new QCheckBox(tr("d&iacritics"), numberGroup), "cbDiacritics", 9, 196, 64, 17);
+  cbDiacritics = Placed(new QCheckBox(tr(captions::kDiacritics), numberGroup), "cbDiacritics", 9, 196, 64, 17);
+  Explain(cbDiacritics, tr(captions::kDiacriticsHint));
   cbDiacritics->setChecked(true);
   imgNumber = Placed(new NumeralBox(numberGroup), "imgNumber", 8, 216, 260, 49);
   imgNumber->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -160,9 +182,13 @@ void MainWindow::BuildControls() {
   lbNumber = Placed(new QLabel(wordsGroup), "lbNumber", 8, 48, 182, 13);
   bold.setPixelSize(11);
   lbNumber->setFont(bold);
-  btNumber = Placed(new QPushButton(tr("&Number"), wordsGroup), "btNumber", 192, 40, 75, 25);
+  btNumber = Placed(new QPushButton(tr(captions::kNumber), wordsGroup), "btNumber", 192, 40, 75, 25);
 
-  footerLabel = Placed(new QLabel(tr("Quenya numbers in twelves"), this), "footerLabel", 7, 368, 140, 13);
+  // The notice line: the base, or for a while what was just done.
+  footerLabel = Placed(new QLabel(this), "footerLabel", 7, 368, 232, 13);
+  noticeTimer_ = new QTimer(this);
+  noticeTimer_->setSingleShot(true);
+  noticeTimer_->setInterval(kNoticeTime);
   mailIcon = Placed(new LinkIcon("mail.png", MailHint(), this), "mailIcon", 245, 368, 16, 16);
   webIcon = Placed(new LinkIcon("web.png", WebHint(), this), "webIcon", 267, 368, 16, 16);
 
@@ -175,15 +201,22 @@ void MainWindow::BuildControls() {
   imgNumber->setAccessibleName(tr("Tengwar numerals"));
 
   // Tab order, within each parent as designed; the picture, the words and the icons after them.
-  QWidget* order[] = {edNumber,     cbShort,   cbToldo,  cbQuaine, cbYunque, cbAr,   cbHiFirst, rb10,  rb12,
-                      btQuenya,     btCopy,    lbQuenya, cbDiacritics, imgNumber, edQuenya, btNumber, mailIcon, webIcon};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  std::vector<QWidget*> order = {edNumber};
+  order.insert(order.end(), switchBoxes_.begin(), switchBoxes_.end());
+  order.insert(order.end(), {rb10, rb12, btQuenya, btCopy, lbQuenya, cbDiacritics, imgNumber, edQuenya, btNumber,
+                             mailIcon, webIcon});
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   for (QLabel* label : {outputBaseLabel, equalsLabel, lbBase, lbNumber, footerLabel}) label->setFocusPolicy(Qt::NoFocus);
   // Every control holds its own font, so that no style sheet or desktop font resizes it.
   for (QWidget* control : findChildren<QWidget*>()) {
     if (!control->testAttribute(Qt::WA_SetFont)) control->setFont(font);
   }
   outputBaseLabel->resize(std::max(outputBaseLabel->width(), outputBaseLabel->sizeHint().width()), outputBaseLabel->height());
+  // Visible on a dark desktop too.
+  auto* indicators = new IndicatorStyle();
+  indicators->setParent(this);
+  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{cbDiacritics, rb10, rb12}) button->setStyle(indicators);
+  for (QCheckBox* box : switchBoxes_) box->setStyle(indicators);
 }
 
 void MainWindow::WireEvents() {
@@ -201,6 +234,10 @@ void MainWindow::WireEvents() {
   }
   connect(imgNumber, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { OpenNumeralMenu(at); });
+  connect(noticeTimer_, &QTimer::timeout, this, &MainWindow::ShowBaseNotice);
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &MainWindow::ShowHelp);
+  // Quits as a close does, and so saves.
+  connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
   connect(mailIcon, &LinkIcon::clicked, this, &MainWindow::mailIconClick);
   connect(webIcon, &LinkIcon::clicked, this, &MainWindow::webIconClick);
   // The session's end saves as a close does; the session may still go on.
@@ -220,7 +257,12 @@ void MainWindow::FormCreate(std::optional<SettingsLocation> iniPath) {
   ready_ = true;
 }
 
-void MainWindow::FormClose() { SaveSettings(iniPath_, WithState(Settings(), State())); }
+void MainWindow::FormClose() {
+  // Only what changed here is written, so another window's change to other keys survives.
+  const Settings shown = WithState(saved_, State());
+  SaveSettings(iniPath_, shown, saved_);
+  saved_ = shown;
+}
 
 void MainWindow::SaveState() {
   try {
@@ -246,6 +288,7 @@ void MainWindow::ShowQuenya() {
   shownDigits_ = spelling.digits;
   shownBase12_ = state.base12;
   shownMarked_ = state.marked;
+  if (!noticeTimer_->isActive()) ShowBaseNotice();
   lbQuenya->SetWords(Text(spelling.words));
   DrawShownNumber();
 }
@@ -265,7 +308,8 @@ void MainWindow::CopyPicture() { QGuiApplication::clipboard()->setImage(imgNumbe
 
 void MainWindow::SavePicture() {
   const QString name = PictureFileName(shownDigits_, shownBase12_);
-  QString path = choosePicturePath_(this, lastPictureFolder_.isEmpty() ? name : QDir(lastPictureFolder_).filePath(name));
+  if (lastPictureFolder_.isEmpty()) lastPictureFolder_ = PicturesFolder();
+  QString path = choosePicturePath_(this, QDir(lastPictureFolder_).filePath(name));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += ".png";
   if (const auto reason = WriteOutputFile(path, PngBytes(imgNumber->Picture()))) {
@@ -273,6 +317,7 @@ void MainWindow::SavePicture() {
         std::runtime_error(tr("Unable to write to %1: %2").arg(path, *reason).toStdString()));
   } else {
     lastPictureFolder_ = QFileInfo(path).absolutePath();
+    ShowNotice(tr("Saved %1").arg(QFileInfo(path).fileName()));
   }
 }
 
@@ -286,7 +331,8 @@ void MainWindow::OpenNumeralMenu(const QPoint& at) {
       void (MainWindow::*run)();
     } entries[] = {{"actCopyPicture", tr("&Copy picture"), &MainWindow::CopyPicture},
                    {"actSavePicture", tr("&Save picture as…"), &MainWindow::SavePicture},
-                   {"actCopyNumerals", tr("Copy &numerals as text"), &MainWindow::CopyNumerals}};
+                   {"actCopyNumerals", tr("Copy &numerals as text"), &MainWindow::CopyNumerals},
+                   {"actHelp", tr("&Help"), &MainWindow::ShowHelp}};
     for (const auto& entry : entries) {
       QAction* action = numeralMenu->addAction(entry.caption);
       action->setObjectName(entry.name);
@@ -312,10 +358,9 @@ void MainWindow::ShowNumber() {
 }
 
 QString MainWindow::ReadResultText(const ReadResult& result) {
-  // As FormatReadResult writes it, in the window's language.
-  if (result.sum == 0) return tr("not a number");
-  if (result.errors > 0) return tr("%1 - %2 error(s)").arg(result.sum).arg(result.errors);
-  return QString::number(result.sum);
+  const std::string notANumber = Utf8(tr("not a number"));
+  const std::string withErrors = Utf8(tr("%1 - %2 error(s)"));
+  return Text(FormatReadResult(result, {notANumber, withErrors}));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -387,7 +432,38 @@ void MainWindow::Respell() { btQuenyaClick(); }
 
 void MainWindow::btCopyClick() {
   QGuiApplication::clipboard()->setText(lbQuenya->text());
+  ShowNotice(tr("Copied: %1").arg(lbQuenya->text()));
   FocusIfReady(edNumber);
+}
+
+void MainWindow::ShowNotice(const QString& notice) {
+  SetNoticeLine(notice);
+  noticeTimer_->start();
+}
+
+void MainWindow::ShowBaseNotice() {
+  SetNoticeLine(shownBase12_ ? tr("Quenya numbers in twelves") : tr("Quenya numbers in tens"));
+}
+
+void MainWindow::SetNoticeLine(const QString& notice) {
+  // A long notice is cut to the line; a screen reader reads all of it.
+  footerLabel->setText(footerLabel->fontMetrics().elidedText(notice, Qt::ElideRight, footerLabel->width()));
+  footerLabel->setAccessibleName(notice);
+}
+
+void MainWindow::ShowHelp() {
+  if (helpWindow_ == nullptr) {
+    helpWindow_ = new HelpWindow({Text(saved_.ProgUrl), Text(saved_.ProgEmail)}, this);
+    helpWindow_->setFont(font());
+  }
+  helpWindow_->show();
+  helpWindow_->raise();
+  helpWindow_->activateWindow();
+}
+
+QString MainWindow::PicturesFolder() {
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 void MainWindow::edNumberKeyDown(QKeyEvent* key) {
@@ -446,6 +522,7 @@ void MainWindow::Render(const WindowState& state) {
 }
 
 void MainWindow::ApplySettings(const Settings& s) {
+  saved_ = s;
   Render(StateOf(s));
   mailLink_ = MailLink(s.ProgEmail);
   webLink_ = WebLink(s.ProgUrl);

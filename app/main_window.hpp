@@ -25,9 +25,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace velkaro {
 
+class HelpWindow;
 class LinkIcon;
 class NumeralBox;
 class WordsLabel;
@@ -81,6 +83,13 @@ class MainWindow : public QWidget {
   void SavePicture();
   void CopyNumerals();
   void OpenNumeralMenu(const QPoint& at);
+  void ShowHelp();
+  // Names the base on the notice line, or for a few seconds what was just done.
+  void ShowBaseNotice();
+  void ShowNotice(const QString& notice);
+  void SetNoticeLine(const QString& notice);
+  // Where "Save picture as…" first opens: the user's pictures folder, else home.
+  static QString PicturesFolder();
 
   static QString ReadResultText(const ReadResult& result);
   WindowState State() const;
@@ -93,12 +102,6 @@ class MainWindow : public QWidget {
   // Controls, named for their jobs; tests find them by these object names.
   QGroupBox* numberGroup;
   QLineEdit* edNumber;
-  QCheckBox* cbShort;
-  QCheckBox* cbToldo;
-  QCheckBox* cbQuaine;
-  QCheckBox* cbYunque;
-  QCheckBox* cbAr;
-  QCheckBox* cbHiFirst;
   QFrame* basePanel;
   QLabel* outputBaseLabel;
   QLabel* equalsLabel;
@@ -121,14 +124,17 @@ class MainWindow : public QWidget {
   // The numerals' context menu, made when first opened: a menu made at start
   // costs the window about a tenth of its start-up.
   QMenu* numeralMenu = nullptr;
+  HelpWindow* helpWindow_ = nullptr;  // made when first asked for
+  QTimer* noticeTimer_;
 
   // Run-time state.
-  std::array<QCheckBox*, kSwitches.size()> switchBoxes_{};  // in kSwitches' order
+  std::array<QCheckBox*, kSwitches.size()> switchBoxes_{};  // in kSwitches' order, named as kSwitchControls
   // The number as last spelled: what the picture and its menu show.
   std::string shownDigits_;
   bool shownBase12_ = true;
   bool shownMarked_ = true;
   SettingsLocation iniPath_;
+  Settings saved_;  // as loaded or last saved: a save writes only what differs from it
   bool ready_ = false;
   Link webLink_;
   Link mailLink_;

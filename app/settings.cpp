@@ -35,9 +35,8 @@ std::optional<std::string> ReadText(const QString& path) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-// The current contents to start from: the file, or its fallback while it does not exist.
-std::optional<std::string> CurrentText(const SettingsLocation& location) {
-  if (auto text = ReadText(location.path)) return text;
+// What to start from while the file does not exist yet: its fallback, if that can be read.
+std::optional<std::string> FallbackText(const SettingsLocation& location) {
   if (location.fallback.isEmpty()) return std::nullopt;
   try {
     return ReadText(location.fallback);
@@ -46,12 +45,28 @@ std::optional<std::string> CurrentText(const SettingsLocation& location) {
   }
 }
 
+// The current contents to start from: the file, or its fallback while it does not exist.
+std::optional<std::string> CurrentText(const SettingsLocation& location) {
+  if (auto text = ReadText(location.path)) return text;
+  return FallbackText(location);
+}
+
 bool ReadBool(const IniFile& ini, std::string_view key, bool fallback) {
   const auto value = IntegerOfText(ini.Read(kSection, key, ""));
   return value ? *value != 0 : fallback;
 }
 
 std::string Bool(bool value) { return value ? "1" : "0"; }
+
+// Every key a save writes, in the order a new file lists them, with its text.
+std::vector<KeyValue> SavedValues(const Settings& s) {
+  std::vector<KeyValue> values = {{"DecimalNumber", std::to_string(s.DecimalNumber)}};
+  for (const SwitchRow& row : kSwitches) values.push_back({row.settingsKey, Bool(s.Switches.*row.member)});
+  values.push_back({"QuenyaNumber", std::string(Trim(s.QuenyaNumber))});
+  values.push_back({"Base12", Bool(s.Base12)});
+  values.push_back({"Diacritics", Bool(s.Diacritics)});
+  return values;
+}
 
 }  // namespace
 
@@ -96,19 +111,26 @@ Settings LoadSettings(const SettingsLocation& location) {
   return s;
 }
 
-void SaveSettings(const SettingsLocation& location, const Settings& s) {
+bool SaveSettings(const SettingsLocation& location, const Settings& s, const std::optional<Settings>& since) {
   IniFile ini;
+  bool fileExists = false;
   try {
-    if (auto text = CurrentText(location)) ini = IniFile(std::move(*text));
+    std::optional<std::string> text = ReadText(location.path);
+    fileExists = text.has_value();
+    if (!fileExists) text = FallbackText(location);
+    if (text) ini = IniFile(std::move(*text));
   } catch (const std::runtime_error& unreadable) {
     throw SettingsWriteError(location.path, unreadable.what());  // rewriting what we could not read would lose it
   }
-  std::vector<KeyValue> values = {{"DecimalNumber", std::to_string(s.DecimalNumber)}};
-  for (const SwitchRow& row : kSwitches) values.push_back({row.settingsKey, Bool(s.Switches.*row.member)});
-  values.push_back({"QuenyaNumber", std::string(Trim(s.QuenyaNumber))});
-  values.push_back({"Base12", Bool(s.Base12)});
-  values.push_back({"Diacritics", Bool(s.Diacritics)});
-  ini.Write(kSection, values);
+  const std::vector<KeyValue> values = SavedValues(s);
+  const std::vector<KeyValue> before = since ? SavedValues(*since) : std::vector<KeyValue>();
+  std::vector<KeyValue> changed;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const bool missing = !fileExists || !ini.Find(kSection, values[i].key);
+    if (missing || before.empty() || values[i].value != before[i].value) changed.push_back(values[i]);
+  }
+  if (changed.empty()) return false;
+  ini.Write(kSection, changed);
 
   const QString folder = QFileInfo(OutputTarget(location.path)).absolutePath();
   if (!QDir().mkpath(folder)) throw SettingsWriteError(location.path, "cannot create " + folder);
@@ -116,6 +138,7 @@ void SaveSettings(const SettingsLocation& location, const Settings& s) {
   if (const auto reason = WriteOutputFile(location.path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {
     throw SettingsWriteError(location.path, *reason);
   }
+  return true;
 }
 
 std::int32_t SavedNumber(std::string_view fieldText) { return IntegerOfText(Trim(fieldText), 1); }

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,9 +54,14 @@ class SettingsWriteError : public std::runtime_error {
 // Never fails: what cannot be read gives the defaults.
 Settings LoadSettings(const SettingsLocation& location);
 
-// Writes every key but the two addresses, keeping all else the file holds.
-// The file is replaced in one step or not at all: throws SettingsWriteError.
-void SaveSettings(const SettingsLocation& location, const Settings& settings);
+// Writes the keys (never the two addresses) whose values differ from `since`,
+// the settings as loaded or last saved, and every key the file lacks; without
+// `since`, every key. All else the file holds is kept, so another window's or
+// an editor's change to other keys survives. The file is replaced in one step
+// or not at all: throws SettingsWriteError. Returns whether it was written:
+// when nothing changed and no key is missing, it is left alone.
+bool SaveSettings(const SettingsLocation& location, const Settings& settings,
+                  const std::optional<Settings>& since = std::nullopt);
 
 // The number field's text as it is saved: its integer, 1 when it has none.
 std::int32_t SavedNumber(std::string_view fieldText);

@@ -7,7 +7,6 @@ set(VELKARO_APP_ID io.github.velkaro.Velkaro)
 set(VELKARO_MAINTAINER "The Velkaro developers <velkaro@example.org>")
 set(VELKARO_HOMEPAGE https://velkaro.example.org/)
 # No licence has been granted yet; the metainfo and the copyright file both say so.
-set(VELKARO_LICENSE LicenseRef-proprietary)
 set(resources ${PROJECT_SOURCE_DIR}/resources)
 
 install(FILES ${resources}/${VELKARO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

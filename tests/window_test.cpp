@@ -816,7 +816,7 @@ TEST_F(Window, EveryControlHasAnAccessibleName) {
   };
   EXPECT_EQ(name(ui.edNumber), "input whole numbers base 10");
   EXPECT_EQ(name(ui.edQuenya), "input number as words in quenya");
-  EXPECT_EQ(name(ui.cbShort), "short 4, 5");
+  EXPECT_EQ(name(ui.cbShort), "short 3, 4");
   EXPECT_EQ(name(ui.btQuenya), "Quenya");
   EXPECT_EQ(name(ui.mailIcon), "send me an email");
   EXPECT_EQ(name(ui.webIcon), "visit my web page");

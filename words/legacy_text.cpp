@@ -21,12 +21,14 @@ Split SplitAt(std::string_view text, std::string_view separator, bool trim) {
 
 std::string Utf8FromWindows1252(std::string_view text) {
   // A single-byte code page converts piece by piece; pieces keep ICU's
-  // 32-bit lengths in range. Every byte becomes at most three UTF-8 bytes.
-  constexpr std::size_t kPiece = std::size_t{1} << 24;
+  // 32-bit lengths in range, and are no longer than the text, so a short
+  // value costs no more than itself. Every byte becomes at most three UTF-8 bytes.
+  constexpr std::size_t kLongestPiece = std::size_t{1} << 24;
+  const std::size_t pieceSize = std::min(text.size(), kLongestPiece);
   std::string result;
-  std::string piece(kPiece * 3, '\0');
-  for (std::size_t at = 0; at < text.size(); at += kPiece) {
-    const std::string_view bytes = text.substr(at, kPiece);
+  std::string piece(pieceSize * 3, '\0');
+  for (std::size_t at = 0; at < text.size(); at += pieceSize) {
+    const std::string_view bytes = text.substr(at, pieceSize);
     UErrorCode status = U_ZERO_ERROR;
     const std::int32_t length =
         ucnv_convert("UTF-8", "windows-1252", piece.data(), static_cast<std::int32_t>(piece.size()), bytes.data(),

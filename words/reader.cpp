@@ -349,9 +349,15 @@ std::size_t WriteReadResult(const ReadResult& result, char* out) {
   return static_cast<std::size_t>(out - start);
 }
 
-std::string FormatReadResult(const ReadResult& result) {
-  std::string text(kReadResultRoom, '\0');
-  text.resize(WriteReadResult(result, text.data()));
+std::string FormatReadResult(const ReadResult& result, const ReadResultWording& wording) {
+  if (!result.hasNumberWord) return std::string(wording.notANumber);
+  const std::string sum = std::to_string(result.sum);
+  if (result.errors == 0) return sum;
+  std::string text(wording.withErrors);
+  // Each place holder once, the sum's first: a sum never holds "%2".
+  for (const auto& [holder, value] : {std::pair{"%1", sum}, std::pair{"%2", std::to_string(result.errors)}}) {
+    if (const std::size_t at = text.find(holder); at != std::string::npos) text.replace(at, 2, value);
+  }
   return text;
 }
 

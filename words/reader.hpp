@@ -31,8 +31,16 @@ ReadResult ReadQuenya(std::string_view text);
 // The first `limit` words of `text` that ReadQuenya counts as errors, in their normal form.
 std::vector<std::string> UnrecognisedWords(std::string_view text, std::size_t limit);
 
-// "not a number", "13 - 1 error(s)" or the plain sum.
-std::string FormatReadResult(const ReadResult& result);
+// The two sentences of a result, in the language it is shown in; %1 is the
+// sum and %2 the count of unknown words.
+struct ReadResultWording {
+  std::string_view notANumber = "not a number";
+  std::string_view withErrors = "%1 - %2 error(s)";
+};
+
+// "not a number", "13 - 1 error(s)" or the plain sum: every front end shows a
+// result through this, so that they agree on what is a number.
+std::string FormatReadResult(const ReadResult& result, const ReadResultWording& wording = {});
 
 // The room WriteReadResult needs: two 64-bit numbers with their signs and the words between.
 inline constexpr std::size_t kReadResultRoom = 20 + 3 + 20 + 9;

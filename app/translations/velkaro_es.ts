@@ -43,8 +43,8 @@
     </message>
     <message>
         <location filename="../main_window.cpp" line="143"/>
-        <source>&amp;short 4, 5</source>
-        <translation>&amp;corto 4, 5</translation>
+        <source>&amp;short 3, 4</source>
+        <translation>&amp;corto 3, 4</translation>
     </message>
     <message>
         <location filename="../main_window.cpp" line="148"/>

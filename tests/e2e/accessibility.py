@@ -28,7 +28,7 @@ def main():
     for node in walk(app):
         named.setdefault(node.name, node)
     expected = [
-        "input whole numbers base 10", "input number as words in quenya", "short 4, 5", "toldo (8)",
+        "input whole numbers base 10", "input number as words in quenya", "short 3, 4", "toldo (8)",
         "quainë (10)", "yunquë (12)", "ar", "high numbers first", "diacritics", "10", "12", "Quenya", "Copy", "Number",
         "send me an email", "visit my web page", "Tengwar numerals", "minë", "1",
     ]

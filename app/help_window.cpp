@@ -1,0 +1,80 @@
+#include "app/help_window.hpp"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "app/switch_controls.hpp"
+#include "app/window_captions.hpp"
+
+namespace velkaro {
+namespace {
+
+// A caption in the window's language, as its check box or button shows it.
+QString Caption(const char* caption) { return QCoreApplication::translate("MainWindow", caption); }
+
+// "Alt+S" for a caption that underlines S, in the names the desktop gives keys.
+QString AltKey(const QString& caption) {
+  return QKeySequence(QKeySequence::mnemonic(caption)[0].key() | Qt::AltModifier).toString(QKeySequence::NativeText);
+}
+
+QString Row(const QString& key, const QString& what) {
+  return QStringLiteral("<tr><td style='padding-right:12px'><b>%1</b></td><td>%2</td></tr>").arg(key, what);
+}
+
+QString Plain(QString caption) { return caption.remove('&'); }
+
+}  // namespace
+
+QString HelpText(const HelpAddresses& addresses) {
+  QString switches;
+  for (const SwitchControl& control : kSwitchControls) {
+    const QString caption = Caption(control.caption);
+    switches += Row(AltKey(caption), Plain(caption) + " — " + Caption(control.hint));
+  }
+  const QString diacritics = Caption(captions::kDiacritics);
+  switches += Row(AltKey(diacritics), Plain(diacritics) + " — " + Caption(captions::kDiacriticsHint));
+
+  const QString keys =
+      Row(AltKey(Caption(captions::kQuenya)) + ", " + HelpWindow::tr("Enter"), HelpWindow::tr("spell the number")) +
+      Row(AltKey(Caption(captions::kCopy)), HelpWindow::tr("copy the words")) +
+      Row(AltKey(Caption(captions::kOutputBase)), HelpWindow::tr("switch the output base between 10 and 12")) +
+      Row(AltKey(Caption(captions::kNumber)), HelpWindow::tr("read the typed words back into a number")) +
+      Row(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText),
+          HelpWindow::tr("in the number field: bring back what was typed before it was rewritten")) +
+      Row(HelpWindow::tr("Menu, Shift+F10"), HelpWindow::tr("on the numerals: copy or save them")) +
+      Row(QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText), HelpWindow::tr("this help")) +
+      Row(QKeySequence(QKeySequence::Quit).toString(QKeySequence::NativeText),
+          HelpWindow::tr("quit, saving the settings as closing the window does"));
+
+  return QStringLiteral("<h3>%1</h3><table>%2</table><h3>%3</h3><table>%4</table><h3>%5</h3><p>%6</p>"
+                        "<h3>%7</h3><p>Velkaro %8<br>%9</p><p>%10<br>%11</p>")
+      .arg(HelpWindow::tr("The switches"), switches, HelpWindow::tr("Keys"), keys,
+           HelpWindow::tr("Reading the numerals"),
+           HelpWindow::tr("The numerals read units first, from the left: the lowest digit comes first. A dot "
+                          "above every digit marks base 10, a dot below marks base 12. In base 12, when the "
+                          "twelves digit is 1, the number is shown a second time with the sign for twelve in "
+                          "second place."),
+           HelpWindow::tr("About"), VELKARO_VERSION,
+           HelpWindow::tr("Free software under the GNU General Public License, version 3 or later (%1).")
+               .arg(VELKARO_LICENSE),
+           addresses.web.toHtmlEscaped(), addresses.mail.toHtmlEscaped());
+}
+
+HelpWindow::HelpWindow(const HelpAddresses& addresses, QWidget* parent) : QDialog(parent) {
+  setObjectName("helpWindow");
+  setWindowTitle(tr("Velkaro help"));
+  auto* text = new QTextBrowser(this);
+  text->setObjectName("helpText");
+  text->setHtml(HelpText(addresses));
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text);
+  layout->addWidget(buttons);
+  resize(460, 520);
+}
+
+}  // namespace velkaro
