@@ -13,7 +13,7 @@ namespace velkaro {
 namespace {
 
 // A caption in the window's language, as its check box or button shows it.
-QString Caption(const char* caption) { return QCoreApplication::translate("MainWindow", caption); }
+QString Caption(const char* caption) { return QCoreApplication::translate("velkaro::MainWindow", caption); }
 
 // "Alt+S" for a caption that underlines S, in the names the desktop gives keys.
 QString AltKey(const QString& caption) {
@@ -42,11 +42,11 @@ QString HelpText(const HelpAddresses& addresses) {
       Row(AltKey(Caption(captions::kCopy)), HelpWindow::tr("copy the words")) +
       Row(AltKey(Caption(captions::kOutputBase)), HelpWindow::tr("switch the output base between 10 and 12")) +
       Row(AltKey(Caption(captions::kNumber)), HelpWindow::tr("read the typed words back into a number")) +
-      Row(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText),
+      Row(QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText),
           HelpWindow::tr("in the number field: bring back what was typed before it was rewritten")) +
       Row(HelpWindow::tr("Menu, Shift+F10"), HelpWindow::tr("on the numerals: copy or save them")) +
-      Row(QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText), HelpWindow::tr("this help")) +
-      Row(QKeySequence(QKeySequence::Quit).toString(QKeySequence::NativeText),
+      Row(captions::kHelpKey.toString(QKeySequence::NativeText), HelpWindow::tr("this help")) +
+      Row(captions::kQuitKey.toString(QKeySequence::NativeText),
           HelpWindow::tr("quit, saving the settings as closing the window does"));
 
   return QStringLiteral("<h3>%1</h3><table>%2</table><h3>%3</h3><table>%4</table><h3>%5</h3><p>%6</p>"

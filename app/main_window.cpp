@@ -235,9 +235,9 @@ void MainWindow::WireEvents() {
   connect(imgNumber, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { OpenNumeralMenu(at); });
   connect(noticeTimer_, &QTimer::timeout, this, &MainWindow::ShowBaseNotice);
-  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &MainWindow::ShowHelp);
+  connect(new QShortcut(captions::kHelpKey, this), &QShortcut::activated, this, &MainWindow::ShowHelp);
   // Quits as a close does, and so saves.
-  connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
+  connect(new QShortcut(captions::kQuitKey, this), &QShortcut::activated, this, &QWidget::close);
   connect(mailIcon, &LinkIcon::clicked, this, &MainWindow::mailIconClick);
   connect(webIcon, &LinkIcon::clicked, this, &MainWindow::webIconClick);
   // The session's end saves as a close does; the session may still go on.

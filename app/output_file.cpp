@@ -47,8 +47,12 @@ std::optional<QString> WriteOutputFile(const QString& path, QByteArrayView bytes
     return S_ISDIR(status.st_mode) ? Reason(EISDIR) : QStringLiteral("not a file, device or pipe");
   }
   QSaveFile file(target);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit()) return file.errorString();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+  // Every byte through our own loop, with its reason: a buffered QSaveFile
+  // writes a small file only at commit, and a write that fails there (a full
+  // disk, the largest file allowed) still commits, leaving the file cut short.
+  if (const int error = WriteAll(file.handle(), AsView(bytes))) return Reason(error);  // discarded, not committed
+  if (!file.commit()) return file.errorString();
   return std::nullopt;
 }
 

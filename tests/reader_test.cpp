@@ -10,6 +10,7 @@
 #include "words/base10.hpp"
 #include "words/base12.hpp"
 #include "words/reader.hpp"
+#include "tests/read_cases.hpp"
 #include "words/switches.hpp"
 
 namespace velkaro {
@@ -112,42 +113,11 @@ TEST(NormaliseQuenya, TreatsEveryByteAlikeInLongAndShortTexts) {
 }
 
 TEST(ReadQuenya, AddsUpEveryKnownWord) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"minë", "1"},
-      {"Minë", "1"},
-      {"MINË", "1"},
-      {"mine", "1"},
-      {"mine\xcc\x88", "1"},  // e followed by a combining diaeresis
-      {"MINE\xcc\x88", "1"},
-      {"attamencë tuxa nertë", "3609"},
-      {"nertë tuxa attamencë", "3609"},
-      {"atta, atta", "4"},
-      {"atta,,atta", "4"},
-      {",atta", "2"},
-      {"nertë ar cainen", "19"},
-      {"kanta", "4"},
-      {"kwainë", "10"},
-      {"*tuxa*", "144"},
-      {"\"mencë\"", "1728"},
-      {"nertë cainen foo bar", "19 - 2 error(s)"},
-      {"carcainen atta", "42"},
-      {"cancainen canquaine", "80"},
-      {"ar", "not a number"},
-      {"ar foo", "not a number"},
-      {"", "not a number"},
-      {"foo\xff\xfe", "not a number"},  // invalid UTF-8 is an unknown word, not a crash
-      {"atta\xc3", "not a number"},
-      {"atta\tatta\ratta\x01" "atta", "8"},
-  };
-  for (const auto& [typed, shown] : cases) EXPECT_EQ(Read(typed), shown) << typed;
+  for (const auto& [typed, shown] : kKnownWordCases) EXPECT_EQ(Read(typed), shown) << typed;
 }
 
 TEST(ReadQuenya, ReadsZeroAsANumber) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"úqua", "0"}, {"uqua", "0"}, {"ÚQUA", "0"}, {"úqua foo", "0 - 1 error(s)"}, {"úqua ar", "0"},
-      {"úqua minë", "1"},
-  };
-  for (const auto& [typed, shown] : cases) EXPECT_EQ(Read(typed), shown) << typed;
+  for (const auto& [typed, shown] : kZeroCases) EXPECT_EQ(Read(typed), shown) << typed;
 }
 
 TEST(ReadQuenya, ReadsSymbolicWordsByTheirForm) {
@@ -259,6 +229,35 @@ TEST(FormatReadResult, ShowsSumErrorsOrNotANumber) {
   constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
   EXPECT_EQ(FormatReadResult({kLowest, std::numeric_limits<std::int64_t>::max(), true}),
             "-9223372036854775808 - 9223372036854775807 error(s)");
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+// The command line writes results with WriteReadResult, the window and the
+// web page with FormatReadResult: the two must never disagree.
+TEST(FormatReadResult, AgreesWithTheStreamWriterAndTakesTheShownLanguage) {
+  constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
+  const ReadResult results[] = {{0, 0, false}, {0, 2, false}, {0, 0, true},       {0, 1, true},
+                                {19, 2, true}, {kHighest, kHighest, true}, {-5, 1, true}};
+  const ReadResultWording german{"keine Zahl", "%1 - %2 Fehler"};
+  for (const ReadResult& result : results) {
+    char written[kReadResultRoom];
+    EXPECT_EQ(FormatReadResult(result), std::string(written, WriteReadResult(result, written))) << result.sum;
+    const std::string shown = FormatReadResult(result, german);
+    if (!result.hasNumberWord) {
+      EXPECT_EQ(shown, "keine Zahl");
+    } else if (result.errors > 0) {
+      EXPECT_EQ(shown, std::to_string(result.sum) + " - " + std::to_string(result.errors) + " Fehler");
+    } else {
+      EXPECT_EQ(shown, std::to_string(result.sum));
+    }
+  }
+  // A language may name the count first.
+  EXPECT_EQ(FormatReadResult({19, 2, true}, {"", "%2 Fehler: %1"}), "2 Fehler: 19");
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstring>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <random>
 
@@ -204,6 +210,131 @@ TEST_F(SettingsFile, HostileFilesGiveDefaultsAndSurviveASave) {
       EXPECT_TRUE(Get().startsWith(bytes)) << "foreign content lost";
     }
   }
+}
+
+// Each switch alone, so that one saved under another's key shows.
+TEST_F(SettingsFile, EachSwitchIsSavedUnderItsOwnKeyAndComesBackAlone) {
+  for (std::size_t row = 0; row < kSwitches.size(); ++row) {
+    SCOPED_TRACE(std::string(kSwitches[row].settingsKey));
+    QFile::remove(Path());
+    Settings s;
+    s.Switches.*kSwitches[row].member = true;
+    SaveSettings(Location(), s);
+    std::string expected = "[Settings]\nDecimalNumber=1\n";
+    for (std::size_t key = 0; key < kSwitches.size(); ++key) {
+      expected += std::string(kSwitches[key].settingsKey) + (key == row ? "=1\n" : "=0\n");
+    }
+    expected += "QuenyaNumber=minë\nBase12=1\nDiacritics=1\n";
+    EXPECT_EQ(Get().toStdString(), expected);
+    EXPECT_EQ(LoadSettings(Location()), s);
+  }
+}
+
+// Another window, or an editor, changed other keys since this one loaded.
+TEST_F(SettingsFile, ASaveWritesOnlyWhatChangedSinceItsLoad) {
+  Put("; mine\n[Settings]\nDecimalNumber=5\nShort34=0\nToldo=0\nQuaine=0\nYunque=0\nAr=0\nHiFirst=0\n"
+      "QuenyaNumber=minë\nBase12=1\nDiacritics=1\n");
+  const Settings loaded = LoadSettings(Location());
+  Put("; mine\n[Settings]\nDecimalNumber=2023\nShort34=0\nToldo=1\nQuaine=0\nYunque=0\nAr=0\nHiFirst=0\n"
+      "QuenyaNumber=minë\nBase12=1\nDiacritics=1\n");
+  Settings shown = loaded;
+  shown.Base12 = false;
+  EXPECT_TRUE(SaveSettings(Location(), shown, loaded));
+  EXPECT_EQ(Get(), "; mine\n[Settings]\nDecimalNumber=2023\nShort34=0\nToldo=1\nQuaine=0\nYunque=0\nAr=0\nHiFirst=0\n"
+                   "QuenyaNumber=minë\nBase12=0\nDiacritics=1\n");
+}
+
+TEST_F(SettingsFile, ASaveWithNothingChangedLeavesTheFileAlone) {
+  const QByteArray text = "[Settings]\nDecimalNumber=007\nShort34=0\nToldo=0\nQuaine=0\nYunque=0\nAr=0\n"
+                          "HiFirst=0\nQuenyaNumber=minë\nBase12=1\nDiacritics=1\n";
+  Put(text);
+  const Settings loaded = LoadSettings(Location());
+  struct stat before {};
+  ASSERT_EQ(stat(QFile::encodeName(Path()).constData(), &before), 0);
+  EXPECT_FALSE(SaveSettings(Location(), loaded, loaded));
+  EXPECT_EQ(Get(), text);  // "007" too: unchanged values are not rewritten
+  struct stat after {};
+  ASSERT_EQ(stat(QFile::encodeName(Path()).constData(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);  // not even replaced by a copy
+}
+
+// A key the file lacks counts as changed; so a first save writes every key.
+TEST_F(SettingsFile, ASaveAddsTheKeysTheFileLacks) {
+  Put("[Settings]\nToldo=1\n");
+  const Settings loaded = LoadSettings(Location());
+  EXPECT_TRUE(SaveSettings(Location(), loaded, loaded));
+  EXPECT_EQ(Get(), "[Settings]\nToldo=1\nDecimalNumber=1\nShort34=0\nQuaine=0\nYunque=0\nAr=0\nHiFirst=0\n"
+                   "QuenyaNumber=minë\nBase12=1\nDiacritics=1\n");
+  QFile::remove(Path());
+  EXPECT_TRUE(SaveSettings(Location(), loaded, loaded));
+  EXPECT_EQ(Get(), "[Settings]\nDecimalNumber=1\nShort34=0\nToldo=1\nQuaine=0\nYunque=0\nAr=0\nHiFirst=0\n"
+                   "QuenyaNumber=minë\nBase12=1\nDiacritics=1\n");
+}
+
+// Lowers the largest file this process may write, for the life of the value;
+// a write past it fails with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit lower{bytes, old_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &lower);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, SIG_DFL);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+};
+
+// A file small enough to wait in a device buffer would be written only at the
+// commit, which then reported success with the file cut short.
+TEST_F(SettingsFile, AWriteThatFailsAtTheEndIsReportedWithItsReasonAndKeepsTheFile) {
+  Put("[Settings]\nToldo=1\n");
+  Settings s = Changed();
+  s.QuenyaNumber = std::string(2000, 'a');
+  {
+    const FileSizeLimit limit(1000);
+    try {
+      SaveSettings(Location(), s);
+      ADD_FAILURE() << "a failed commit was reported as a save";
+    } catch (const SettingsWriteError& error) {
+      EXPECT_EQ(std::string(error.what()), "Unable to write to " + Path().toStdString() + ": " + std::strerror(EFBIG));
+    }
+  }
+  EXPECT_EQ(Get(), "[Settings]\nToldo=1\n");
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"velkaro.ini"});
+}
+
+// The peak resident memory of this process since the last reset, in KiB; -1 where Linux keeps none.
+long PeakKib() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+  }
+  return -1;
+}
+
+bool ResetPeak() {
+  QFile clear("/proc/self/clear_refs");
+  return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// A Windows-1252 value once took a 48 MiB buffer, zero-filled, whatever its length.
+TEST_F(SettingsFile, AWindows1252ValueCostsMemoryByItsLength) {
+  Put("[Settings]\nQuenyaNumber=atta \xe9\xe9 " + QByteArray(150, 'x') + "\n");
+  const long before = PeakKib();
+  if (before < 0 || !ResetPeak()) GTEST_SKIP() << "no resettable peak memory here";
+  const long start = PeakKib();
+  const Settings s = LoadSettings(Location());
+  EXPECT_LT(PeakKib() - start, 4096) << "KiB";
+  EXPECT_TRUE(s.QuenyaNumber.starts_with("atta éé x"));
 }
 
 TEST(LocateSettings, BesideAWritableProgramElsePerUser) {

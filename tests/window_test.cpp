@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,23 +18,28 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/application.hpp"
+#include "app/indicator_style.hpp"
 #include "app/link_icon.hpp"
 #include "app/links.hpp"
 #include "app/main_window.hpp"
 #include "app/numeral_box.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/numerals_text.hpp"
+#include "tests/read_cases.hpp"
 #include "tests/window_controls.hpp"
 #include "words/spell_number.hpp"
 #include "words/text.hpp"
@@ -69,6 +75,23 @@ void RequestSessionSave() {
   QMetaObject::activate(qGuiApp, request.enclosingMetaObject(),
                         request.methodIndex() - request.enclosingMetaObject()->methodOffset(), arguments);
 }
+
+// Sets an environment variable for the life of the value.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const QByteArray& value)
+      : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+    value.isNull() ? qunsetenv(name) : qputenv(name, value);
+  }
+  ~ScopedEnvironment() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  QByteArray old_;
+  bool had_;
+};
 
 class Window : public testing::Test {
  protected:
@@ -574,6 +597,8 @@ TEST_F(Window, ThePictureAndTheIconsShowWhenTheyHaveTheFocus) {
 // The numerals' menu.
 
 TEST_F(Window, TheNumeralMenuCopiesAndSavesWhatIsShown) {
+  const ScopedEnvironment home("HOME", QFile::encodeName(dir_.path()));  // with no pictures folder
+  const ScopedEnvironment config("XDG_CONFIG_HOME", QByteArray());
   const auto [form, ui] = Open();
   Type(ui.edNumber, "2023");
   const NumeralMenuControls menu(ui);
@@ -590,7 +615,7 @@ TEST_F(Window, TheNumeralMenuCopiesAndSavesWhatIsShown) {
     return answer;
   });
   menu.actSavePicture->trigger();
-  EXPECT_EQ(offered, "velkaro-1207-base12.png");
+  EXPECT_EQ(offered, dir_.filePath("velkaro-1207-base12.png"));  // a first save opens at home
   EXPECT_EQ(QImage(answer).convertToFormat(QImage::Format_RGB32), NumeralPicture("1207", true, true));
 
   QTest::mouseClick(ui.rb10, Qt::LeftButton);
@@ -626,7 +651,7 @@ TEST_F(Window, TheNumeralMenuOpensOnARightClickAndOnTheMenuKey) {
   numeralMenu->hide();
   PressInWindow(form.get(), Qt::Key_Menu, {});
   EXPECT_TRUE(QTest::qWaitFor([&] { return numeralMenu->isVisible(); }));
-  EXPECT_EQ(numeralMenu->actions().size(), 3);
+  EXPECT_EQ(numeralMenu->actions().size(), 4);
   EXPECT_EQ(form->findChildren<QMenu*>().size(), 1);  // the same menu each time
   EXPECT_EQ(numeralMenu->font(), form->font());
   numeralMenu->hide();
@@ -998,6 +1023,171 @@ TEST_F(Window, EveryLanguageFitsTheLayoutWithUniqueAccelerators) {
     EXPECT_NE(ui.lbNumber->text(), "9 - 1 error(s)");
   }
   application->UseLanguage(QLocale(QLocale::English));
+}
+
+// The window and the reader's own tests are held to one table: the window once
+// took "úqua" for no number.
+TEST_F(Window, TheWordsFieldShowsWhatTheReaderShows) {
+  const auto [form, ui] = Open();
+  using Cases = std::span<const std::pair<const char*, const char*>>;
+  for (const Cases cases : {Cases(kKnownWordCases), Cases(kZeroCases)}) {
+    for (const auto& [typed, shown] : cases) {
+      if (!IsValidUtf8(typed)) continue;  // a field holds only text
+      ui.edQuenya->setText(QString::fromUtf8(typed));
+      QTest::keyClick(ui.edQuenya, Qt::Key_Return);
+      EXPECT_EQ(ui.lbNumber->text().toStdString(), shown) << typed;
+    }
+  }
+}
+
+TEST_F(Window, EverySwitchSaysWhatItChangesInOneLine) {
+  auto* application = static_cast<VelkaroApplication*>(qApp);
+  QStringList english;
+  for (const char* language : {"en", "de", "es", "fi", "fr", "nl"}) {
+    SCOPED_TRACE(language);
+    application->UseLanguage(QLocale(language));
+    const auto [form, ui] = Open();
+    QStringList hints;
+    for (QCheckBox* box : {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque, ui.cbAr, ui.cbHiFirst, ui.cbDiacritics}) {
+      const QString hint = box->toolTip();
+      EXPECT_FALSE(hint.isEmpty()) << box->objectName().toStdString();
+      EXPECT_FALSE(hint.contains('\n'));
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), hint);
+      hints << hint;
+    }
+    EXPECT_EQ(QSet<QString>(hints.begin(), hints.end()).size(), hints.size());  // no two alike
+    if (english.isEmpty()) {
+      english = hints;
+    } else {
+      for (qsizetype i = 0; i < hints.size(); ++i) EXPECT_NE(hints[i].toStdString(), english[i].toStdString());
+    }
+  }
+  application->UseLanguage(QLocale(QLocale::English));
+}
+
+// The notice line as a screen reader reads it.
+TEST_F(Window, TheNoticeLineNamesTheBaseAndForAWhileWhatWasDone) {
+  const auto [form, ui] = Open();
+  const auto notice = [&] { return QAccessible::queryAccessibleInterface(ui.footerLabel)->text(QAccessible::Name); };
+  EXPECT_EQ(notice(), "Quenya numbers in twelves");
+  QTest::mouseClick(ui.rb10, Qt::LeftButton);
+  EXPECT_EQ(notice(), "Quenya numbers in tens");
+  Type(ui.edNumber, "2023");
+  QTest::mouseClick(ui.btCopy, Qt::LeftButton);
+  EXPECT_EQ(notice(), "Copied: neldë attacainen atta-10^3");
+  EXPECT_TRUE(ui.footerLabel->text().startsWith("Copied: "));
+  QTest::mouseClick(ui.rb12, Qt::LeftButton);
+  EXPECT_EQ(notice(), "Copied: neldë attacainen atta-10^3");  // the notice stands its time
+  EXPECT_TRUE(QTest::qWaitFor([&] { return notice() == "Quenya numbers in twelves"; }, 5000));
+
+  // The longest words are cut to the line, and read whole.
+  for (QCheckBox* option : {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque, ui.cbAr}) option->setChecked(true);
+  Type(ui.edNumber, "1680837538");
+  QTest::mouseClick(ui.btCopy, Qt::LeftButton);
+  EXPECT_EQ(notice(), "Copied: " + ui.lbQuenya->text());
+  EXPECT_LE(ui.footerLabel->sizeHint().width(), ui.footerLabel->width());
+
+  form->SetPicturePathChooser([&](QWidget*, const QString&) { return dir_.filePath("numerals.png"); });
+  NumeralMenuControls(ui).actSavePicture->trigger();
+  EXPECT_EQ(notice(), "Saved numerals.png");
+}
+
+TEST_F(Window, F1AndTheNumeralMenuOpenTheHelpAndEscClosesIt) {
+  PutSettings("[Settings]\nprogURL=https://example.com/<quenya>/\nprogEmail=me@example.com\n");
+  const auto [form, ui] = Open();
+  PressInWindow(form.get(), Qt::Key_F1, {});
+  auto* help = form->findChild<QDialog*>("helpWindow");
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return help->isVisible(); }));
+  const QString text = FindNamed<QTextBrowser>(*help, "helpText")->toPlainText();
+  for (QCheckBox* box : {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque, ui.cbAr, ui.cbHiFirst, ui.cbDiacritics}) {
+    EXPECT_TRUE(text.contains(box->toolTip())) << box->toolTip().toStdString();
+  }
+  for (const char* said : {"Alt+S", "Alt+B", "Alt+Y", "Ctrl+Z", "Shift+F10", "Ctrl+Q", "units first",
+                           "below marks base 12", "sign for twelve", "Velkaro " VELKARO_VERSION,
+                           "GPL-3.0-or-later", "https://example.com/<quenya>/", "me@example.com"}) {
+    EXPECT_TRUE(text.contains(said)) << said;
+  }
+  QTest::keyClick(help, Qt::Key_Escape);
+  EXPECT_FALSE(help->isVisible());
+  NumeralMenuControls(ui).menu->findChild<QAction*>("actHelp")->trigger();
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(form->findChildren<QDialog*>().size(), 1);  // the same window each time
+  help->close();
+}
+
+TEST_F(Window, CtrlQQuitsAndSavesAsACloseDoes) {
+  const auto [form, ui] = Open();
+  Type(ui.edNumber, "2023");
+  PressInWindow(form.get(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(SavedSettings().contains("DecimalNumber=2023"));
+}
+
+TEST_F(Window, TheFirstSaveOffersThePicturesFolderElseHome) {
+  const QString home = dir_.filePath("home");
+  ASSERT_TRUE(QDir().mkpath(home));
+  const ScopedEnvironment homeVariable("HOME", QFile::encodeName(home));
+  const ScopedEnvironment config("XDG_CONFIG_HOME", QByteArray());
+  for (const bool hasPictures : {false, true}) {
+    if (hasPictures) {
+      ASSERT_TRUE(QDir(home).mkdir("Pictures"));
+    }
+    const auto [form, ui] = Open();
+    QString offered;
+    form->SetPicturePathChooser([&](QWidget*, const QString& suggested) {
+      offered = suggested;
+      return QString();
+    });
+    NumeralMenuControls(ui).actSavePicture->trigger();
+    EXPECT_EQ(offered, QDir(hasPictures ? home + "/Pictures" : home).filePath("velkaro-1-base12.png"));
+  }
+}
+
+// A dark GTK desktop: Fusion with a dark palette. Each unchecked indicator's
+// outline stands out from the window by at least 3:1.
+TEST_F(Window, OnADarkDesktopAnUncheckedBoxAndButtonAreVisible) {
+  const QPalette light = QApplication::palette();
+  const QString style = QApplication::style()->name();
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+  QApplication::setPalette(dark);
+  {
+    const auto [form, ui] = Open();
+    ui.rb12->setChecked(true);
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{ui.cbShort, ui.rb10}) {
+      ASSERT_FALSE(button->isChecked());
+      const QImage picture = button->grab().toImage();
+      QStyleOptionButton option;
+      option.initFrom(button);
+      const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+      const QRect indicator = button->style()->subElementRect(
+          radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+      double best = 1;
+      for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+        for (int x = indicator.left(); x <= indicator.right(); ++x) {
+          best = std::max(best, ContrastRatio(picture.pixelColor(x * picture.width() / button->width(),
+                                                                 y * picture.height() / button->height()),
+                                              dark.color(QPalette::Window)));
+        }
+      }
+      EXPECT_GE(best, 3.0) << button->objectName().toStdString();
+    }
+  }
+  QApplication::setPalette(light);
+  QApplication::setStyle(style);
+}
+
+TEST(ContrastRatio, IsTheWcagRatio) {
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(Qt::white, Qt::white), 1.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.01);
 }
 
 }  // namespace

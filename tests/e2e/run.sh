@@ -75,4 +75,30 @@ for signal in TERM INT HUP; do
   last_base=$base
   echo "e2e: ok: state saved on SIG$signal"
 done
+# Two windows on one settings file: each writes back only what it changed,
+# so the number the first one saved survives the second one's close.
+end_with_term() {
+  kill -s TERM "$1"
+  timeout 10 tail --pid="$1" -f /dev/null || fail "SIGTERM did not end the program"
+}
+start
+first=$velkaro first_window=$window
+start
+second=$velkaro second_window=$window
+base_before=$(grep -x "Base12=[01]" "$settings")
+xdotool windowactivate --sync "$first_window"
+sleep 0.3
+xdotool key ctrl+a
+xdotool type --delay 20 777
+xdotool key Return
+end_with_term "$first"
+grep -qx "DecimalNumber=777" "$settings" || fail "the first window did not save its number: $(cat "$settings")"
+xdotool windowactivate --sync "$second_window"
+sleep 0.3
+xdotool key --clearmodifiers alt+b
+sleep 0.3
+end_with_term "$second"
+grep -qx "DecimalNumber=777" "$settings" || fail "the second window wrote back the number it loaded: $(cat "$settings")"
+[ "$(grep -x "Base12=[01]" "$settings")" != "$base_before" ] || fail "the second window's base was not saved"
+echo "e2e: ok: two windows on one settings file keep each other's changes"
 echo "e2e: ok: all steps"
