@@ -74,7 +74,7 @@ HelpWindow::HelpWindow(const HelpAddresses& addresses, QWidget* parent) : QDialo
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text);
   layout->addWidget(buttons);
-  resize(460, 520);
+  resize(480, 640);
 }
 
 }  // namespace velkaro

@@ -1,27 +1,33 @@
 #!/usr/bin/env bash
-# The window as the README shows it: light, on a dark GTK desktop, and in German.
-# Usage: tests/e2e/screenshots.sh [BUILD_DIR]   (writes docs/window*.png)
+# The window as the README shows it: light, on a dark GTK desktop, in German,
+# with the notice after Copy, and its help.
+# Usage: tests/e2e/screenshots.sh [BUILD_DIR]   (writes docs/window*.png and docs/help.png)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 docs=$(cd "$here/../../docs" && pwd)
 build=$(cd "${1:-$here/../../build}" && pwd)
 source "$here/x_session.sh"
 
-shoot() {  # shoot NAME [VARIABLE=VALUE ...]: the window with 2023 typed
-  local name=$1
-  shift
+# shoot NAME KEYS [VARIABLE=VALUE ...]: the window with 2023 typed, then KEYS
+# pressed (or none: -); a help window that KEYS opens is shot instead.
+shoot() {
+  local name=$1 keys=$2 shown
+  shift 2
   rm -f "$work/velkaro.ini"
   start_window "$@"
   xdotool key ctrl+a
   xdotool type --delay 20 2023
   xdotool key Return
-  sleep 0.3
-  import -window "$window" "$docs/$name.png"
+  [ "$keys" = - ] || xdotool key --clearmodifiers "$keys"
+  sleep 0.6
+  shown=$(xdotool search --onlyvisible --pid "$velkaro" 2>/dev/null | grep -vx "$window" | head -n 1 || true)
+  import -window "${shown:-$window}" "$docs/$name.png"
   kill "$velkaro"
   wait "$velkaro" 2>/dev/null || true
   echo "screenshots: $docs/$name.png"
 }
 
-shoot window LANG=C.UTF-8 LANGUAGE=
-shoot window-dark LANG=C.UTF-8 LANGUAGE= QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
-shoot window-de LANG=de_DE.UTF-8 LANGUAGE=de
+shoot window alt+c LANG=C.UTF-8 LANGUAGE=
+shoot window-dark - LANG=C.UTF-8 LANGUAGE= QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+shoot window-de - LANG=de_DE.UTF-8 LANGUAGE=de
+shoot help F1 LANG=C.UTF-8 LANGUAGE=
