@@ -210,6 +210,19 @@ class Window : public testing::Test {
     }
   }
 
+  // A dark desktop's palette, with light text on every background.
+  static QPalette DarkPalette(const QColor& window, const QColor& base, const QColor& button) {
+    const QColor text(0xee, 0xee, 0xee);
+    QPalette dark;
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::Button, button);
+    dark.setColor(QPalette::ButtonText, text);
+    return dark;
+  }
+
   // "output &base" as the window's language writes it.
   static QString BaseCaption() { return MainWindow::tr("output &base"); }
 
@@ -964,13 +977,7 @@ TEST_F(Window, ADarkDesktopKeepsEveryCaptionReadableAndInPlace) {
   const QPalette light = QApplication::palette();
   const QString style = QApplication::style()->name();  // setStyle deletes the style in use
   QApplication::setStyle(QStyleFactory::create("Fusion"));
-  QPalette dark;
-  dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
-  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-  dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
-  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-  dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
-  dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+  const QPalette dark = DarkPalette(QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x20), QColor(0x40, 0x40, 0x40));
   std::unique_ptr<MainWindow> forms[2];
   forms[0] = Open().form;  // open before the change, and so following it
   QApplication::setPalette(dark);
@@ -1150,13 +1157,8 @@ TEST_F(Window, OnADarkDesktopAnUncheckedBoxAndButtonAreVisible) {
   const QPalette light = QApplication::palette();
   const QString style = QApplication::style()->name();
   QApplication::setStyle(QStyleFactory::create("Fusion"));
-  QPalette dark;
-  dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
-  dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-  dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
-  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-  dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-  dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+  // Adwaita's dark colours, as Qt's GTK theme gives them.
+  const QPalette dark = DarkPalette(QColor(0x32, 0x32, 0x32), QColor(0x24, 0x24, 0x24), QColor(0x35, 0x35, 0x35));
   QApplication::setPalette(dark);
   {
     const auto [form, ui] = Open();
