@@ -8,6 +8,9 @@
 
 int main() {
   std::ios::sync_with_stdio(false);
+  // Untied: a tied cin flushes cout before every line it reads, one write a
+  // line, which no program written for throughput does.
+  std::cin.tie(nullptr);
   UErrorCode status = U_ZERO_ERROR;
   icu::RuleBasedNumberFormat spellout(icu::URBNF_SPELLOUT, icu::Locale::getUS(), status);
   if (U_FAILURE(status)) return 1;
