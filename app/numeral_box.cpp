@@ -14,7 +14,7 @@ void NumeralBox::SetPicture(QImage picture) {
 }
 
 void NumeralBox::paintEvent(QPaintEvent*) {
-  // White paper on every palette, as a card: the glyph strips are black on white.
+  // White paper on every palette, as a card: the glyph strips are dark red on white.
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   painter.drawImage(QPoint(0, 0), picture_);

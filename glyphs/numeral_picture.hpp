@@ -24,9 +24,9 @@ struct GlyphStrips {
 PixelView ViewOf(QImage& image);
 ConstPixelView ViewOf(const QImage& image);
 
-// The strip for a device pixel ratio from 1 to 4 and a marking: at 1 and 2
-// the committed file built into the program, at any other ratio drawn from
-// the glyphs' strokes; each made when first asked for.
+// The strip for a device pixel ratio from 1 to 4 and a marking: at 1 the
+// committed file built into the program, at any other ratio (2 too) drawn
+// from the glyphs' strokes; each made when first asked for.
 const QImage& BuiltInStrip(double ratio, bool base12, bool marked);
 
 // All three strips for a ratio: shared copies of BuiltInStrip's images.

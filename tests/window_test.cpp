@@ -256,6 +256,16 @@ class Window : public testing::Test {
   UrlRecorder recorder_;
 };
 
+// The languages the window speaks besides English: every translation the build embeds.
+QStringList Translations() {
+  QStringList languages;
+  for (const QString& file : QDir(":/i18n").entryList({"velkaro_*.qm"})) {
+    languages << file.mid(QStringLiteral("velkaro_").size()).chopped(QStringLiteral(".qm").size());
+  }
+  EXPECT_GE(languages.size(), 5) << "the translations are not embedded";
+  return languages;
+}
+
 // The number, its words, digits and numerals.
 
 TEST_F(Window, StartsWithTheDefaultsWhenThereIsNoSettingsFile) {
@@ -1009,8 +1019,8 @@ TEST_F(Window, EveryLanguageFitsTheLayoutWithUniqueAccelerators) {
   const QStringList english = SomeCaptions(*Open().form);
   ExpectUniqueAccelerators(*Open().form);
   ExpectComposedCaptions(*Open().form);
-  for (const char* language : {"de", "es", "fi", "fr", "nl"}) {
-    SCOPED_TRACE(language);
+  for (const QString& language : Translations()) {
+    SCOPED_TRACE(language.toStdString());
     application->UseLanguage(QLocale(language));
     const auto [form, ui] = Open();
     const QStringList translated = SomeCaptions(*form);
@@ -1050,8 +1060,8 @@ TEST_F(Window, TheWordsFieldShowsWhatTheReaderShows) {
 TEST_F(Window, EverySwitchSaysWhatItChangesInOneLine) {
   auto* application = static_cast<VelkaroApplication*>(qApp);
   QStringList english;
-  for (const char* language : {"en", "de", "es", "fi", "fr", "nl"}) {
-    SCOPED_TRACE(language);
+  for (const QString& language : QStringList{"en"} + Translations()) {
+    SCOPED_TRACE(language.toStdString());
     application->UseLanguage(QLocale(language));
     const auto [form, ui] = Open();
     QStringList hints;

@@ -103,7 +103,7 @@ struct WordList {
   }
 };
 
-// `text` with every occurrence of `from` replaced by `to`.
+// `word` with every occurrence of `from` replaced by `to`.
 constexpr VocabularyWord Replaced(const VocabularyWord& word, std::string_view from, std::string_view to) {
   std::array<char, 2 * VocabularyWord::kCapacity> text{};
   std::size_t size = 0;
