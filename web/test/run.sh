@@ -3,6 +3,7 @@
 # both against velkaro-cli. Needs build-web/ (scripts/web.sh) and build/ (scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+bash scripts/setup.sh web
 cli=${1:-build/cli/velkaro-cli}
 (cd web && npm ci --no-audit --no-fund --silent)
 node web/test/engine.test.mjs "$cli"
