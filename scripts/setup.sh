@@ -33,10 +33,11 @@ packages_of() {
       # The README's pictures (tools/numeral-pictures.sh).
       echo imagemagick
       ;;
-    web) echo emscripten chromium nodejs ;;
+    web) echo emscripten chromium nodejs npm ;;
     package)
-      echo debhelper dpkg-dev lintian reuse autopkgtest
-      echo desktop-file-utils appstream mandoc file
+      echo debhelper dpkg-dev lintian reuse autopkgtest desktop-file-utils appstream mandoc
+      # The tree as git has it: what reuse reads, and what the package is built from.
+      echo git
       ;;
   esac
 }
@@ -67,13 +68,11 @@ fi
 
 missing=()
 for package in "${packages[@]}"; do
+  # Debian's nodejs comes without npm; Node.js from elsewhere may bring its own,
+  # which Debian's npm package conflicts with.
+  if [ "$package" = npm ] && command -v npm >/dev/null; then continue; fi
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
-# Debian's nodejs comes without npm; Node.js from elsewhere may bring its own,
-# which Debian's npm package conflicts with.
-if [[ " ${sets[*]} " == *" web "* ]] && ! command -v npm >/dev/null; then
-  missing+=(npm)
-fi
 if [ ${#missing[@]} -gt 0 ]; then
   mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
   echo "Installing: ${missing[*]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the README's two quick-start commands, one after the other, in a fresh
 # Debian 12 root made by debootstrap from this machine's Debian archive, and
-# says what each downloaded and how long it took. The tree is the committed one.
+# says what each downloaded and how long it took, and what the web and package
+# sets would add after them (apt asked, nothing installed). The tree is the committed one.
 # Usage (as root): tools/fresh-debian.sh ROOT   (ROOT must not exist yet)
 # The root is left in place for a look inside; its mounts are undone.
 set -euo pipefail
@@ -46,8 +47,18 @@ for command in run.sh test.sh; do
   # apt's own figures: what it fetched and what the packages take once installed.
   fetched=$(sed -n "s/^Fetched \(.*\) (.*/\1/p" "$log" | tail -n 1)
   disk=$(sed -n 's/^After this operation, \(.*\) of additional disk space.*/\1/p' "$log" | tail -n 1)
-  packages=$(sed -n 's/^\([0-9]*\) upgraded, \([0-9]*\) newly installed.*/\2/p' "$log" | tail -n 1)
-  echo "scripts/$command: exit status $status, ${seconds} s in all;" \
-    "${packages:-0} packages installed, ${fetched:-nothing} fetched, ${disk:-nothing} on disk (log: $log)"
+  packages=$(sed -n 's/^\([0-9]*\) upgraded, \([0-9]*\) newly installed.*/\2 installed, \1 updated/p' "$log" | tail -n 1)
+  tests=$(sed -n 's/^\(.*tests passed.*\)/; \1/p; s/^Total Test time (real) = *\(.*\)/ in \1/p' "$log" | tr -d '\n')
+  echo "scripts/$command: exit status $status, ${seconds} s in all${tests};" \
+    "packages: ${packages:-none}, ${fetched:-nothing} fetched, ${disk:-nothing} on disk (log: $log)"
   ((status == 0)) || { tail -n 30 "$log" >&2; exit 1; }
+done
+for set in web package; do
+  mapfile -t packages < <(bash scripts/setup.sh --list "$set")
+  report=$(chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+    apt-get install --no-install-recommends --assume-no "${packages[@]}" 2>&1 || true)
+  echo "setup.sh $set would add:" \
+    "$(sed -n 's/.* \([0-9]*\) newly installed.*/\1/p' <<<"$report") packages," \
+    "$(sed -n 's/^Need to get \(.*\) of archives.*/\1/p' <<<"$report") to fetch," \
+    "$(sed -n 's/^After this operation, \(.*\) of additional.*/\1/p' <<<"$report") on disk"
 done
