@@ -38,6 +38,9 @@ appstream() {
 
 reuse_output=$(reuse lint 2>&1) || { printf '%s\n' "$reuse_output" >&2; echo "reuse lint failed" >&2; exit 1; }
 echo "reuse lint: $(tail -n 1 <<<"$reuse_output")"
+reuse spdx | python3 scripts/copyright-matches-reuse.py debian/copyright ||
+  { echo "debian/copyright and REUSE disagree" >&2; exit 1; }
+echo "debian/copyright: the licences REUSE finds, file by file"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 changelog_version=$(dpkg-parsechangelog -S Version)
