@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What an installed Velkaro brings besides its two programs: desktop entry,
 # metainfo, icons, manual pages and completions. The Debian package of it all
 # is made from debian/ by Debian's tools, which add the copyright file and the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the licensing of the tree (reuse), what `cmake --install` makes of a
 # build folder and the Debian package made from debian/, with the ecosystem's
 # own validators; then installs the package and runs its autopkgtests.

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Checks that debian/copyright gives every file of the tree the licences that
 REUSE finds for it (its SPDX header, or .reuse/dep5): the package must not say
 less, or other, than the sources. Reads `reuse spdx` on standard input.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing for building and running, builds the two programs, and starts Velkaro.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian 12 packages of the sets named (default: run) that are missing:
 #   run      building the window and velkaro-cli (debian/control's Build-Depends) and running them
 #   test     run, and what the tests, the sanitizer and fuzz builds and the benchmarks need

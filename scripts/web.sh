@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the web edition into build-web/velkaro.html: the words and the numeral
 # drawing compiled with emscripten, against ICU's common library built from
 # Debian's source package (NFC and case folding are compiled into it, so no

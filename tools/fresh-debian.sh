@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the README's two quick-start commands, one after the other, in a fresh
 # Debian 12 root made by debootstrap from this machine's Debian archive, and
 # says what each downloaded and how long it took, and what the web and package
