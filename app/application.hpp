@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application object: an unexpected failure in any event handler is
 // reported in an error box with its message, and the program goes on.
 // It speaks the language of the user's locale (LANG, LANGUAGE).

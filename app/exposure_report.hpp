@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // With VELKARO_REPORT_EXPOSED set, a program prints "exposed" once its window
 // is first on screen: tests under a compositor and the start-up benchmark
 // wait for it. Header only, so that the benchmark's floors report alike.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An INI text that can be read key by key and changed without disturbing
 // anything else in it: a byte-order mark, other sections, comments, blank
 // lines, unknown keys and line endings stay as they were, byte for byte.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's icons: the application icon, and a small clickable link
 // icon with a hint and a hand cursor that Enter or Space opens when it has the focus.
 #pragma once

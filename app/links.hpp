@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The addresses the link icons open, in a form that can only ever open a
 // web page or a new mail: the settings file is outside input.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Velkaro: Quenya number words and Tengwar numerals.
 #include "app/application.hpp"
 #include "app/exposure_report.hpp"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window: its controls, its state between conversions, and the wiring
 // from events to the conversions of the words and glyphs libraries.
 #pragma once

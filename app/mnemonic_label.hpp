@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A caption whose access key stays underlined, as on the classic desktop,
 // while its key belongs to the window rather than to a buddy control.
 #pragma once

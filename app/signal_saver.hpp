@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SIGTERM, SIGINT and SIGHUP end the program as closing its windows would,
 // so that each window saves its state. The handler only writes the signal
 // to a socket; the closing runs in the event loop.

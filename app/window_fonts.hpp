@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's two fonts. What the window writes itself is composed Latin
 // text, which needs no OpenType shaping: without it Qt copies no layout
 // tables for each face and size, and kerns from the font's kern table, so the

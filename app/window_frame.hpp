@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's size and where it opens. Header only, so that the start-up
 // benchmark's floors open as large as Velkaro and where it does: a window that
 // opens under the pointer is entered at once, and pays for that before its

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's own Alt+<letter>: the base toggles when the letter comes up,
 // also when Alt was let go first. What counts is that the letter went down
 // with exactly Alt held and no mouse button.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window shows, as one value: the settings give it and take it in
 // one pass, and the window renders it into its controls in one pass.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The label of the generated words: bold, word-wrapped, reached by Tab and
 // selectable by mouse and keyboard.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing to an open descriptor until every byte is taken. No Qt: the
 // command line's text commands use it too.
 #pragma once

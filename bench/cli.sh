@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # velkaro-cli as whole processes, each run alternating with its peer on the
 # same input; prints medians with the lowest and highest of the runs.
 # Usage: bench/cli.sh [BUILD_DIR] [PAIRS]

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the benchmarks matching FILTER in two builds of velkaro_bench, in
 # alternating order, ROUNDS times (default 10), and prints for each the
 # median CPU time and bytes per second with the spread (min-max) of the rounds.

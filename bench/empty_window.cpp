@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first floor for start-up: a Qt Widgets program that only shows an empty
 // window of Velkaro's size, where Velkaro opens.
 #include <QApplication>

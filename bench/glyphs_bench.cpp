@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The numeral drawing next to QPainter drawing the same glyph rectangles.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The peer of `velkaro-cli spell`: ICU's English spellout of each line of
 // standard input, written as an ordinary program would write it.
 #include <unicode/rbnf.h>

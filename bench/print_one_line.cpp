@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of `velkaro-cli spell 5`: a QtCore program that prints one line.
 #include <QString>
 #include <cstdio>

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of velkaro, from exec to its window's first expose, and its peak
 # memory (VmHWM), next to two floors of the same size: an empty Qt Widgets
 # window, and one that shows text in the same font with a line edit and a

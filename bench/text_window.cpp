@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The second floor for start-up: a window of Velkaro's size, where Velkaro
 // opens, that shows text in the same font, set up as Velkaro sets it, with a
 // line edit and a check box, as any window with text pays for fontconfig and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web edition in headless chromium, side by side with the native program:
 // time to interactive, Enter to new words and picture, WordsBase12 per call in
 // WebAssembly against the native benchmark (rounds alternate), the file's size.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's number-to-words flow: one frame is 16 ms.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The words engine next to ICU's English spellout, in one run.
 #include <benchmark/benchmark.h>
 #include <unicode/rbnf.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // velkaro-cli's picture commands, draw and chart: the only ones that need
 // QtGui, so they live in a module that the text commands never load.
 #pragma once

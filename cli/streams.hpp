@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Standard input and output in large blocks: millions of lines go through
 // in a few system calls, and every failed read or write is reported.
 #pragma once

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # velkaro_add_test_suite(name source... [LIBS lib...] [OWN_MAIN]): one GoogleTest program,
 # registered with ctest; OWN_MAIN when its sources bring their own main().
 function(velkaro_add_test_suite name)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Glyph ranges, a picture ratio and digit strings from outside: drawing stays inside the picture.
 // Input: one byte for the ratio and the base, then up to 13 ranges as pairs of
 // 32-bit integers (host order) over the built-in ones, then the digits.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The INI module: writing a key changes that key's line and nothing else.
 #include <algorithm>
 #include <cstddef>

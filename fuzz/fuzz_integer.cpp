@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Integer of a text": agrees with std::from_chars on plain decimal texts.
 #include <algorithm>
 #include <charconv>

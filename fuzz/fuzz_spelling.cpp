@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Spelling arbitrary texts as digit strings: always some words, never an empty word.
 #include <cstddef>
 #include <cstdint>

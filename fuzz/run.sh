@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets with clang and runs each for SECONDS (default 60);
 # fails on any crash, leak, sanitizer report or time-out.
 # Usage: fuzz/run.sh [SECONDS] [TARGET ...]

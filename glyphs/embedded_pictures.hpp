@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures the programs carry, the glyph strips and the icons, as tables
 // that embed-pictures writes at build time from the PNGs under resources/. So
 // no start decodes a PNG, which reached libpng, zlib and the list of image

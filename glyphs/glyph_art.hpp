@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Our Tengwar numerals and icons, drawn from vector strokes with one
 // broad-nib pen: into glyph strips at any ratio, and into icons.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing a digit string as Tengwar numerals, copied out of a glyph strip
 // into a pixel buffer. No toolkit: the desktop and the web share it.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The numeral drawing on QImage: the desktop's wrapper around the pixel
 // buffer core, the strips built into the program, and saving pictures.
 #pragma once

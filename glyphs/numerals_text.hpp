@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tengwar numerals as text, for fonts that follow the Free Tengwar Font
 // Project's private-use mapping.
 #pragma once

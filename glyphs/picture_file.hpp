@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures as PNG files: a numeral picture's bytes and the name offered for it.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture in memory that the numeral drawing works on, whoever owns it
 // (a QImage on the desktop, a canvas buffer on the web).
 #pragma once

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures and builds into build/ (or the folder given as $1, with extra CMake arguments after it).
 # Warnings are errors in every build, so that run.sh, test.sh and the benchmarks configure build/
 # alike and each reuses what another built.

@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Checks what `cmake --install` and `cpack -G DEB` make of a build folder with
-# the ecosystem's own validators, then runs velkaro-cli out of the package.
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Checks the licensing of the tree (reuse), what `cmake --install` makes of a
+# build folder and the Debian package made from debian/, with the ecosystem's
+# own validators; then installs the package and runs its autopkgtests.
 # Usage: scripts/check-package.sh [BUILD_DIR]   (default build)
+# The package build is a full build of its own: run it alone on a shared machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/setup.sh package
 build=$(realpath "${1:-build}")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -33,6 +41,19 @@ appstream() {
   fi
 }
 
+reuse_output=$(reuse lint 2>&1) || { printf '%s\n' "$reuse_output" >&2; echo "reuse lint failed" >&2; exit 1; }
+echo "reuse lint: $(tail -n 1 <<<"$reuse_output")"
+reuse spdx | python3 scripts/copyright-matches-reuse.py debian/copyright ||
+  { echo "debian/copyright and REUSE disagree" >&2; exit 1; }
+echo "debian/copyright: the licences REUSE finds, file by file"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+changelog_version=$(dpkg-parsechangelog -S Version)
+if [[ $changelog_version != "$version" ]]; then
+  echo "debian/changelog's last entry is $changelog_version, project() says $version" >&2
+  exit 1
+fi
+
 installed=$scratch/installed
 cmake --install "$build" --prefix "$installed" >/dev/null
 share=$installed/share
@@ -47,31 +68,45 @@ for page in "$share"/man/man1/*.1.gz; do
   silent "mandoc -T lint $(basename "$page")" bash -c 'zcat "$1" | mandoc -T lint -W warning' _ "$page"
 done
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-package=$build/velkaro_${version}_$(dpkg --print-architecture).deb
-rm -f "$package"
-(cd "$build" && cpack -G DEB >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log" >&2; exit 1; }
-echo "cpack: $(basename "$package")"
-# Errors and warnings fail; the pedantic tags and infos are shown. lintian's
-# caution against running as root (as CI does) is not about the package.
-lintian_output=$(lintian --fail-on error,warning --pedantic --display-info "$package" 2>&1) ||
-  { printf '%s\n' "$lintian_output" >&2; echo "lintian failed" >&2; exit 1; }
-lintian_output=$(grep -v '^running with root privileges' <<<"$lintian_output" || true)
-sed 's/^/lintian: /' <<<"${lintian_output:-nothing reported}"
+# The package is built from a copy of the tree (what git tracks or would, without
+# the ignored build folders), since dpkg-buildpackage writes beside its tree.
+# Its tests ran just before in CI (scripts/test.sh, and under the sanitizers), so
+# the package build skips them: nocheck.
+source=$scratch/source/velkaro-$version
+mkdir -p "$source"
+git ls-files -z --cached --others --exclude-standard |
+  tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$source"
+echo "dpkg-buildpackage -us -uc -b: building in $source"
+(cd "$source" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" DEB_BUILD_PROFILES=nocheck \
+  dpkg-buildpackage -us -uc -b >"$scratch/build.log" 2>&1) ||
+  { tail -n 60 "$scratch/build.log" >&2; echo "dpkg-buildpackage failed" >&2; exit 1; }
+arch=$(dpkg --print-architecture)
+changes=$scratch/source/velkaro_${version}_$arch.changes
+for package in velkaro velkaro-dbgsym; do
+  [[ -f $scratch/source/${package}_${version}_$arch.deb ]] || { echo "no $package package was built" >&2; exit 1; }
+done
+echo "dpkg-buildpackage: $(cd "$scratch/source" && echo *.deb)"
+
+# Any tag fails, pedantic and informational ones too; overrides live in debian/.
+# lintian's caution against running as root (as CI does) is not about the package.
+lintian_output=$(lintian --pedantic --display-info "$changes" 2>&1 | grep -v '^running with root privileges' || true)
+if [[ -n $lintian_output ]]; then
+  printf '%s\n' "$lintian_output" >&2
+  echo "lintian reported the above" >&2
+  exit 1
+fi
+echo "lintian --pedantic --display-info: nothing reported"
 
 unpacked=$scratch/unpacked
-dpkg-deb -x "$package" "$unpacked"
+dpkg-deb -x "$scratch/source/velkaro_${version}_$arch.deb" "$unpacked"
 appstream "appstreamcli validate-tree (the package)" appstreamcli validate-tree --no-net --pedantic "$unpacked"
-spelled=$("$unpacked/usr/bin/velkaro-cli" spell 2023)
-if [[ $spelled != "otso attatuxa mencë" ]]; then
-  echo "the packaged velkaro-cli spells 2023 as '$spelled'" >&2
-  exit 1
+
+# The null runner installs the package on this machine and runs debian/tests
+# there; the package goes again afterwards unless it was installed before.
+if ! dpkg-query -W -f='${Status}' velkaro 2>/dev/null | grep -q "install ok installed"; then
+  trap 'dpkg --purge velkaro >/dev/null; rm -rf "$scratch"' EXIT
 fi
-echo "packaged velkaro-cli spell 2023: $spelled"
-# draw needs the picture module, found beside the packaged program.
-"$unpacked/usr/bin/velkaro-cli" draw 2023 -o "$scratch/2023.png"
-if [[ $(file --brief --mime-type "$scratch/2023.png") != image/png ]]; then
-  echo "the packaged velkaro-cli draw wrote no PNG" >&2
-  exit 1
-fi
-echo "packaged velkaro-cli draw 2023: a PNG"
+autopkgtest --output-dir "$scratch/autopkgtest" "$source/" "$scratch"/source/*.deb -- null \
+  >"$scratch/autopkgtest.log" 2>&1 ||
+  { cat "$scratch/autopkgtest.log" >&2; echo "autopkgtest failed" >&2; exit 1; }
+sed -n 's/^\([a-z]*  *\(PASS\|FAIL\|SKIP\).*\)/autopkgtest: \1/p' "$scratch/autopkgtest/summary"

@@ -1,30 +1,85 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Velkaro need.
-set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build pkg-config
-  libicu-dev nlohmann-json3-dev qt6-base-dev qt6-svg-dev libgl-dev imagemagick
-  googletest libgtest-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool xclip wmctrl openbox fonts-liberation2
-  dbus at-spi2-core python3-pyatspi
-  clang libclang-rt-14-dev
-  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n qt6-gtk-platformtheme
-  qt6-wayland weston
-  desktop-file-utils appstream mandoc lintian dpkg-dev
-  bash-completion zsh fish
-  poppler-utils
-  emscripten chromium nodejs
-)
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs the Debian 12 packages of the sets named (default: run) that are missing:
+#   run      building the window and velkaro-cli (debian/control's Build-Depends) and running them
+#   test     run, and what the tests, the sanitizer and fuzz builds and the benchmarks need
+#   web      the web edition's tool chain and its tests (scripts/web.sh, web/test/run.sh)
+#   package  the Debian package's tools and the checks of scripts/check-package.sh
+# Usage: scripts/setup.sh [--list] [run|test|web|package ...]   (--list prints the packages only)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# build_depends PROFILE: debian/control's Build-Depends, one a line, that the
+# package build needs without restriction (-) or only for its tests (nocheck).
+build_depends() {
+  sed -n '/^Build-Depends:/,/^[^ ]/{/^ /p}' debian/control | tr -d ' ,' | grep -v '^debhelper-compat' |
+    if [ "$1" = nocheck ]; then sed -n 's/<!nocheck>$//p'; else grep -v '<'; fi
+}
+
+packages_of() {
+  case $1 in
+    run)
+      echo g++
+      build_depends -
+      # The window's own font and Qt's translations of its edit menus; Wayland without XWayland.
+      echo fonts-liberation2 qt6-translations-l10n qt6-wayland
+      ;;
+    test)
+      packages_of run
+      build_depends nocheck
+      echo libbenchmark-dev clang libclang-rt-14-dev
+      # The real program in X sessions and under weston, read through the accessibility bus.
+      echo xvfb xauth x11-utils xdotool xclip wmctrl openbox dbus at-spi2-core python3-pyatspi weston
+      echo qt6-gtk-platformtheme poppler-utils
+      # The README's pictures (tools/numeral-pictures.sh).
+      echo imagemagick
+      ;;
+    web) echo emscripten chromium nodejs npm ;;
+    package)
+      echo debhelper dpkg-dev lintian reuse autopkgtest desktop-file-utils appstream mandoc
+      # The tree as git has it: what reuse reads, and what the package is built from.
+      echo git
+      ;;
+  esac
+}
+
+list=false
+if [ "${1:-}" = --list ]; then
+  list=true
+  shift
+fi
+sets=("${@:-run}")
+for set in "${sets[@]}"; do
+  case $set in
+    run | test | web | package) ;;
+    *)
+      echo "setup.sh: unknown set '$set' (run, test, web or package)" >&2
+      exit 2
+      ;;
+  esac
+done
+packages=()
+for set in "${sets[@]}"; do
+  mapfile -t -O "${#packages[@]}" packages < <(packages_of "$set" | tr ' ' '\n')
+done
+if $list; then
+  printf '%s\n' "${packages[@]}" | sort -u
+  exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do
+  # Debian's nodejs comes without npm; Node.js from elsewhere may bring its own,
+  # which Debian's npm package conflicts with.
+  if [ "$package" = npm ] && command -v npm >/dev/null; then continue; fi
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
-# Debian's nodejs comes without npm; Node.js from elsewhere may bring its own,
-# which Debian's npm package conflicts with.
-command -v npm >/dev/null || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
+  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -q

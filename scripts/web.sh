@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the web edition into build-web/velkaro.html: the words and the numeral
 # drawing compiled with emscripten, against ICU's common library built from
 # Debian's source package (NFC and case folding are compiled into it, so no
 # data file is needed). ICU is built once and kept in build-web/icu.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/setup.sh web
 out=build-web
 mkdir -p "$out"
 
 icu_lib=$out/icu/libicuuc.a
 if [ ! -f "$icu_lib" ]; then
   if [ ! -d "$out/icu-src" ]; then
-    # apt-get source needs deb-src lines; Debian 12 ships only deb lines.
+    # apt-get source needs deb-src lines, which a Debian 12 image or a debootstrap
+    # root lacks: the same archives as the deb ones, in whichever format they are.
     if ! apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx Sources; then
-      sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-        >/etc/apt/sources.list.d/debian-src.sources
+      if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+          >/etc/apt/sources.list.d/debian-src.sources
+      else
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/debian-src.list
+      fi
       apt-get update -q
     fi
     rm -rf "$out/icu-fetch" && mkdir -p "$out/icu-fetch"

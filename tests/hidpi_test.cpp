@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a screen of device pixel ratio VELKARO_TEST_RATIO (2, or 1.5 as many laptops have).
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's controls as a UI test tool or a screen reader reaches them: by their object
 // names, so that the tests need nothing of the window's insides.
 #pragma once

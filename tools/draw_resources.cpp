@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the generated resources into a folder: the plain, decimal and
 // duodecimal glyph strips at single and double size, the application icon
 // (PNGs for the icon theme and an SVG) and the link icons; and, given a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes PNGs as the C++ tables of glyphs/embedded_pictures.hpp, exactly,
 // pixel for pixel: each pixel one word, RGB32 for an opaque picture and
 // ARGB32 for one with any transparency.

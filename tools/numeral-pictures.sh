@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The README's pictures of the numerals: the window showing 2023 at device pixel
 # ratios 1, 1.5 and 2 (Xvfb, QT_SCALE_FACTOR), the three strips enlarged 3 times,
 # and the duodecimal strip as the round pen drew it and as the broad nib draws it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's engine: the desktop's words and numeral drawing behind a small
 // C API. Texts are UTF-8; each returned text lives until the next call.
 #include <emscripten/emscripten.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the page as one file: the engine module, its WebAssembly (gzip, in
 // base64: its tables of space-padded words shrink to a fraction), the page's
 // module and the glyph strips (as data: addresses) inlined into web/index.html.

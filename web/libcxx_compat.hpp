@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // emscripten 3.1.6's libc++ lacks std::bit_cast and some std::ranges
 // algorithms; the words use them in constant expressions. Forced into the
 // web build only, as the same functions over the builtin and iterators.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page: the window's controls wired to the engine. Every spelling,
 // reading and drawing happens in the engine; this only moves texts around.
 import VelkaroEngine from '../build-web/velkaro-engine.mjs';

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Eight ASCII characters read as one little-endian word: whether all are
 // decimal digits, and their value, in a word's arithmetic instead of a
 // chain of eight steps.

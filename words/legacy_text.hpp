@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text as the settings file has it since the Windows program: "key = value"
 // lines, names in any ASCII case, values in Windows-1252 where not UTF-8.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word tables' cell types, their compile-time resolution, and the walk
 // over a digit string that both the duodecimal and the decimal spelling share.
 #pragma once

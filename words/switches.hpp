@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The six spelling switches, described once: the settings file, the window,
 // the command line and the tests all take them from this table.
 #pragma once

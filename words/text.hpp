@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text helpers shared by every layer: trimming, integers typed by people,
 // and the plain ASCII case changes the word rules are written in.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader's vocabulary: every word the spelling tables hold, with its
 // value, derived from them at compile time, plus the few forms people type
 // that no table holds; and one index over all of it.

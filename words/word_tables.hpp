@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The word tables of both counting systems, by place and digit value.
 // Rows run from digit value 1 to 12 ("1"-"9", "A", "B", "C"); an empty
 // cell means the digit has no word in that place.

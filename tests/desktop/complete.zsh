@@ -1,4 +1,9 @@
 #!/usr/bin/env zsh
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Types each line of standard input into an interactive zsh that loads the
 # completions in COMPLETIONS, presses Tab, and prints the resulting command line.
 emulate -L zsh

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Loads velkaro-cli's completions in SHELL (bash, zsh or fish), presses Tab on
 # each partial command line of CASES, and compares the line that results.
 # Usage: completions.sh SHELL COMPLETIONS_DIR CASES

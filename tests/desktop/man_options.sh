@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every option that `velkaro-cli --help` lists is described in the manual page.
 # Usage: man_options.sh VELKARO_CLI MAN_PAGE
 set -euo pipefail

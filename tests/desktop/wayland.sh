@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program under a headless Wayland compositor: its window is shown,
 # and it names itself to the compositor by its application id.
 # Usage: wayland.sh VELKARO

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the running window through the desktop accessibility bus and checks what a screen reader hears."""
 import sys
 import time

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program in a real X session: type, copy, switch the base, close
 # through the window manager, and check that the settings come back.
 # Usage: tests/e2e/run.sh [BUILD_DIR]

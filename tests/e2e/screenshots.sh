@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The window as the README shows it: light, on a dark GTK desktop, in German,
 # with the notice after Copy, and its help.
 # Usage: tests/e2e/screenshots.sh [BUILD_DIR]   (writes docs/window*.png and docs/help.png)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Velkaro developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced: a scratch folder ($work) with a copy of the program ($work/velkaro,
 # so that its settings file lands there), an X server of its own with a
 # window manager ($DISPLAY), and their cleanup on exit. Needs $build; the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page in headless chromium, opened from its file: the window's flows,
 // the clipboard, state kept over a reload, and the canvas against velkaro-cli draw.
 import { execFileSync } from 'node:child_process';

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine in Node, the same module the page inlines, against velkaro-cli:
 // a sample of numbers under every switch set in both bases, and a sample of texts.
 import { execFileSync } from 'node:child_process';
