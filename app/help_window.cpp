@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/help_window.hpp"
 
 #include <QCoreApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help: what each switch does, the keys, how the numerals read, and
 // what Velkaro is, in the window's language.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Check boxes and radio buttons that stay visible on a dark desktop: some
 // styles (Fusion, and so Qt's GTK theme) outline an unchecked box in a shade
 // of the window's colour, which on a dark window all but vanishes. On a dark

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's check box of each spelling switch, in kSwitches' order: its
 // name, caption, hint and place in the number group. The help window lists
 // the same hints.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Captions the window shows and its help names, marked for translation in
 // the window's context, so that both say the same in every language; and
 // the window's own keys, which the help names too.

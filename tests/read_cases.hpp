@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typed words and what the reader shows for them: the reader's own tests
 // and the window's words field are held to the same table.
 #pragma once
