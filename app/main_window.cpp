@@ -43,7 +43,7 @@
 #include "app/words_label.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/numerals_text.hpp"
-#include "app/output_file.hpp"
+#include "io/output_file.hpp"
 #include "words/hints.hpp"
 #include "glyphs/picture_file.hpp"
 #include "words/reader.hpp"

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/output_file.hpp"
+#include "io/output_file.hpp"
 #include "app/ini_file.hpp"
 #include "words/text.hpp"
 

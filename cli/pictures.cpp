@@ -16,7 +16,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/output_file.hpp"
+#include "io/output_file.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/picture_file.hpp"
 #include "words/spell_number.hpp"

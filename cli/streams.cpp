@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/write_all.hpp"
+#include "io/write_all.hpp"
 
 namespace velkaro {
 namespace {

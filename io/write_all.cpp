@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/write_all.hpp"
+#include "io/write_all.hpp"
 
 #include <unistd.h>
 
