@@ -261,19 +261,31 @@ void MainWindow::FormCreate(std::optional<SettingsLocation> iniPath) {
   ready_ = true;
 }
 
-void MainWindow::FormClose() {
+Result<bool> MainWindow::FormClose() {
   // Only what changed here is written, so another window's change to other keys survives.
   const Settings shown = WithState(saved_, State());
-  SaveSettings(iniPath_, shown, saved_);
-  saved_ = shown;
+  Result<bool> saved = SaveSettings(iniPath_, shown, saved_);
+  if (saved.ok()) saved_ = shown;
+  return saved;
 }
 
 void MainWindow::SaveState() {
-  try {
-    FormClose();
-  } catch (const std::exception& failure) {
-    VelkaroApplication::ReportFailure(failure);
+  if (const Result<bool> saved = FormClose(); !saved.ok()) ReportFailure(saved.error());
+}
+
+void MainWindow::ReportFailure(const Error& failure) {
+  const QString path = Text(failure.path);
+  const QString reason = Text(failure.reason);
+  QString sentence;
+  switch (failure.action) {
+    case Error::Action::kWrite:
+      sentence = tr("Unable to write to %1: %2").arg(path, reason);
+      break;
+    case Error::Action::kCreateFolder:
+      sentence = tr("Unable to create the folder %1").arg(path);
+      break;
   }
+  VelkaroApplication::ReportFailure(std::runtime_error(sentence.toStdString()));
 }
 
 void MainWindow::ShowQuenya() {
@@ -317,8 +329,7 @@ void MainWindow::SavePicture() {
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += ".png";
   if (const auto reason = WriteOutputFile(path, PngBytes(imgNumber->Picture()))) {
-    VelkaroApplication::ReportFailure(
-        std::runtime_error(tr("Unable to write to %1: %2").arg(path, *reason).toStdString()));
+    ReportFailure({Error::Action::kWrite, Utf8(path), Utf8(*reason)});
   } else {
     lastPictureFolder_ = QFileInfo(path).absolutePath();
     ShowNotice(tr("Saved %1").arg(QFileInfo(path).fileName()));

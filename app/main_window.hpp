@@ -65,9 +65,11 @@ class MainWindow : public QWidget {
   void WireEvents();
 
   void FormCreate(std::optional<SettingsLocation> iniPath);
-  void FormClose();
+  Result<bool> FormClose();
   // Saves the settings as a close does, reporting a failure.
   void SaveState();
+  // Says what failed in the window's language.
+  static void ReportFailure(const Error& failure);
 
   void btQuenyaClick();
   void Respell();  // a switch or the base changed

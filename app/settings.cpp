@@ -115,7 +115,7 @@ Settings LoadSettings(const SettingsLocation& location) {
   return s;
 }
 
-bool SaveSettings(const SettingsLocation& location, const Settings& s, const std::optional<Settings>& since) {
+Result<bool> SaveSettings(const SettingsLocation& location, const Settings& s, const std::optional<Settings>& since) {
   IniFile ini;
   bool fileExists = false;
   try {
@@ -124,7 +124,8 @@ bool SaveSettings(const SettingsLocation& location, const Settings& s, const std
     if (!fileExists) text = FallbackText(location);
     if (text) ini = IniFile(std::move(*text));
   } catch (const std::runtime_error& unreadable) {
-    throw SettingsWriteError(location.path, unreadable.what());  // rewriting what we could not read would lose it
+    // A file that cannot be read is not written: rewriting it would lose what it holds.
+    return Error{Error::Action::kWrite, location.path.toStdString(), unreadable.what()};
   }
   const std::vector<KeyValue> values = SavedValues(s);
   const std::vector<KeyValue> before = since ? SavedValues(*since) : std::vector<KeyValue>();
@@ -137,10 +138,10 @@ bool SaveSettings(const SettingsLocation& location, const Settings& s, const std
   ini.Write(kSection, changed);
 
   const QString folder = QFileInfo(OutputTarget(location.path)).absolutePath();
-  if (!QDir().mkpath(folder)) throw SettingsWriteError(location.path, "cannot create " + folder);
+  if (!QDir().mkpath(folder)) return Error{Error::Action::kCreateFolder, folder.toStdString(), {}};
   const std::string& text = ini.Text();
   if (const auto reason = WriteOutputFile(location.path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {
-    throw SettingsWriteError(location.path, *reason);
+    return Error{Error::Action::kWrite, location.path.toStdString(), reason->toStdString()};
   }
   return true;
 }

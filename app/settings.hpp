@@ -8,10 +8,10 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "io/error.hpp"
 #include "words/switches.hpp"
 
 namespace velkaro {
@@ -48,13 +48,6 @@ SettingsLocation LocateSettings(const QString& programPath, bool programFolderWr
 // The same for the running program.
 SettingsLocation LocateSettings();
 
-// "Unable to write to <path>: <reason>".
-class SettingsWriteError : public std::runtime_error {
- public:
-  SettingsWriteError(const QString& path, const QString& reason)
-      : std::runtime_error(("Unable to write to " + path + ": " + reason).toStdString()) {}
-};
-
 // Never fails: what cannot be read gives the defaults.
 Settings LoadSettings(const SettingsLocation& location);
 
@@ -62,10 +55,10 @@ Settings LoadSettings(const SettingsLocation& location);
 // the settings as loaded or last saved, and every key the file lacks; without
 // `since`, every key. All else the file holds is kept, so another window's or
 // an editor's change to other keys survives. The file is replaced in one step
-// or not at all: throws SettingsWriteError. Returns whether it was written:
-// when nothing changed and no key is missing, it is left alone.
-bool SaveSettings(const SettingsLocation& location, const Settings& settings,
-                  const std::optional<Settings>& since = std::nullopt);
+// or not at all. Gives whether it was written (when nothing changed and no key
+// is missing, it is left alone), or why it could not be.
+Result<bool> SaveSettings(const SettingsLocation& location, const Settings& settings,
+                          const std::optional<Settings>& since = std::nullopt);
 
 // The number field's text as it is saved: its integer, 1 when it has none.
 std::int32_t SavedNumber(std::string_view fieldText);

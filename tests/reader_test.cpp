@@ -36,8 +36,9 @@ std::set<std::string> SpelledWords() {
       start = end + 1;
     }
   };
-  for (unsigned bits = 0; bits < 32; ++bits) {
-    const SpellOptions options = OptionsFromBits(bits);  // all but the last, HiFirst
+  for (unsigned bits = 0; bits < kSwitchSets; ++bits) {
+    const SpellOptions options = OptionsFromBits(bits);
+    if (options.HiFirst) continue;  // the order changes no word
     // A digit's word depends only on its place in base 12; in base 10 the
     // tail of eleven to 129 is rewritten, so all of those are spelled.
     collect(WordsBase12(Base12Digits(13), options));  // with "ar"

@@ -64,12 +64,12 @@ TEST_F(SettingsFile, NoFileGivesTheDefaults) {
 }
 
 TEST_F(SettingsFile, EveryKeyComesBack) {
-  SaveSettings(Location(), Changed());
+  ASSERT_TRUE(SaveSettings(Location(), Changed()).ok());
   EXPECT_EQ(LoadSettings(Location()), Changed());
   EXPECT_EQ(Get(),
             "[Settings]\nDecimalNumber=-25\nShort34=1\nToldo=1\nQuaine=1\nYunque=1\nAr=1\nHiFirst=1\n"
             "QuenyaNumber=attamencë tuxa\nBase12=0\nDiacritics=0\n");
-  SaveSettings(Location(), Settings());
+  ASSERT_TRUE(SaveSettings(Location(), Settings()).ok());
   EXPECT_EQ(LoadSettings(Location()), Settings());
 }
 
@@ -96,7 +96,7 @@ TEST_F(SettingsFile, AddressesAreReadButNeverWritten) {
   EXPECT_EQ(s.ProgUrl, "https://example.com/mine");
   EXPECT_EQ(s.ProgEmail, "me@example.com");
   s.ProgUrl = "https://elsewhere.example.com/";
-  SaveSettings(Location(), s);
+  ASSERT_TRUE(SaveSettings(Location(), s).ok());
   EXPECT_TRUE(Get().startsWith("[Settings]\nprogURL=https://example.com/mine\nprogEmail=me@example.com\n"));
   Put("[Settings]\nprogURL=http://velkaro.example.net/quenya\n");
   EXPECT_EQ(LoadSettings(Location()).ProgUrl, kDefaultProgUrl);
@@ -107,7 +107,7 @@ TEST_F(SettingsFile, SavingKeepsForeignContentByteForByte) {
       "; Velkaro\r\n\r\n[Window]\r\nLeft=10\r\n\r\n[Settings]\r\nprogURL=https://example.com/\r\n"
       "Unknown = keep me \r\nToldo=0\r\n\r\n[Zzz]\r\nToldo=0\r\n";
   Put(before);
-  SaveSettings(Location(), Changed());
+  ASSERT_TRUE(SaveSettings(Location(), Changed()).ok());
   EXPECT_EQ(Get(),
             "; Velkaro\r\n\r\n[Window]\r\nLeft=10\r\n\r\n[Settings]\r\nprogURL=https://example.com/\r\n"
             "Unknown = keep me \r\nToldo=1\r\nDecimalNumber=-25\r\nShort34=1\r\nQuaine=1\r\nYunque=1\r\nAr=1\r\n"
@@ -117,7 +117,7 @@ TEST_F(SettingsFile, SavingKeepsForeignContentByteForByte) {
 TEST_F(SettingsFile, AWindowsFileLoadsAsWindows1252) {
   Put("; Zahlw\xf6rter\r\n[Settings]\r\nQuenyaNumber=min\xeb\r\n");
   EXPECT_EQ(LoadSettings(Location()).QuenyaNumber, "minë");
-  SaveSettings(Location(), LoadSettings(Location()));
+  ASSERT_TRUE(SaveSettings(Location(), LoadSettings(Location())).ok());
   EXPECT_EQ(LoadSettings(Location()).QuenyaNumber, "minë");
   EXPECT_TRUE(Get().startsWith("; Zahlw\xf6rter\r\n"));  // a line the save does not change stays as it was
   EXPECT_TRUE(Get().contains("QuenyaNumber=min\xc3\xab\r\n"));
@@ -136,7 +136,7 @@ TEST_F(SettingsFile, WordsComeBackExactlyOverRestarts) {
       Settings s;
       s.QuenyaNumber = words;
       for (int restart = 0; restart < 3; ++restart) {
-        SaveSettings(Location(), s);
+        ASSERT_TRUE(SaveSettings(Location(), s).ok());
         s = LoadSettings(Location());
         EXPECT_EQ(s.QuenyaNumber, words) << start.toStdString();
       }
@@ -148,14 +148,10 @@ TEST_F(SettingsFile, WordsComeBackExactlyOverRestarts) {
 
 TEST_F(SettingsFile, AFailedSaveLeavesEverythingAsItWas) {
   ASSERT_TRUE(QDir().mkpath(Path()));  // the settings path is a directory
-  try {
-    SaveSettings(Location(), Changed());
-    FAIL() << "saved into a directory";
-  } catch (const SettingsWriteError& error) {
-    EXPECT_EQ(std::string(error.what()).rfind("Unable to write to " + Path().toStdString() + ": ", 0), 0u)
-        << error.what();
-    EXPECT_GT(std::string(error.what()).size(), ("Unable to write to " + Path().toStdString() + ": ").size());
-  }
+  const Result<bool> saved = SaveSettings(Location(), Changed());
+  ASSERT_FALSE(saved.ok()) << "saved into a directory";
+  EXPECT_EQ(saved.error().path, Path().toStdString());
+  EXPECT_FALSE(saved.error().reason.empty());
   EXPECT_TRUE(QFileInfo(Path()).isDir());
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"velkaro.ini"});
   EXPECT_EQ(LoadSettings(Location()), Settings());
@@ -165,7 +161,7 @@ TEST_F(SettingsFile, AFolderWithoutWritePermissionIsReported) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
   Put("[Settings]\nToldo=1\n");
   ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-  EXPECT_THROW(SaveSettings(Location(), Changed()), SettingsWriteError);
+  EXPECT_FALSE(SaveSettings(Location(), Changed()).ok());
   QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(Get(), "[Settings]\nToldo=1\n");
 }
@@ -175,7 +171,7 @@ TEST_F(SettingsFile, KeepsPermissionsAndSymbolicLinks) {
   Put(target, "[Settings]\n; mine\n");
   ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   ASSERT_TRUE(QFile::link(target, Path()));
-  SaveSettings(Location(), Changed());
+  ASSERT_TRUE(SaveSettings(Location(), Changed()).ok());
   EXPECT_TRUE(QFileInfo(Path()).isSymLink());
   EXPECT_EQ(QFileInfo(target).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   EXPECT_EQ(LoadSettings(Location()), Changed());
@@ -208,7 +204,7 @@ TEST_F(SettingsFile, HostileFilesGiveDefaultsAndSurviveASave) {
     const Settings loaded = LoadSettings(Location());
     EXPECT_EQ(loaded.DecimalNumber, 1);
     EXPECT_EQ(loaded.Switches.Toldo, false);
-    SaveSettings(Location(), Changed());
+    ASSERT_TRUE(SaveSettings(Location(), Changed()).ok());
     EXPECT_EQ(LoadSettings(Location()), Changed());
     if (IsValidUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
       EXPECT_TRUE(Get().startsWith(bytes)) << "foreign content lost";
@@ -223,7 +219,7 @@ TEST_F(SettingsFile, EachSwitchIsSavedUnderItsOwnKeyAndComesBackAlone) {
     QFile::remove(Path());
     Settings s;
     s.Switches.*kSwitches[row].member = true;
-    SaveSettings(Location(), s);
+    ASSERT_TRUE(SaveSettings(Location(), s).ok());
     std::string expected = "[Settings]\nDecimalNumber=1\n";
     for (std::size_t key = 0; key < kSwitches.size(); ++key) {
       expected += std::string(kSwitches[key].settingsKey) + (key == row ? "=1\n" : "=0\n");
@@ -243,7 +239,7 @@ TEST_F(SettingsFile, ASaveWritesOnlyWhatChangedSinceItsLoad) {
       "QuenyaNumber=minë\nBase12=1\nDiacritics=1\n");
   Settings shown = loaded;
   shown.Base12 = false;
-  EXPECT_TRUE(SaveSettings(Location(), shown, loaded));
+  EXPECT_TRUE(SaveSettings(Location(), shown, loaded).value());
   EXPECT_EQ(Get(), "; mine\n[Settings]\nDecimalNumber=2023\nShort34=0\nToldo=1\nQuaine=0\nYunque=0\nAr=0\nHiFirst=0\n"
                    "QuenyaNumber=minë\nBase12=0\nDiacritics=1\n");
 }
@@ -255,7 +251,7 @@ TEST_F(SettingsFile, ASaveWithNothingChangedLeavesTheFileAlone) {
   const Settings loaded = LoadSettings(Location());
   struct stat before {};
   ASSERT_EQ(stat(QFile::encodeName(Path()).constData(), &before), 0);
-  EXPECT_FALSE(SaveSettings(Location(), loaded, loaded));
+  EXPECT_FALSE(SaveSettings(Location(), loaded, loaded).value());
   EXPECT_EQ(Get(), text);  // "007" too: unchanged values are not rewritten
   struct stat after {};
   ASSERT_EQ(stat(QFile::encodeName(Path()).constData(), &after), 0);
@@ -266,11 +262,11 @@ TEST_F(SettingsFile, ASaveWithNothingChangedLeavesTheFileAlone) {
 TEST_F(SettingsFile, ASaveAddsTheKeysTheFileLacks) {
   Put("[Settings]\nToldo=1\n");
   const Settings loaded = LoadSettings(Location());
-  EXPECT_TRUE(SaveSettings(Location(), loaded, loaded));
+  EXPECT_TRUE(SaveSettings(Location(), loaded, loaded).value());
   EXPECT_EQ(Get(), "[Settings]\nToldo=1\nDecimalNumber=1\nShort34=0\nQuaine=0\nYunque=0\nAr=0\nHiFirst=0\n"
                    "QuenyaNumber=minë\nBase12=1\nDiacritics=1\n");
   QFile::remove(Path());
-  EXPECT_TRUE(SaveSettings(Location(), loaded, loaded));
+  EXPECT_TRUE(SaveSettings(Location(), loaded, loaded).value());
   EXPECT_EQ(Get(), "[Settings]\nDecimalNumber=1\nShort34=0\nToldo=1\nQuaine=0\nYunque=0\nAr=0\nHiFirst=0\n"
                    "QuenyaNumber=minë\nBase12=1\nDiacritics=1\n");
 }
@@ -304,12 +300,9 @@ TEST_F(SettingsFile, AWriteThatFailsAtTheEndIsReportedWithItsReasonAndKeepsTheFi
   s.QuenyaNumber = std::string(2000, 'a');
   {
     const FileSizeLimit limit(1000);
-    try {
-      SaveSettings(Location(), s);
-      ADD_FAILURE() << "a failed commit was reported as a save";
-    } catch (const SettingsWriteError& error) {
-      EXPECT_EQ(std::string(error.what()), "Unable to write to " + Path().toStdString() + ": " + std::strerror(EFBIG));
-    }
+    const Result<bool> saved = SaveSettings(Location(), s);
+    ASSERT_FALSE(saved.ok()) << "a write that failed was reported as a save";
+    EXPECT_EQ(saved.error(), (Error{Error::Action::kWrite, Path().toStdString(), std::strerror(EFBIG)}));
   }
   EXPECT_EQ(Get(), "[Settings]\nToldo=1\n");
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"velkaro.ini"});
@@ -360,7 +353,7 @@ TEST_F(SettingsFile, APerUserFileStartsFromTheOneBesideTheProgram) {
   EXPECT_TRUE(LoadSettings(location).Switches.Toldo);
   Settings s = LoadSettings(location);
   s.Switches.Ar = true;
-  SaveSettings(location, s);  // creates the folder
+  ASSERT_TRUE(SaveSettings(location, s).ok());  // creates the folder
   EXPECT_EQ(Get(), "[Settings]\nToldo=1\nprogURL=https://example.com/\n");
   EXPECT_TRUE(Get(location.path).startsWith("[Settings]\nToldo=1\nprogURL=https://example.com/\n"));
   Put("[Settings]\nToldo=0\n");

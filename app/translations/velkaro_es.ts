@@ -4,87 +4,87 @@
 <context>
     <name>velkaro::HelpWindow</name>
     <message>
-        <location filename="../help_window.cpp" line="41"/>
+        <location filename="../help_window.cpp" line="45"/>
         <source>Enter</source>
         <translation>Intro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="41"/>
+        <location filename="../help_window.cpp" line="45"/>
         <source>spell the number</source>
         <translation>escribir el número en palabras</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="42"/>
+        <location filename="../help_window.cpp" line="46"/>
         <source>copy the words</source>
         <translation>copiar las palabras</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="43"/>
+        <location filename="../help_window.cpp" line="47"/>
         <source>switch the output base between 10 and 12</source>
         <translation>cambiar la base de salida entre 10 y 12</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="44"/>
+        <location filename="../help_window.cpp" line="48"/>
         <source>read the typed words back into a number</source>
         <translation>volver a leer como número las palabras escritas</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="46"/>
+        <location filename="../help_window.cpp" line="50"/>
         <source>in the number field: bring back what was typed before it was rewritten</source>
         <translation>en el campo del número: recuperar lo escrito antes de que se reescribiera</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="51"/>
         <source>Menu, Shift+F10</source>
         <translation>Menú, Mayús+F10</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="51"/>
         <source>on the numerals: copy or save them</source>
         <translation>sobre los numerales: copiarlos o guardarlos</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="48"/>
+        <location filename="../help_window.cpp" line="52"/>
         <source>this help</source>
         <translation>esta ayuda</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="50"/>
+        <location filename="../help_window.cpp" line="54"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>salir guardando los ajustes, como al cerrar la ventana</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="58"/>
         <source>The switches</source>
         <translation>Las opciones</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="58"/>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="55"/>
+        <location filename="../help_window.cpp" line="59"/>
         <source>Reading the numerals</source>
         <translation>Cómo leer los numerales</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="56"/>
+        <location filename="../help_window.cpp" line="60"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Los numerales se leen empezando por las unidades, desde la izquierda: la cifra más baja va primero. Un punto encima de cada cifra indica base 10; un punto debajo, base 12. En base 12, cuando la cifra de las docenas es 1, el número se muestra una segunda vez con el signo del doce en segundo lugar.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="60"/>
+        <location filename="../help_window.cpp" line="64"/>
         <source>About</source>
         <translation>Acerca de Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="61"/>
+        <location filename="../help_window.cpp" line="65"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="68"/>
+        <location filename="../help_window.cpp" line="72"/>
         <source>Velkaro help</source>
         <translation>Ayuda de Velkaro</translation>
     </message>
@@ -92,12 +92,12 @@
 <context>
     <name>velkaro::Links</name>
     <message>
-        <location filename="../links.cpp" line="25"/>
+        <location filename="../links.cpp" line="29"/>
         <source>%1 is not an http or https address</source>
         <translation>%1 no es una dirección http o https</translation>
     </message>
     <message>
-        <location filename="../links.cpp" line="40"/>
+        <location filename="../links.cpp" line="44"/>
         <source>%1 is not a plain mail address</source>
         <translation>%1 no es una dirección de correo simple</translation>
     </message>
@@ -105,197 +105,202 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../switch_controls.hpp" line="24"/>
+        <location filename="../switch_controls.hpp" line="28"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;corto 3, 4</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="25"/>
+        <location filename="../switch_controls.hpp" line="29"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Raíces cortas para tres y cuatro: 36 es nellasta, no nelderasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="26"/>
+        <location filename="../switch_controls.hpp" line="30"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo para ocho, no tolto</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="27"/>
+        <location filename="../switch_controls.hpp" line="31"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë para diez, no cainen</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="28"/>
+        <location filename="../switch_controls.hpp" line="32"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë para doce, no rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="29"/>
+        <location filename="../switch_controls.hpp" line="33"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (y) tras la palabra de las unidades: minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="30"/>
+        <location filename="../switch_controls.hpp" line="34"/>
         <source>high numbers &amp;first</source>
         <translation>&amp;mayores primero</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="31"/>
+        <location filename="../switch_controls.hpp" line="35"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>La posición más alta primero: rasta minë, no minë rasta</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="11"/>
+        <location filename="../window_captions.hpp" line="15"/>
         <source>&amp;Quenya</source>
         <translation>&amp;Quenya</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="12"/>
+        <location filename="../window_captions.hpp" line="16"/>
         <source>&amp;Copy</source>
         <translation>C&amp;opiar</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="13"/>
+        <location filename="../window_captions.hpp" line="17"/>
         <source>&amp;Number</source>
         <translation>&amp;Número</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="14"/>
+        <location filename="../window_captions.hpp" line="18"/>
         <source>output &amp;base</source>
         <translation>&amp;base</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="15"/>
+        <location filename="../window_captions.hpp" line="19"/>
         <source>d&amp;iacritics</source>
         <translation>&amp;puntos</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="17"/>
+        <location filename="../window_captions.hpp" line="21"/>
         <source>A dot on every numeral: above in base 10, below in base 12</source>
         <translation>Un punto en cada numeral: encima en base 10, debajo en base 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="85"/>
+        <location filename="../main_window.cpp" line="89"/>
         <source>send me an email</source>
         <translation>envíame un correo</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="86"/>
+        <location filename="../main_window.cpp" line="90"/>
         <source>visit my web page</source>
         <translation>visita mi página web</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="113"/>
+        <location filename="../main_window.cpp" line="117"/>
         <source>Save picture as</source>
         <translation>Guardar imagen como</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="113"/>
+        <location filename="../main_window.cpp" line="117"/>
         <source>PNG pictures (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="134"/>
+        <location filename="../main_window.cpp" line="138"/>
         <source> input whole numbers base 10 </source>
         <translation> introducir números enteros en base 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="175"/>
+        <location filename="../main_window.cpp" line="179"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Clic derecho o tecla Menú para más opciones</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="332"/>
+        <location filename="../main_window.cpp" line="347"/>
         <source>&amp;Copy picture</source>
         <translation>&amp;Copiar imagen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="333"/>
+        <location filename="../main_window.cpp" line="348"/>
         <source>&amp;Save picture as…</source>
         <translation>&amp;Guardar imagen como…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="334"/>
+        <location filename="../main_window.cpp" line="349"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Copiar &amp;numerales como texto</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="178"/>
+        <location filename="../main_window.cpp" line="182"/>
         <source> input number as words in quenya  </source>
         <translation> introducir un número en palabras quenya  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="445"/>
+        <location filename="../main_window.cpp" line="460"/>
         <source>Quenya numbers in twelves</source>
         <translation>quenya en docenas</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="201"/>
+        <location filename="../main_window.cpp" line="205"/>
         <source>Tengwar numerals</source>
         <translation>numerales tengwar</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="281"/>
+        <location filename="../main_window.cpp" line="297"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>no es un número entero de −2147483648 a 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="287"/>
+        <location filename="../main_window.cpp" line="303"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 en base %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="303"/>
+        <location filename="../main_window.cpp" line="319"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 en base %2, la cifra menos significativa primero</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="317"/>
+        <location filename="../main_window.cpp" line="282"/>
         <source>Unable to write to %1: %2</source>
         <translation>No se puede escribir en %1: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="320"/>
+        <location filename="../main_window.cpp" line="285"/>
+        <source>Unable to create the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="335"/>
         <source>Saved %1</source>
         <translation>Guardado: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="335"/>
+        <location filename="../main_window.cpp" line="350"/>
         <source>&amp;Help</source>
         <translation>&amp;Ayuda</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="357"/>
+        <location filename="../main_window.cpp" line="372"/>
         <source>not recognised: %1</source>
         <translation>no reconocidas: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="361"/>
+        <location filename="../main_window.cpp" line="376"/>
         <source>not a number</source>
         <translation>no es un número</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="362"/>
+        <location filename="../main_window.cpp" line="377"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 error(es)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="435"/>
+        <location filename="../main_window.cpp" line="450"/>
         <source>Copied: %1</source>
         <translation>Copiado: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="445"/>
+        <location filename="../main_window.cpp" line="460"/>
         <source>Quenya numbers in tens</source>
         <translation>quenya en decenas</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="496"/>
+        <location filename="../main_window.cpp" line="511"/>
         <source>The link was not opened: %1.</source>
         <translation>El enlace no se abrió: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="503"/>
+        <location filename="../main_window.cpp" line="518"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (no abierto: %2)</translation>
     </message>

@@ -4,87 +4,87 @@
 <context>
     <name>velkaro::HelpWindow</name>
     <message>
-        <location filename="../help_window.cpp" line="41"/>
+        <location filename="../help_window.cpp" line="45"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="41"/>
+        <location filename="../help_window.cpp" line="45"/>
         <source>spell the number</source>
         <translation>kirjoita luku sanoin</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="42"/>
+        <location filename="../help_window.cpp" line="46"/>
         <source>copy the words</source>
         <translation>kopioi sanat</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="43"/>
+        <location filename="../help_window.cpp" line="47"/>
         <source>switch the output base between 10 and 12</source>
         <translation>vaihda tulosteen kantaluku 10:n ja 12:n välillä</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="44"/>
+        <location filename="../help_window.cpp" line="48"/>
         <source>read the typed words back into a number</source>
         <translation>lue kirjoitetut sanat takaisin luvuksi</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="46"/>
+        <location filename="../help_window.cpp" line="50"/>
         <source>in the number field: bring back what was typed before it was rewritten</source>
         <translation>lukukentässä: palauta se, mitä kirjoitettiin ennen uudelleenkirjoitusta</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="51"/>
         <source>Menu, Shift+F10</source>
         <translation>Valikko, Vaihto+F10</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="51"/>
         <source>on the numerals: copy or save them</source>
         <translation>numeroissa: kopioi tai tallenna ne</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="48"/>
+        <location filename="../help_window.cpp" line="52"/>
         <source>this help</source>
         <translation>tämä ohje</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="50"/>
+        <location filename="../help_window.cpp" line="54"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>lopeta ja tallenna asetukset, kuten ikkunan sulkeminen tekee</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="58"/>
         <source>The switches</source>
         <translation>Valitsimet</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="58"/>
         <source>Keys</source>
         <translation>Näppäimet</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="55"/>
+        <location filename="../help_window.cpp" line="59"/>
         <source>Reading the numerals</source>
         <translation>Numeroiden lukeminen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="56"/>
+        <location filename="../help_window.cpp" line="60"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Numerot luetaan ykkösistä alkaen vasemmalta: alin numero tulee ensin. Piste jokaisen numeron yläpuolella merkitsee kantalukua 10, piste alapuolella kantalukua 12. Kun kantaluvussa 12 tusinoiden numero on 1, luku näytetään toisen kerran niin, että kahdentoista merkki on toisella paikalla.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="60"/>
+        <location filename="../help_window.cpp" line="64"/>
         <source>About</source>
         <translation>Tietoja</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="61"/>
+        <location filename="../help_window.cpp" line="65"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Vapaa ohjelmisto GNU General Public License -lisenssin version 3 tai myöhemmän ehdoilla (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="68"/>
+        <location filename="../help_window.cpp" line="72"/>
         <source>Velkaro help</source>
         <translation>Velkaron ohje</translation>
     </message>
@@ -92,12 +92,12 @@
 <context>
     <name>velkaro::Links</name>
     <message>
-        <location filename="../links.cpp" line="25"/>
+        <location filename="../links.cpp" line="29"/>
         <source>%1 is not an http or https address</source>
         <translation>%1 ei ole http- tai https-osoite</translation>
     </message>
     <message>
-        <location filename="../links.cpp" line="40"/>
+        <location filename="../links.cpp" line="44"/>
         <source>%1 is not a plain mail address</source>
         <translation>%1 ei ole pelkkä sähköpostiosoite</translation>
     </message>
@@ -105,197 +105,202 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../switch_controls.hpp" line="24"/>
+        <location filename="../switch_controls.hpp" line="28"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;lyhyet 3, 4</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="25"/>
+        <location filename="../switch_controls.hpp" line="29"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Lyhyet vartalot kolmelle ja neljälle: 36 on nellasta, ei nelderasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="26"/>
+        <location filename="../switch_controls.hpp" line="30"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo kahdeksalle, ei tolto</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="27"/>
+        <location filename="../switch_controls.hpp" line="31"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë kymmenelle, ei cainen</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="28"/>
+        <location filename="../switch_controls.hpp" line="32"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë kahdelletoista, ei rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="29"/>
+        <location filename="../switch_controls.hpp" line="33"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (ja) ykkösten sanan jälkeen: minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="30"/>
+        <location filename="../switch_controls.hpp" line="34"/>
         <source>high numbers &amp;first</source>
         <translation>&amp;suuret ensin</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="31"/>
+        <location filename="../switch_controls.hpp" line="35"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>Suurin numeropaikka ensin: rasta minë, ei minë rasta</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="11"/>
+        <location filename="../window_captions.hpp" line="15"/>
         <source>&amp;Quenya</source>
         <translation>&amp;Quenya</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="12"/>
+        <location filename="../window_captions.hpp" line="16"/>
         <source>&amp;Copy</source>
         <translation>K&amp;opioi</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="13"/>
+        <location filename="../window_captions.hpp" line="17"/>
         <source>&amp;Number</source>
         <translation>&amp;Numero</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="14"/>
+        <location filename="../window_captions.hpp" line="18"/>
         <source>output &amp;base</source>
         <translation>&amp;kanta</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="15"/>
+        <location filename="../window_captions.hpp" line="19"/>
         <source>d&amp;iacritics</source>
         <translation>&amp;pisteet</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="17"/>
+        <location filename="../window_captions.hpp" line="21"/>
         <source>A dot on every numeral: above in base 10, below in base 12</source>
         <translation>Piste joka numerossa: yllä kantaluvussa 10, alla kantaluvussa 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="85"/>
+        <location filename="../main_window.cpp" line="89"/>
         <source>send me an email</source>
         <translation>lähetä minulle sähköpostia</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="86"/>
+        <location filename="../main_window.cpp" line="90"/>
         <source>visit my web page</source>
         <translation>käy verkkosivullani</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="113"/>
+        <location filename="../main_window.cpp" line="117"/>
         <source>Save picture as</source>
         <translation>Tallenna kuva nimellä</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="113"/>
+        <location filename="../main_window.cpp" line="117"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-kuvat (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="134"/>
+        <location filename="../main_window.cpp" line="138"/>
         <source> input whole numbers base 10 </source>
         <translation> syötä kokonaislukuja kantaluvussa 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="175"/>
+        <location filename="../main_window.cpp" line="179"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Lisää oikealla napsautuksella tai valikkonäppäimellä</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="332"/>
+        <location filename="../main_window.cpp" line="347"/>
         <source>&amp;Copy picture</source>
         <translation>&amp;Kopioi kuva</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="333"/>
+        <location filename="../main_window.cpp" line="348"/>
         <source>&amp;Save picture as…</source>
         <translation>&amp;Tallenna kuva nimellä…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="334"/>
+        <location filename="../main_window.cpp" line="349"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Kopioi &amp;numerot tekstinä</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="178"/>
+        <location filename="../main_window.cpp" line="182"/>
         <source> input number as words in quenya  </source>
         <translation> syötä luku quenyan sanoina  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="445"/>
+        <location filename="../main_window.cpp" line="460"/>
         <source>Quenya numbers in twelves</source>
         <translation>quenyan luvut tusinoittain</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="201"/>
+        <location filename="../main_window.cpp" line="205"/>
         <source>Tengwar numerals</source>
         <translation>tengwar-numerot</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="281"/>
+        <location filename="../main_window.cpp" line="297"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>ei kokonaisluku väliltä −2147483648…2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="287"/>
+        <location filename="../main_window.cpp" line="303"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 kantaluvussa %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="303"/>
+        <location filename="../main_window.cpp" line="319"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 kantaluvussa %2, vähiten merkitsevä numero ensin</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="317"/>
+        <location filename="../main_window.cpp" line="282"/>
         <source>Unable to write to %1: %2</source>
         <translation>Kohteeseen %1 ei voi kirjoittaa: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="320"/>
+        <location filename="../main_window.cpp" line="285"/>
+        <source>Unable to create the folder %1</source>
+        <translation>Kansiota %1 ei voi luoda</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="335"/>
         <source>Saved %1</source>
         <translation>Tallennettu: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="335"/>
+        <location filename="../main_window.cpp" line="350"/>
         <source>&amp;Help</source>
         <translation>&amp;Ohje</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="357"/>
+        <location filename="../main_window.cpp" line="372"/>
         <source>not recognised: %1</source>
         <translation>ei tunnistettu: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="361"/>
+        <location filename="../main_window.cpp" line="376"/>
         <source>not a number</source>
         <translation>ei luku</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="362"/>
+        <location filename="../main_window.cpp" line="377"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 virhe(ttä)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="435"/>
+        <location filename="../main_window.cpp" line="450"/>
         <source>Copied: %1</source>
         <translation>Kopioitu: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="445"/>
+        <location filename="../main_window.cpp" line="460"/>
         <source>Quenya numbers in tens</source>
         <translation>quenyan luvut kymmenittäin</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="496"/>
+        <location filename="../main_window.cpp" line="511"/>
         <source>The link was not opened: %1.</source>
         <translation>Linkkiä ei avattu: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="503"/>
+        <location filename="../main_window.cpp" line="518"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (ei avattu: %2)</translation>
     </message>

@@ -4,87 +4,87 @@
 <context>
     <name>velkaro::HelpWindow</name>
     <message>
-        <location filename="../help_window.cpp" line="41"/>
+        <location filename="../help_window.cpp" line="45"/>
         <source>Enter</source>
         <translation>Entrée</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="41"/>
+        <location filename="../help_window.cpp" line="45"/>
         <source>spell the number</source>
         <translation>écrire le nombre en toutes lettres</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="42"/>
+        <location filename="../help_window.cpp" line="46"/>
         <source>copy the words</source>
         <translation>copier les mots</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="43"/>
+        <location filename="../help_window.cpp" line="47"/>
         <source>switch the output base between 10 and 12</source>
         <translation>basculer la base de sortie entre 10 et 12</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="44"/>
+        <location filename="../help_window.cpp" line="48"/>
         <source>read the typed words back into a number</source>
         <translation>reconvertir les mots saisis en nombre</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="46"/>
+        <location filename="../help_window.cpp" line="50"/>
         <source>in the number field: bring back what was typed before it was rewritten</source>
         <translation>dans le champ du nombre : retrouver ce qui était saisi avant la réécriture</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="51"/>
         <source>Menu, Shift+F10</source>
         <translation>Menu, Maj+F10</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="51"/>
         <source>on the numerals: copy or save them</source>
         <translation>sur les chiffres : les copier ou les enregistrer</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="48"/>
+        <location filename="../help_window.cpp" line="52"/>
         <source>this help</source>
         <translation>cette aide</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="50"/>
+        <location filename="../help_window.cpp" line="54"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>quitter en enregistrant les réglages, comme à la fermeture de la fenêtre</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="58"/>
         <source>The switches</source>
         <translation>Les options</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="58"/>
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="55"/>
+        <location filename="../help_window.cpp" line="59"/>
         <source>Reading the numerals</source>
         <translation>Lire les chiffres</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="56"/>
+        <location filename="../help_window.cpp" line="60"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Les chiffres se lisent unités d’abord, depuis la gauche : le chiffre le plus bas vient en premier. Un point au-dessus de chaque chiffre indique la base 10, un point en dessous la base 12. En base 12, quand le chiffre des douzaines vaut 1, le nombre est montré une seconde fois, avec le signe de douze en deuxième position.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="60"/>
+        <location filename="../help_window.cpp" line="64"/>
         <source>About</source>
         <translation>À propos de Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="61"/>
+        <location filename="../help_window.cpp" line="65"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="68"/>
+        <location filename="../help_window.cpp" line="72"/>
         <source>Velkaro help</source>
         <translation>Aide de Velkaro</translation>
     </message>
@@ -92,12 +92,12 @@
 <context>
     <name>velkaro::Links</name>
     <message>
-        <location filename="../links.cpp" line="25"/>
+        <location filename="../links.cpp" line="29"/>
         <source>%1 is not an http or https address</source>
         <translation>%1 n’est pas une adresse http ou https</translation>
     </message>
     <message>
-        <location filename="../links.cpp" line="40"/>
+        <location filename="../links.cpp" line="44"/>
         <source>%1 is not a plain mail address</source>
         <translation>%1 n’est pas une simple adresse électronique</translation>
     </message>
@@ -105,197 +105,202 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../switch_controls.hpp" line="24"/>
+        <location filename="../switch_controls.hpp" line="28"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;court 3, 4</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="25"/>
+        <location filename="../switch_controls.hpp" line="29"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Radicaux courts pour trois et quatre : 36 se dit nellasta, pas nelderasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="26"/>
+        <location filename="../switch_controls.hpp" line="30"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo pour huit, pas tolto</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="27"/>
+        <location filename="../switch_controls.hpp" line="31"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë pour dix, pas cainen</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="28"/>
+        <location filename="../switch_controls.hpp" line="32"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë pour douze, pas rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="29"/>
+        <location filename="../switch_controls.hpp" line="33"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (et) après le mot des unités : minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="30"/>
+        <location filename="../switch_controls.hpp" line="34"/>
         <source>high numbers &amp;first</source>
         <translation>grands nombres en &amp;tête</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="31"/>
+        <location filename="../switch_controls.hpp" line="35"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>La position la plus haute en tête : rasta minë, pas minë rasta</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="11"/>
+        <location filename="../window_captions.hpp" line="15"/>
         <source>&amp;Quenya</source>
         <translation>&amp;Quenya</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="12"/>
+        <location filename="../window_captions.hpp" line="16"/>
         <source>&amp;Copy</source>
         <translation>C&amp;opier</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="13"/>
+        <location filename="../window_captions.hpp" line="17"/>
         <source>&amp;Number</source>
         <translation>&amp;Nombre</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="14"/>
+        <location filename="../window_captions.hpp" line="18"/>
         <source>output &amp;base</source>
         <translation>&amp;base</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="15"/>
+        <location filename="../window_captions.hpp" line="19"/>
         <source>d&amp;iacritics</source>
         <translation>&amp;points</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="17"/>
+        <location filename="../window_captions.hpp" line="21"/>
         <source>A dot on every numeral: above in base 10, below in base 12</source>
         <translation>Un point sur chaque chiffre : au-dessus en base 10, en dessous en base 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="85"/>
+        <location filename="../main_window.cpp" line="89"/>
         <source>send me an email</source>
         <translation>m’envoyer un courriel</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="86"/>
+        <location filename="../main_window.cpp" line="90"/>
         <source>visit my web page</source>
         <translation>visiter ma page web</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="113"/>
+        <location filename="../main_window.cpp" line="117"/>
         <source>Save picture as</source>
         <translation>Enregistrer l’image sous</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="113"/>
+        <location filename="../main_window.cpp" line="117"/>
         <source>PNG pictures (*.png)</source>
         <translation>Images PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="134"/>
+        <location filename="../main_window.cpp" line="138"/>
         <source> input whole numbers base 10 </source>
         <translation> saisir des nombres entiers en base 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="175"/>
+        <location filename="../main_window.cpp" line="179"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Clic droit ou touche Menu pour plus d’options</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="332"/>
+        <location filename="../main_window.cpp" line="347"/>
         <source>&amp;Copy picture</source>
         <translation>&amp;Copier l’image</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="333"/>
+        <location filename="../main_window.cpp" line="348"/>
         <source>&amp;Save picture as…</source>
         <translation>&amp;Enregistrer l’image sous…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="334"/>
+        <location filename="../main_window.cpp" line="349"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Copier les chiffres en &amp;texte</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="178"/>
+        <location filename="../main_window.cpp" line="182"/>
         <source> input number as words in quenya  </source>
         <translation> saisir un nombre en mots quenya  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="445"/>
+        <location filename="../main_window.cpp" line="460"/>
         <source>Quenya numbers in twelves</source>
         <translation>nombres quenya par douze</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="201"/>
+        <location filename="../main_window.cpp" line="205"/>
         <source>Tengwar numerals</source>
         <translation>chiffres tengwar</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="281"/>
+        <location filename="../main_window.cpp" line="297"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>pas un nombre entier de −2147483648 à 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="287"/>
+        <location filename="../main_window.cpp" line="303"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 en base %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="303"/>
+        <location filename="../main_window.cpp" line="319"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 en base %2, chiffre de poids faible en premier</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="317"/>
+        <location filename="../main_window.cpp" line="282"/>
         <source>Unable to write to %1: %2</source>
         <translation>Impossible d’écrire dans %1 : %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="320"/>
+        <location filename="../main_window.cpp" line="285"/>
+        <source>Unable to create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="335"/>
         <source>Saved %1</source>
         <translation>Enregistré : %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="335"/>
+        <location filename="../main_window.cpp" line="350"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="357"/>
+        <location filename="../main_window.cpp" line="372"/>
         <source>not recognised: %1</source>
         <translation>non reconnus : %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="361"/>
+        <location filename="../main_window.cpp" line="376"/>
         <source>not a number</source>
         <translation>pas un nombre</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="362"/>
+        <location filename="../main_window.cpp" line="377"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 erreur(s)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="435"/>
+        <location filename="../main_window.cpp" line="450"/>
         <source>Copied: %1</source>
         <translation>Copié : %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="445"/>
+        <location filename="../main_window.cpp" line="460"/>
         <source>Quenya numbers in tens</source>
         <translation>nombres quenya par dix</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="496"/>
+        <location filename="../main_window.cpp" line="511"/>
         <source>The link was not opened: %1.</source>
         <translation>Le lien n’a pas été ouvert : %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="503"/>
+        <location filename="../main_window.cpp" line="518"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (non ouvert : %2)</translation>
     </message>

@@ -4,87 +4,87 @@
 <context>
     <name>velkaro::HelpWindow</name>
     <message>
-        <location filename="../help_window.cpp" line="41"/>
+        <location filename="../help_window.cpp" line="45"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="41"/>
+        <location filename="../help_window.cpp" line="45"/>
         <source>spell the number</source>
         <translation>schrijf het getal in woorden</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="42"/>
+        <location filename="../help_window.cpp" line="46"/>
         <source>copy the words</source>
         <translation>kopieer de woorden</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="43"/>
+        <location filename="../help_window.cpp" line="47"/>
         <source>switch the output base between 10 and 12</source>
         <translation>wissel het grondtal van de uitvoer tussen 10 en 12</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="44"/>
+        <location filename="../help_window.cpp" line="48"/>
         <source>read the typed words back into a number</source>
         <translation>lees de getypte woorden terug als getal</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="46"/>
+        <location filename="../help_window.cpp" line="50"/>
         <source>in the number field: bring back what was typed before it was rewritten</source>
         <translation>in het getalveld: haal terug wat er getypt was voordat het herschreven werd</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="51"/>
         <source>Menu, Shift+F10</source>
         <translation>Menutoets, Shift+F10</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="51"/>
         <source>on the numerals: copy or save them</source>
         <translation>op de cijfers: kopieer of bewaar ze</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="48"/>
+        <location filename="../help_window.cpp" line="52"/>
         <source>this help</source>
         <translation>deze hulp</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="50"/>
+        <location filename="../help_window.cpp" line="54"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>afsluiten en de instellingen bewaren, zoals bij het sluiten van het venster</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="58"/>
         <source>The switches</source>
         <translation>De schakelaars</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="58"/>
         <source>Keys</source>
         <translation>Toetsen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="55"/>
+        <location filename="../help_window.cpp" line="59"/>
         <source>Reading the numerals</source>
         <translation>De cijfers lezen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="56"/>
+        <location filename="../help_window.cpp" line="60"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>De cijfers lezen met de eenheden eerst, van links: het laagste cijfer komt eerst. Een punt boven elk cijfer geeft grondtal 10 aan, een punt eronder grondtal 12. Is in grondtal 12 het cijfer van de twaalven 1, dan wordt het getal een tweede keer getoond, met het teken voor twaalf op de tweede plaats.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="60"/>
+        <location filename="../help_window.cpp" line="64"/>
         <source>About</source>
         <translation>Over Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="61"/>
+        <location filename="../help_window.cpp" line="65"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Vrije software onder de GNU General Public License, versie 3 of later (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="68"/>
+        <location filename="../help_window.cpp" line="72"/>
         <source>Velkaro help</source>
         <translation>Hulp bij Velkaro</translation>
     </message>
@@ -92,12 +92,12 @@
 <context>
     <name>velkaro::Links</name>
     <message>
-        <location filename="../links.cpp" line="25"/>
+        <location filename="../links.cpp" line="29"/>
         <source>%1 is not an http or https address</source>
         <translation>%1 is geen http- of https-adres</translation>
     </message>
     <message>
-        <location filename="../links.cpp" line="40"/>
+        <location filename="../links.cpp" line="44"/>
         <source>%1 is not a plain mail address</source>
         <translation>%1 is geen eenvoudig e-mailadres</translation>
     </message>
@@ -105,197 +105,202 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../switch_controls.hpp" line="24"/>
+        <location filename="../switch_controls.hpp" line="28"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;kort 3, 4</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="25"/>
+        <location filename="../switch_controls.hpp" line="29"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Korte stammen voor drie en vier: 36 is nellasta, niet nelderasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="26"/>
+        <location filename="../switch_controls.hpp" line="30"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo voor acht, niet tolto</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="27"/>
+        <location filename="../switch_controls.hpp" line="31"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë voor tien, niet cainen</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="28"/>
+        <location filename="../switch_controls.hpp" line="32"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë voor twaalf, niet rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="29"/>
+        <location filename="../switch_controls.hpp" line="33"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (en) na het woord voor de eenheden: minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="30"/>
+        <location filename="../switch_controls.hpp" line="34"/>
         <source>high numbers &amp;first</source>
         <translation>grote getallen &amp;eerst</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="31"/>
+        <location filename="../switch_controls.hpp" line="35"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>De hoogste positie eerst: rasta minë, niet minë rasta</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="11"/>
+        <location filename="../window_captions.hpp" line="15"/>
         <source>&amp;Quenya</source>
         <translation>&amp;Quenya</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="12"/>
+        <location filename="../window_captions.hpp" line="16"/>
         <source>&amp;Copy</source>
         <translation>K&amp;opiëren</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="13"/>
+        <location filename="../window_captions.hpp" line="17"/>
         <source>&amp;Number</source>
         <translation>&amp;Getal</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="14"/>
+        <location filename="../window_captions.hpp" line="18"/>
         <source>output &amp;base</source>
         <translation>&amp;basis</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="15"/>
+        <location filename="../window_captions.hpp" line="19"/>
         <source>d&amp;iacritics</source>
         <translation>&amp;punten</translation>
     </message>
     <message>
-        <location filename="../window_captions.hpp" line="17"/>
+        <location filename="../window_captions.hpp" line="21"/>
         <source>A dot on every numeral: above in base 10, below in base 12</source>
         <translation>Een punt bij elk cijfer: erboven in grondtal 10, eronder in grondtal 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="85"/>
+        <location filename="../main_window.cpp" line="89"/>
         <source>send me an email</source>
         <translation>stuur me een e-mail</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="86"/>
+        <location filename="../main_window.cpp" line="90"/>
         <source>visit my web page</source>
         <translation>bezoek mijn webpagina</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="113"/>
+        <location filename="../main_window.cpp" line="117"/>
         <source>Save picture as</source>
         <translation>Afbeelding opslaan als</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="113"/>
+        <location filename="../main_window.cpp" line="117"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-afbeeldingen (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="134"/>
+        <location filename="../main_window.cpp" line="138"/>
         <source> input whole numbers base 10 </source>
         <translation> voer hele getallen in, grondtal 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="175"/>
+        <location filename="../main_window.cpp" line="179"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Rechtsklik of menutoets voor meer</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="332"/>
+        <location filename="../main_window.cpp" line="347"/>
         <source>&amp;Copy picture</source>
         <translation>Afbeelding &amp;kopiëren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="333"/>
+        <location filename="../main_window.cpp" line="348"/>
         <source>&amp;Save picture as…</source>
         <translation>Afbeelding op&amp;slaan als…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="334"/>
+        <location filename="../main_window.cpp" line="349"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Cijfers als &amp;tekst kopiëren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="178"/>
+        <location filename="../main_window.cpp" line="182"/>
         <source> input number as words in quenya  </source>
         <translation> voer een getal in Quenya-woorden in  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="445"/>
+        <location filename="../main_window.cpp" line="460"/>
         <source>Quenya numbers in twelves</source>
         <translation>Quenya-getallen in twaalven</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="201"/>
+        <location filename="../main_window.cpp" line="205"/>
         <source>Tengwar numerals</source>
         <translation>Tengwar-cijfers</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="281"/>
+        <location filename="../main_window.cpp" line="297"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>geen geheel getal van −2147483648 tot 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="287"/>
+        <location filename="../main_window.cpp" line="303"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 in grondtal %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="303"/>
+        <location filename="../main_window.cpp" line="319"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 in grondtal %2, minst significante cijfer eerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="317"/>
+        <location filename="../main_window.cpp" line="282"/>
         <source>Unable to write to %1: %2</source>
         <translation>Kan niet schrijven naar %1: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="320"/>
+        <location filename="../main_window.cpp" line="285"/>
+        <source>Unable to create the folder %1</source>
+        <translation>Kan de map %1 niet aanmaken</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="335"/>
         <source>Saved %1</source>
         <translation>%1 opgeslagen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="335"/>
+        <location filename="../main_window.cpp" line="350"/>
         <source>&amp;Help</source>
         <translation>&amp;Hulp</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="357"/>
+        <location filename="../main_window.cpp" line="372"/>
         <source>not recognised: %1</source>
         <translation>niet herkend: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="361"/>
+        <location filename="../main_window.cpp" line="376"/>
         <source>not a number</source>
         <translation>geen getal</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="362"/>
+        <location filename="../main_window.cpp" line="377"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 fout(en)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="435"/>
+        <location filename="../main_window.cpp" line="450"/>
         <source>Copied: %1</source>
         <translation>Gekopieerd: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="445"/>
+        <location filename="../main_window.cpp" line="460"/>
         <source>Quenya numbers in tens</source>
         <translation>Quenya-getallen in tienen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="496"/>
+        <location filename="../main_window.cpp" line="511"/>
         <source>The link was not opened: %1.</source>
         <translation>De link is niet geopend: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="503"/>
+        <location filename="../main_window.cpp" line="518"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (niet geopend: %2)</translation>
     </message>

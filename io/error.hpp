@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The shape of a failure the libraries report: what could not be done, to
+// which file, and the system's reason. No sentence is made here: the window
+// makes one in its language, the command line prints one line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace velkaro {
+
+struct Error {
+  enum class Action : std::uint8_t {
+    kWrite,         // the file could not be written
+    kCreateFolder,  // a folder on the way to it could not be made
+  };
+  Action action = Action::kWrite;
+  std::string path;    // the file (for kCreateFolder, the folder), in UTF-8
+  std::string reason;  // the system's words: "No space left on device"
+  friend bool operator==(const Error&, const Error&) = default;
+};
+
+// A value, or the Error that kept it from being made.
+template <typename T>
+class [[nodiscard]] Result {
+ public:
+  Result(T value) : value_(std::move(value)) {}      // NOLINT: a value converts as it would be returned
+  Result(Error error) : value_(std::move(error)) {}  // NOLINT: likewise a failure
+
+  bool ok() const { return value_.index() == 0; }
+  const T& value() const { return std::get<0>(value_); }
+  const Error& error() const { return std::get<1>(value_); }
+
+ private:
+  std::variant<T, Error> value_;
+};
+
+}  // namespace velkaro
