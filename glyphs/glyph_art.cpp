@@ -241,15 +241,19 @@ QPainterPath MarkInk(Mark mark, bool above, double x) {
   const double dotRow = above ? kDotAbove : kDotBelow;
   QPainterPath strokes;
   switch (mark) {
-    case Mark::None: return {};
-    case Mark::Dot: return Dot(QPointF(x, dotRow));
+    case Mark::None:
+      return {};
+    case Mark::Dot:
+      return Dot(QPointF(x, dotRow));
     case Mark::Line: {
       const double row = above ? kLineAbove : kLineBelow;
       strokes.moveTo(x - kLineHalfLength, row);
       strokes.lineTo(x + kLineHalfLength, row);
       break;
     }
-    case Mark::Ring: strokes.addEllipse(QPointF(x, dotRow), kRingHalfWidth, kRingHalfHeight); break;
+    case Mark::Ring:
+      strokes.addEllipse(QPointF(x, dotRow), kRingHalfWidth, kRingHalfHeight);
+      break;
   }
   return PenInk(strokes);
 }

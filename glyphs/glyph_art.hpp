@@ -25,9 +25,12 @@ struct StripMarks {
 
 constexpr StripMarks MarksOf(GlyphMarks marks) {
   switch (marks) {
-    case GlyphMarks::DotAbove: return {Mark::Dot, Mark::None};
-    case GlyphMarks::DotBelow: return {Mark::None, Mark::Dot};
-    case GlyphMarks::None: break;
+    case GlyphMarks::DotAbove:
+      return {Mark::Dot, Mark::None};
+    case GlyphMarks::DotBelow:
+      return {Mark::None, Mark::Dot};
+    case GlyphMarks::None:
+      break;
   }
   return {};
 }

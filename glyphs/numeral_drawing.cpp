@@ -17,8 +17,8 @@ namespace {
 constexpr std::int64_t kFarPastThePicture = std::int64_t{1} << 24;
 
 // One rendering; `digits` holds it highest first.
-void DrawDigits(std::string_view digits, int& x, int y, const NumeralConventions& conventions,
-                NumeralStripViews strips, const GlyphRanges& ranges, PixelView picture, double ratio) {
+void DrawDigits(std::string_view digits, int& x, int y, const NumeralConventions& conventions, NumeralStripViews strips,
+                const GlyphRanges& ranges, PixelView picture, double ratio) {
   const bool ringed = conventions.ring && digits.size() >= 2;
   for (std::size_t k = 0; k < digits.size(); ++k) {
     const std::size_t i = conventions.highestFirst ? k : digits.size() - 1 - k;
@@ -77,8 +77,8 @@ void DrawNumber(std::string_view digits, bool base12, ConstPixelView strip, cons
   DrawNumerals(digits, base12, {}, {strip, strip}, ranges, picture, ratio);
 }
 
-void DrawNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions,
-                  NumeralStripViews strips, const GlyphRanges& ranges, PixelView picture, double ratio) {
+void DrawNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions, NumeralStripViews strips,
+                  const GlyphRanges& ranges, PixelView picture, double ratio) {
   CheckPictureRatio(ratio);
   for (int row = 0; row < picture.height; ++row) std::fill_n(picture.Row(row), picture.width, kWhitePixel);
   int x = 2;

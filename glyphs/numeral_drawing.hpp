@@ -53,7 +53,7 @@ struct NumeralStripViews {
 
 // DrawNumber in the conventions' order, each rendering's units end from
 // the ringed strip when they ring it; the marks are the strips' own.
-void DrawNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions,
-                  NumeralStripViews strips, const GlyphRanges& ranges, PixelView picture, double ratio = 1);
+void DrawNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions, NumeralStripViews strips,
+                  const GlyphRanges& ranges, PixelView picture, double ratio = 1);
 
 }  // namespace velkaro

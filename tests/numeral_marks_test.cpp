@@ -103,7 +103,8 @@ TEST(NumeralMarks, RingsAndLinesStandClearOfTheGlyphInsideItsColumns) {
       std::vector<bool> inGlyph(static_cast<std::size_t>(strip.width()), false);
       for (const GlyphRange& range : kGlyphRanges) {
         const std::int64_t left = Scaled(range.left, ratio);
-        for (std::int64_t c = left; c < left + Scaled(range.Width(), ratio); ++c) inGlyph[static_cast<std::size_t>(c)] = true;
+        for (std::int64_t c = left; c < left + Scaled(range.Width(), ratio); ++c)
+          inGlyph[static_cast<std::size_t>(c)] = true;
       }
       const auto what = [&] {
         return testing::Message() << "marks " << static_cast<int>(marks.above) << "/" << static_cast<int>(marks.below)
