@@ -20,6 +20,19 @@ TEST(WindowState, EverySettingItShowsIsSavedAsShown) {
   }
 }
 
+TEST(WindowState, TheNumeralsOptionsAreSavedAsShownAndDrawnWithTheMarks) {
+  for (unsigned set = 0; set < kNumeralConventionSets; ++set) {
+    NumeralConventions numerals = ConventionsOfIndex(set);
+    numerals.sign = false;  // no option of the window
+    const bool marked = numerals.marked;
+    numerals.marked = true;
+    WindowState state{"12", true, marked, {}, "minë"};
+    state.numerals = numerals;
+    EXPECT_EQ(StateOf(WithState(Settings(), state)), state) << set;
+    EXPECT_EQ(state.Conventions().Marks(), ConventionsOfIndex(set).Marks()) << set;
+  }
+}
+
 TEST(WindowState, SavingKeepsTheAddressesAndTheNumberFieldSavesItsInteger) {
   Settings settings;
   settings.ProgUrl = "https://example.com/";
