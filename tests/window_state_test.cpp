@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/numeral_option_items.hpp"
 #include "app/window_key.hpp"
 #include "app/window_state.hpp"
 
@@ -30,6 +31,18 @@ TEST(WindowState, TheNumeralsOptionsAreSavedAsShownAndDrawnWithTheMarks) {
     state.numerals = numerals;
     EXPECT_EQ(StateOf(WithState(Settings(), state)), state) << set;
     EXPECT_EQ(state.Conventions().Marks(), ConventionsOfIndex(set).Marks()) << set;
+  }
+}
+
+// The words field's sentences, before translation, say what the command line says.
+TEST(NumeralsFaultTexts, AreTheReadersMessages) {
+  for (const auto& [fault, text] : kNumeralsFaultTexts) {
+    NumeralsReading reading;
+    reading.fault = fault;
+    reading.detail = "x";
+    std::string sentence = text;
+    if (const auto at = sentence.find("%1"); at != std::string::npos) sentence.replace(at, 2, reading.detail);
+    EXPECT_EQ(sentence, NumeralsFaultMessage(reading));
   }
 }
 
