@@ -412,7 +412,7 @@ TEST(LineReader, GivesEveryLineWhateverItsLengthAndTheBlocks) {
     const ScratchFile in(input);
     const ScratchFile out;
     OutputStream pending(out.Fd());
-    LineReader reader(in.Fd(), pending, block);
+    LineReader reader(in.Fd(), pending, '\n', block);
     std::vector<std::string> read;
     while (const auto line = reader.Next()) read.emplace_back(*line);
     EXPECT_EQ(read, lines) << "block " << block;
