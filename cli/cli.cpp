@@ -39,24 +39,26 @@ struct CommandRow {
 
 constexpr std::array<CommandRow, 6> kCommands = {{
     {"spell", kSpell, "[NUMBER | A..B ...]",
-     "prints the Quenya words of each NUMBER, each number of a range A..B, or each\n"
-     "line of standard input. A NUMBER is a whole number from -(2^63 - 1) to\n"
+     "prints the Quenya words of each NUMBER, each number of a range A..B, or\n"
+     "each line of standard input. A NUMBER is a whole number from -(2^63 - 1) to\n"
      "2^63 - 1, or hexadecimal after $, x or 0x (32 bits, as in the window); a\n"
      "negative one is spelled by its magnitude. Put -- before a negative number so\n"
      "that it is not taken for an option.\n"},
     {"read", kRead, "[TEXT ...]",
-     "prints the number that each TEXT, or each line of standard input, spells; a\n"
-     "text with no number word is invalid.\n"},
+     "prints the number that each TEXT, or each line of standard input, spells;\n"
+     "a text with no number word is invalid.\n"},
     {"numerals", kNumerals, "[NUMBER | A..B ...]",
-     "prints the Tengwar numerals of each number as text for Tengwar fonts with the\n"
-     "Free Tengwar Font Project's mapping (U+E070 to U+E07C, dots U+E044 and U+E045).\n"},
+     "prints the Tengwar numerals of each number as text for Tengwar fonts\n"
+     "with the Free Tengwar Font Project's mapping (U+E070 to U+E07C, dots U+E044 and\n"
+     "U+E045).\n"},
     {"draw", kDraw, "NUMBER -o FILE",
-     "writes the Tengwar numerals of NUMBER as the window shows them, as a PNG or in\n"
-     "the format that --format or the file's extension names.\n"},
+     "writes the Tengwar numerals of NUMBER as the window shows them, as a PNG\n"
+     "or in the format that --format or the file's extension names.\n"},
     {"chart", kChart, "[NUMBER | A..B ...] -o FILE",
-     "writes a printable chart: the number, its digits, numerals and words in one cell\n"
-     "for each number (or line of standard input), as a PDF, PNG or SVG.\n"},
-    {"help", kHelp, "[COMMAND]", "prints the usage of COMMAND, or of every command.\n"},
+     "writes a printable chart: the number, its digits, numerals and words in\n"
+     "one cell for each number (or line of standard input), as a PDF, PNG or SVG.\n"},
+    {"help", kHelp, "[COMMAND]",
+     "prints the usage of COMMAND, or of every command.\n"},
 }};
 
 struct OptionRow {
@@ -78,16 +80,16 @@ constexpr unsigned kEveryCommand = kInputCommands | kHelp;
 constexpr std::array<OptionRow, 16> kOtherOptions = {{
     {"base", "", "10|12", "output base (default 12)", kNumberCommands},
     {"tsv", "", "", "print number, digits and words separated by tabs", kSpell},
-    {"json", "", "", "print one JSON object a line: n, base, digits, words, numerals", kSpell},
-    {"json", "", "", "print one JSON object a line: n, errors", kRead},
+    {"json", "", "", "JSON lines: n, base, digits, words, numerals", kSpell},
+    {"json", "", "", "JSON lines: n, errors", kRead},
     {"plain", "", "", "no dots marking the base", kNumerals | kDraw | kChart},
-    {"scale", "", "RATIO", "size of the picture, any ratio from 1 to 4 (default 1)", kDraw},
+    {"scale", "", "RATIO", "picture size, a ratio from 1 to 4 (default 1)", kDraw},
     {"columns", "", "N", "cells in a row (default 4)", kChart},
     {"paper", "", "a4|letter", "the page of a PDF chart (default a4)", kChart},
-    {"format", "", "FORMAT", "png, jpeg, bmp or another that Qt writes (default: the extension, or png)", kDraw},
-    {"format", "", "pdf|png|svg", "the chart's format (default: the extension; needed with -o -)", kChart},
+    {"format", "", "FORMAT", "png, jpeg, bmp, ... (default: the extension, or png)", kDraw},
+    {"format", "", "pdf|png|svg", "default: the extension; needed with -o -", kChart},
     {"output", "o", "FILE", "the file to write; - writes to standard output", kDraw | kChart},
-    {"invalid", "", "MODE", "an invalid input: abort (the default), fail, warn or ignore", kInputCommands},
+    {"invalid", "", "MODE", "invalid inputs: abort (default), fail, warn, ignore", kInputCommands},
     {"zero-terminated", "z", "", "lines of input and output end in NUL, not newline", kRecordCommands},
     {"help", "h", "", "show this help and exit", kEveryCommand},
     {"help", "h", "", "show the usage and exit", kNoCommand},
@@ -116,15 +118,29 @@ std::string OptionColumn(const OptionRow& option) {
   return text;
 }
 
-std::string Synopsis(const CommandRow& command) {
-  std::string line = "velkaro-cli " + std::string(command.name);
+// "velkaro-cli spell [--short] ... [NUMBER | A..B ...]", folded before a
+// word that would pass 79 columns, the next line indented by `indent` and
+// the command's width.
+std::string Synopsis(const CommandRow& command, std::size_t indent) {
+  std::vector<std::string> words;
   for (const OptionRow& option : OptionsOf(command.bit)) {
     if (option.name == "output" || option.name == "help") continue;
-    line += " [--" + std::string(option.name);
-    if (!option.valueName.empty()) line += " " + std::string(option.valueName);
-    line += "]";
+    words.push_back("[--" + std::string(option.name) +
+                    (option.valueName.empty() ? "" : " " + std::string(option.valueName)) + "]");
   }
-  return line + " " + std::string(command.operands);
+  words.emplace_back(command.operands);
+  const std::string start = "velkaro-cli " + std::string(command.name);
+  std::string text = start;
+  std::size_t column = indent + start.size();
+  for (const std::string& word : words) {
+    if (column + 1 + word.size() > 79) {
+      text += "\n" + std::string(indent + start.size(), ' ');
+      column = indent + start.size();
+    }
+    text += " " + word;
+    column += 1 + word.size();
+  }
+  return text;
 }
 
 // A command's summary and its options, whose help starts two spaces past the
@@ -146,7 +162,7 @@ std::string CommandSection(const CommandRow& command) {
 }
 
 std::string CommandUsage(const CommandRow& command) {
-  return "Usage: " + Synopsis(command) + "\n\n" + CommandSection(command);
+  return "Usage: " + Synopsis(command, 7) + "\n\n" + CommandSection(command);
 }
 
 constexpr std::string_view kExitStatus =
@@ -155,7 +171,7 @@ constexpr std::string_view kExitStatus =
 
 std::string UsageText() {
   std::string usage = "Usage:\n";
-  for (const CommandRow& command : kCommands) usage += "  " + Synopsis(command) + "\n";
+  for (const CommandRow& command : kCommands) usage += "  " + Synopsis(command, 2) + "\n";
   usage += "  velkaro-cli --help | --version\n";
   for (const CommandRow& command : kCommands) usage += "\n" + CommandSection(command);
   usage += "\n" + OptionLines(kNoCommand);
@@ -682,6 +698,10 @@ int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out,
 int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, std::ostream& err,
         PictureRunner pictures) {
   const Invocation invocation = Parse(arguments);
+  if (invocation.IsSet("help")) {
+    out.Append(invocation.command ? CommandUsage(*invocation.command) : UsageText());
+    return 0;
+  }
   if (invocation.command && invocation.command->bit == kHelp) {
     if (invocation.inputs.size() > 1) throw UsageError{"help takes one COMMAND"};
     if (invocation.inputs.empty()) {
@@ -691,10 +711,6 @@ int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, 
     } else {
       throw UsageError{"unknown command '" + invocation.inputs.front() + "'"};
     }
-    return 0;
-  }
-  if (invocation.IsSet("help")) {
-    out.Append(invocation.command ? CommandUsage(*invocation.command) : UsageText());
     return 0;
   }
   if (invocation.IsSet("version")) {
