@@ -10,12 +10,15 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <sstream>
@@ -365,6 +368,114 @@ TEST(CliDraw, BadUsage) {
         QStringList{"draw", "--tsv", "1", "-o", "x.png"}, QStringList{"spell", "--plain", "1"}}) {
     EXPECT_EQ(Cli(arguments).status, 2) << arguments.join(' ').toStdString();
   }
+}
+
+TEST(CliDraw, WritesTheFormatItsOptionOrItsExtensionNames) {
+  QTemporaryDir dir;
+  const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
+  const struct {
+    QStringList arguments;
+    QString file;
+    QByteArray format;  // as QImageReader names it
+  } cases[] = {
+      {{"draw", "12", "-o"}, "n.png", "png"},
+      {{"draw", "12", "-o"}, "n.BMP", "bmp"},
+      {{"draw", "12", "-o"}, "n.jpg", "jpeg"},
+      {{"draw", "12", "--format", "bmp", "-o"}, "n.picture", "bmp"},
+      {{"draw", "12", "-o"}, "no-extension", "png"},
+  };
+  for (const auto& c : cases) {
+    if (!writable.contains(c.format)) continue;  // what Qt's writer supports here
+    const QString path = dir.filePath(c.file);
+    const CliRun run = Cli(c.arguments + QStringList{path});
+    ASSERT_EQ(run.status, 0) << run.err;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    EXPECT_EQ(reader.format(), c.format) << c.file.toStdString();
+    const QImage picture = reader.read().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture.size(), NumeralPicture("10", true, true).size()) << c.file.toStdString();
+    if (c.format != "jpeg") {
+      EXPECT_EQ(picture, NumeralPicture("10", true, true)) << c.file.toStdString();  // JPEG is lossy
+    }
+  }
+  // An extension that names no format is refused with the list, and no file is left; a --format too.
+  const CliRun unknown = Cli({"draw", "12", "-o", dir.filePath("n.xyz")});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_NE(unknown.err.find("the formats are "), std::string::npos) << unknown.err;
+  EXPECT_NE(unknown.err.find("png"), std::string::npos) << unknown.err;
+  EXPECT_FALSE(QFile::exists(dir.filePath("n.xyz")));
+  EXPECT_EQ(Cli({"draw", "12", "--format", "nope", "-o", dir.filePath("n.png")}).status, 2);
+}
+
+TEST(CliDraw, NumeralsThatTheWindowWouldCutGetAWiderPicture) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("n.png");
+  for (const auto& [number, base12] : {std::pair{"9223372036854775807", false}, std::pair{"9223372036854775807", true},
+                                       std::pair{"1999999999", false}}) {
+    ASSERT_EQ(Cli({"draw", "--base", base12 ? "12" : "10", number, "-o", path}).status, 0);
+    const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+    const std::string digits = DigitsInBase(std::stoull(number), base12 ? OutputBase::Duodecimal : OutputBase::Decimal);
+    EXPECT_GT(picture.width(), kPictureWidth) << number;
+    EXPECT_EQ(picture, NumeralPicture(digits, base12, true, 1, NumeralsPictureWidth(digits, base12))) << number;
+    // The last column is white: nothing was cut.
+    for (int y = 0; y < picture.height(); ++y) ASSERT_EQ(picture.pixel(picture.width() - 1, y), 0xffffffffu) << number;
+  }
+  ASSERT_EQ(Cli({"draw", "2147483647", "-o", path}).status, 0);
+  EXPECT_EQ(QImage(path).width(), kPictureWidth) << "a number the window shows whole keeps its picture";
+}
+
+TEST(CliPictures, AnInvalidInputHasItsPlace) {
+  QTemporaryDir dir;
+  const QString png = dir.filePath("n.png");
+  const CliRun draw = Cli({"draw", "--invalid=fail", "12x", "-o", png});
+  EXPECT_EQ(draw.status, 2);
+  EXPECT_EQ(draw.err, "velkaro-cli: invalid number: '12x'\n");
+  EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), NumeralPicture("", true, true));
+  EXPECT_EQ(Cli({"draw", "12x", "-o", dir.filePath("m.png")}).status, 2);
+  EXPECT_FALSE(QFile::exists(dir.filePath("m.png"))) << "abort draws nothing";
+  const QString svg = dir.filePath("c.svg");
+  const CliRun chart = Cli({"chart", "--invalid=warn", "1", "zzqq", "3", "-o", svg});
+  EXPECT_EQ(chart.status, 0) << chart.err;
+  QFile file(svg);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  EXPECT_TRUE(text.contains("zzqq") && text.contains("neldë"));
+}
+
+TEST(CliChart, WritesToStandardOutputInTheFormatItNames) {
+  const CliRun svg = Cli({"chart", "1..3", "--format", "svg", "-o", "-"});
+  EXPECT_EQ(svg.status, 0) << svg.err;
+  EXPECT_NE(svg.out.find("<svg"), std::string::npos);
+  const CliRun pdf = Cli({"chart", "1", "--format=pdf", "-o", "-"});
+  EXPECT_EQ(pdf.status, 0) << pdf.err;
+  EXPECT_EQ(pdf.out.rfind("%PDF-", 0), 0u);
+  const CliRun png = Cli({"chart", "1", "--format=PNG", "-o", "-"});
+  EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(png.out)).width(), 2 * 595);
+  const CliRun none = Cli({"chart", "1", "-o", "-"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, "velkaro-cli: chart -o - needs --format pdf, png or svg\n");
+  EXPECT_EQ(Cli({"chart", "1", "--format", "gif", "-o", "-"}).status, 2);
+}
+
+TEST(CliPictures, WriteNoBinaryToATerminal) {
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  const int screen = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+  ASSERT_GE(screen, 0);
+  for (const auto& [arguments, message] :
+       {std::pair{QStringList{"draw", "5", "-o", "-"}, "velkaro-cli: not writing a PNG to a terminal; use -o FILE\n"},
+        std::pair{QStringList{"draw", "5", "--format", "bmp", "-o", "-"},
+                  "velkaro-cli: not writing a BMP to a terminal; use -o FILE\n"},
+        std::pair{QStringList{"chart", "5", "--format", "pdf", "-o", "-"},
+                  "velkaro-cli: not writing a PDF to a terminal; use -o FILE\n"}}) {
+    const CliRun run = CliTo(screen, arguments);
+    EXPECT_EQ(run.status, 1) << arguments.join(' ').toStdString();
+    EXPECT_EQ(run.err, message);
+  }
+  close(screen);
+  close(terminal);
 }
 
 // A scratch folder with the special files that writing must never replace.
