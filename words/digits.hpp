@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace velkaro {
 
@@ -47,6 +48,21 @@ inline constexpr std::array<std::uint64_t, 9> kPowersOfTen = [] {
   return powers;
 }();
 static_assert(kLastCharacters[2] == 0xFFFF000000000000u && kLastCharacters[8] == ~std::uint64_t{0});
+
+inline constexpr std::uint64_t kNotPlainDigits = ~std::uint64_t{0};
+
+// The value of a text of 8 to 16 decimal digits and nothing else, read as
+// two overlapping words, the first eight and the last eight (whose first
+// characters count as zeros); kNotPlainDigits for any other text.
+inline std::uint64_t ValueOfPlainDigits(std::string_view text) {
+  if (text.size() < 8 || text.size() > 16) return kNotPlainDigits;
+  const std::size_t extra = text.size() - 8;
+  const std::uint64_t head = EightCharacters(text.data());
+  const std::uint64_t tail =
+      (EightCharacters(text.data() + extra) & kLastCharacters[extra]) | (0x3030303030303030u & ~kLastCharacters[extra]);
+  if (!AreEightDigits(head) || !AreEightDigits(tail)) return kNotPlainDigits;
+  return std::uint64_t{ValueOfEightDigits(head)} * kPowersOfTen[extra] + ValueOfEightDigits(tail);
+}
 
 static_assert(AreEightDigits(0x3930313233343536u) && !AreEightDigits(0x3A30313233343536u) &&
               !AreEightDigits(0x2F30313233343536u));

@@ -113,14 +113,19 @@ auto WithMadeWords(std::string_view digits, const CountingSystem& system, const 
   return finish(FillSlots(digits, options, fromTableOrMade, slots.data()));
 }
 
+// SpellNumberDigits past kShortDigits: out of line, so that the short
+// numbers' path stays as small as it was.
+[[gnu::noinline]] std::size_t SpellLongNumberDigits(std::string_view digits, const CountingSystem& system,
+                                                    const SpellOptions& options, char* out) {
+  if (digits.size() > kNumberDigits) throw std::length_error("SpellNumberDigits takes at most 20 digits");
+  return WithMadeWords(digits, system, options, [&](PhraseList list) { return ComposeAt(list, options.HiFirst, out); });
+}
+
 }  // namespace
 
 std::size_t SpellNumberDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options,
                               char* out) {
-  if (digits.size() > kShortDigits) [[unlikely]] {
-    if (digits.size() > kNumberDigits) throw std::length_error("SpellNumberDigits takes at most 20 digits");
-    return WithMadeWords(digits, system, options, [&](PhraseList list) { return ComposeAt(list, options.HiFirst, out); });
-  }
+  if (digits.size() > kShortDigits) [[unlikely]] return SpellLongNumberDigits(digits, system, options, out);
   const ResolvedPlaces& resolved = system.resolved[CombinationOf(options)];
   std::array<const FixedWord*, kSlotsOnStack> slots;  // written before it is read
   const auto fromTable = [&resolved](std::size_t exponent, std::uint8_t value) -> const FixedWord& {

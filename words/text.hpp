@@ -40,20 +40,11 @@ std::uint32_t NumberFieldValueOfText(std::string_view typed);
 
 // What the number field shows after reading a typed text: the magnitude of
 // the trimmed text's integer, 0 when the text is not an integer. Eight to
-// ten plain digits, nearly every line of a stream of numbers, are read here
-// in line: two overlapping words, without the general reader's steps.
+// sixteen plain digits, nearly every line of a stream of numbers, are read
+// here in line, without the general reader's steps.
 inline std::uint32_t NumberFieldValue(std::string_view typed) {
-  if (typed.size() >= 8 && typed.size() <= 10) {
-    // The second word keeps only the digits after the first eight, with
-    // zeros before them: no division by a scale known only at run time.
-    const std::size_t extra = typed.size() - 8;
-    const std::uint64_t head = EightCharacters(typed.data());
-    const std::uint64_t tail = (EightCharacters(typed.data() + extra) & kLastCharacters[extra]) |
-                               (0x3030303030303030u & ~kLastCharacters[extra]);
-    if (AreEightDigits(head) && AreEightDigits(tail)) {
-      const std::uint64_t value = std::uint64_t{ValueOfEightDigits(head)} * kPowersOfTen[extra] + ValueOfEightDigits(tail);
-      return value <= std::numeric_limits<std::int32_t>::max() ? static_cast<std::uint32_t>(value) : 0;
-    }
+  if (const std::uint64_t value = ValueOfPlainDigits(typed); value != kNotPlainDigits) {
+    return value <= std::numeric_limits<std::int32_t>::max() ? static_cast<std::uint32_t>(value) : 0;
   }
   return detail::NumberFieldValueOfText(typed);
 }
@@ -70,17 +61,10 @@ std::int64_t WholeNumberOfTrimmedText(std::string_view text);
 }
 
 // Eight to sixteen plain digits, nearly every line of a stream, are read
-// here in line, as NumberFieldValue reads them.
+// here in line.
 inline std::int64_t WholeNumberOfText(std::string_view typed) {
-  if (typed.size() >= 8 && typed.size() <= 16) {
-    const std::size_t extra = typed.size() - 8;
-    const std::uint64_t head = EightCharacters(typed.data());
-    const std::uint64_t tailMask = kLastCharacters[extra];
-    const std::uint64_t tail = (EightCharacters(typed.data() + extra) & tailMask) | (0x3030303030303030u & ~tailMask);
-    if (AreEightDigits(head) && AreEightDigits(tail)) {
-      return static_cast<std::int64_t>(std::uint64_t{ValueOfEightDigits(head)} * kPowersOfTen[extra] +
-                                       ValueOfEightDigits(tail));
-    }
+  if (const std::uint64_t value = ValueOfPlainDigits(typed); value != kNotPlainDigits) {
+    return static_cast<std::int64_t>(value);
   }
   return detail::WholeNumberOfTrimmedText(Trim(typed));
 }
