@@ -301,7 +301,13 @@ Scan ScanArguments(const std::vector<std::string>& arguments, const std::vector<
 // only among them.
 Invocation Parse(const std::vector<std::string>& arguments) {
   const std::vector<OptionRow> every = AllOptions();
-  const Scan first = ScanArguments(arguments, every, [](const std::string&, std::string_view) {}, true);
+  // One row a name, so that a shortened name is never ambiguous between a name's own rows.
+  std::vector<OptionRow> named;
+  for (const OptionRow& row : every) {
+    const auto same = [&row](const OptionRow& other) { return other.name == row.name; };
+    if (std::none_of(named.begin(), named.end(), same)) named.push_back(row);
+  }
+  const Scan first = ScanArguments(arguments, named, [](const std::string&, std::string_view) {}, true);
   Invocation invocation;
   if (!first.operands.empty()) {
     invocation.command = CommandNamed(first.operands.front());

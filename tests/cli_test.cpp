@@ -455,6 +455,10 @@ TEST(CliChart, WritesToStandardOutputInTheFormatItNames) {
   EXPECT_EQ(none.status, 2);
   EXPECT_EQ(none.err, "velkaro-cli: chart -o - needs --format pdf, png or svg\n");
   EXPECT_EQ(Cli({"chart", "1", "--format", "gif", "-o", "-"}).status, 2);
+  // Options before the command, shortened: "--for" is --format of draw and of chart alike, and "svg" its value.
+  const CliRun before = Cli({"--for", "svg", "chart", "1", "-o", "-"});
+  EXPECT_EQ(before.status, 0) << before.err;
+  EXPECT_NE(before.out.find("<svg"), std::string::npos);
 }
 
 TEST(CliPictures, WriteNoBinaryToATerminal) {
