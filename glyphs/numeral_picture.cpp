@@ -70,9 +70,9 @@ GlyphStrips BuiltInStrips(double ratio) {
   return {BuiltInStrip(ratio, false, false), BuiltInStrip(ratio, false, true), BuiltInStrip(ratio, true, true)};
 }
 
-QImage BlankPicture(double ratio) {
+QImage BlankPicture(double ratio, int width) {
   CheckPictureRatio(ratio);
-  QImage picture(static_cast<int>(Scaled(kPictureWidth, ratio)), static_cast<int>(Scaled(kPictureHeight, ratio)),
+  QImage picture(static_cast<int>(Scaled(width, ratio)), static_cast<int>(Scaled(kPictureHeight, ratio)),
                  kFormat);
   picture.fill(Qt::white);
   return picture;
@@ -83,8 +83,8 @@ void DrawNumber(std::string_view digits, bool base12, bool marked, const GlyphSt
   DrawNumber(digits, base12, ViewOf(strips.For(base12, marked)), ranges, ViewOf(picture), ratio);
 }
 
-QImage NumeralPicture(std::string_view digits, bool base12, bool marked, qreal ratio) {
-  QImage picture = BlankPicture(ratio);
+QImage NumeralPicture(std::string_view digits, bool base12, bool marked, qreal ratio, int width) {
+  QImage picture = BlankPicture(ratio, width);
   DrawNumber(digits, base12, ViewOf(BuiltInStrip(ratio, base12, marked)), kGlyphRanges, ViewOf(picture), ratio);
   picture.setDevicePixelRatio(ratio);
   return picture;
