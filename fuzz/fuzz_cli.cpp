@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // velkaro-cli's RunCli in process, with random commands, options, arguments
 // and standard input: exit status 0, 1 or 2 only, and with --invalid=fail or
 // warn as many lines of output as lines of standard input.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text the page shows in the reader's language, by the name the page
 // gives it. WINDOW: the window's own caption, in the window's context, so its
 // translations come from app/translations as they are. QT_TRANSLATE_NOOP: the

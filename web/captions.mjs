@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's captions in every language the window speaks, read at build time
 // from the Qt Linguist files: the window's (app/translations/velkaro_<language>.ts)
 // for the window's captions, the page's own (web/translations/velkaro_web_<language>.ts)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes what makes the page installable and usable offline when served, beside
 // it in the output folder: the web app manifest, its icons from the project's
 // icon set, and the service worker that keeps them all.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keeps the page, its manifest and its icons, so that the page installs and
 // opens with no network. The build names the cache after what it holds and
 // lists the files; a new build is a new cache, and the old one goes.

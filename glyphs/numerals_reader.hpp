@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Reading Tengwar numerals back into a number, in any of the conventions
+// the writer knows, from text in the Free Tengwar Font Project's mapping.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "glyphs/numeral_conventions.hpp"
+
+namespace velkaro {
+
+// What a text of numerals cannot say for itself: the base of unmarked
+// digits, and the order of a rendering without a ring.
+struct NumeralsReadingHints {
+  bool base12 = true;
+  bool highestFirst = false;
+};
+
+// Why a text is no number, in the order the reader looks for it.
+enum class NumeralsFault {
+  None,
+  NoNumerals,            // empty, or only a sign
+  NotANumeral,           // a character that is no numeral, mark, sign or space
+  SignInside,            // "-" anywhere but at the start
+  MarkWithoutDigit,      // a mark or ring before any digit, or a second one on a digit
+  BothBases,             // marks above (base 10) and below (base 12)
+  TwoRings,              // in one rendering
+  RingInside,            // on neither end of its rendering
+  NotADecimalDigit,      // ten, eleven or the sign for twelve, in base 10
+  TwoTwelveSigns,        // in one rendering
+  TwelveSignOutOfPlace,  // neither first nor second from the units
+  TooLarge,              // past 2^64 - 1
+  RenderingsDisagree,
+};
+
+struct NumeralsReading {
+  NumeralsFault fault = NumeralsFault::None;
+  std::string detail;  // the character that is no numeral, or the numbers that disagree
+  std::uint64_t magnitude = 0;
+  bool negative = false;  // never for 0
+  bool base12 = true;
+  // As read: the marks, the ring, the order (from a ring, or the hint) and the sign.
+  NumeralConventions conventions;
+  bool Valid() const { return fault == NumeralsFault::None; }
+};
+
+// Renderings separated by spaces (ASCII blanks), each numeral followed by
+// at most one ring and one mark in either order, a leading "-" for a
+// negative number. Dots or lines above mean base 10, below base 12; the
+// ring marks the units end of its rendering; the sign for twelve is a
+// twelves digit of 1, after the units digit if there is one. Every
+// rendering must give the same number.
+NumeralsReading ReadNumerals(std::string_view text, const NumeralsReadingHints& hints = {});
+
+// What is wrong, in a few words: "two rings in one rendering".
+std::string NumeralsFaultMessage(const NumeralsReading& reading);
+
+// Whether the text holds a numeral, a mark or the ring: what to read as
+// numerals rather than words.
+bool HoldsNumerals(std::string_view text);
+
+}  // namespace velkaro
