@@ -110,7 +110,7 @@ class LineReader {
 #if defined(__SSE2__)
     if (size >= 16) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
-      const auto newlines = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(delimiter_))));
+      const auto newlines = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, delimiters_)));
       if (newlines != 0) return static_cast<std::size_t>(std::countr_zero(newlines));
     }
 #else
@@ -134,6 +134,9 @@ class LineReader {
   int fd_;
   OutputStream& pending_;
   char delimiter_;
+#if defined(__SSE2__)
+  __m128i delimiters_ = _mm_set1_epi8(delimiter_);  // one in each byte, for the vector compare
+#endif
   std::size_t lines_ = 0;
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_;
