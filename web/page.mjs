@@ -36,10 +36,14 @@ const arg = (text, ...args) => text.replace(/%([1-9])/g, (whole, n) => (n <= arg
 
 // A caption's accelerator follows "&", as in the window's captions; "&&" is a plain "&".
 function mnemonic(caption) {
-  const at = caption.search(/&[^&]/);
-  const plain = (text) => text.replaceAll('&&', '&');
-  if (at < 0) return { before: plain(caption), key: '', after: '' };
-  return { before: plain(caption.slice(0, at)), key: caption[at + 1], after: plain(caption.slice(at + 2)) };
+  const parts = { before: '', key: '', after: '' };
+  for (let i = 0; i < caption.length; ++i) {
+    const escaped = caption[i] === '&' && i + 1 < caption.length;
+    if (escaped) ++i;
+    if (escaped && caption[i] !== '&' && !parts.key) parts.key = caption[i];
+    else parts[parts.key ? 'after' : 'before'] += caption[i];
+  }
+  return parts;
 }
 const withoutMnemonic = (caption) => { const { before, key, after } = mnemonic(caption); return before + key + after; };
 
