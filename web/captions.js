@@ -5,8 +5,10 @@
 // Every text the page shows in the reader's language, by the name the page
 // gives it. WINDOW: the window's own caption, in the window's context, so its
 // translations come from app/translations as they are. QT_TRANSLATE_NOOP: the
-// page's own texts, which lupdate reads from this file into web/translations.
-// A plain script, not a module, so that lupdate can parse it.
+// page's own texts, which lupdate reads from this file into web/translations:
+//   /usr/lib/qt6/bin/lupdate web/captions.js -no-obsolete -ts web/translations/velkaro_web_*.ts
+// then Qt Linguist translates them. A plain script, not a module, so that lupdate can parse it.
+// "&" marks a caption's accelerator, as in the window's.
 ({
   numberGroup: WINDOW(' input whole numbers base 10 '),
   wordsGroup: WINDOW(' input number as words in quenya  '),

@@ -40,10 +40,14 @@ const arg = (text, ...args) => text.replace(/%([1-9])/g, (whole, n) => (n <= arg
 
 // A caption's accelerator follows "&", as in the window's captions; "&&" is a plain "&".
 function mnemonic(caption) {
-  const at = caption.search(/&[^&]/);
-  const plain = (text) => text.replaceAll('&&', '&');
-  if (at < 0) return { before: plain(caption), key: '', after: '' };
-  return { before: plain(caption.slice(0, at)), key: caption[at + 1], after: plain(caption.slice(at + 2)) };
+  const parts = { before: '', key: '', after: '' };
+  for (let i = 0; i < caption.length; ++i) {
+    const escaped = caption[i] === '&' && i + 1 < caption.length;
+    if (escaped) ++i;
+    if (escaped && caption[i] !== '&' && !parts.key) parts.key = caption[i];
+    else parts[parts.key ? 'after' : 'before'] += caption[i];
+  }
+  return parts;
 }
 const withoutMnemonic = (caption) => { const { before, key, after } = mnemonic(caption); return before + key + after; };
 
@@ -75,7 +79,9 @@ function showLanguage() {
 // Each language named in itself.
 for (const code of languages) {
   const name = new Intl.DisplayNames([code], { type: 'language' }).of(code);
-  $('language').add(new Option(name.charAt(0).toLocaleUpperCase(code) + name.slice(1), code));
+  const option = new Option(name.charAt(0).toLocaleUpperCase(code) + name.slice(1), code);
+  option.lang = code;
+  $('language').add(option);
 }
 try { chosenLanguage = JSON.parse(localStorage.getItem(stored))?.language ?? null; } catch { /* unreadable: the browser's */ }
 language = languages.includes(chosenLanguage) ? chosenLanguage : browserLanguage();
@@ -107,6 +113,16 @@ canvas.width = call('velkaro_picture_width', 'number', ratio);
 canvas.height = call('velkaro_picture_height', 'number', ratio);
 const context = canvas.getContext('2d');
 let shown = { digits: '1', base12: true, marked: true };
+
+// The notice line: the base, or for a while what was just done.
+const noticeTime = 3000;
+let noticeTimer = 0;
+const showBaseNotice = () => { $('footerLabel').textContent = tr(shown.base12 ? 'twelves' : 'tens'); };
+function showNotice(notice) {
+  $('footerLabel').textContent = notice;
+  clearTimeout(noticeTimer);
+  noticeTimer = setTimeout(() => { noticeTimer = 0; showBaseNotice(); }, noticeTime);
+}
 
 function showQuenya() {
   const base12 = $('rb12').checked;
@@ -147,16 +163,6 @@ function showNumber() {
   const unknown = call('velkaro_unknown_words', 'string', $('edQuenya').value);
   $('edQuenya').title = unknown ? arg(tr('notRecognised'), unknown) : '';
   save();
-}
-
-// The notice line: the base, or for a while what was just done.
-const noticeTime = 3000;
-let noticeTimer = 0;
-const showBaseNotice = () => { $('footerLabel').textContent = tr(shown.base12 ? 'twelves' : 'tens'); };
-function showNotice(notice) {
-  $('footerLabel').textContent = notice;
-  clearTimeout(noticeTimer);
-  noticeTimer = setTimeout(() => { noticeTimer = 0; showBaseNotice(); }, noticeTime);
 }
 
 function save() {

@@ -39,6 +39,12 @@ try {
   assert.deepEqual([await text('edNumber'), await text('lbBase'), await text('lbQuenya'), await text('lbNumber')],
     ['1', '1', 'minë', '1']);
   assert.equal(await focused(), 'edNumber');
+  // The numerals' card sits in its group as in the window: 8 px from its sides and foot, 3 px under diacritics.
+  assert.deepEqual(await page.$eval('#imgNumber', (card) => {
+    const [box, group, above] = [card, card.closest('fieldset'), document.getElementById('cbDiacritics').labels[0]]
+      .map((e) => e.getBoundingClientRect());
+    return [box.left - group.left, group.right - box.right, group.bottom - box.bottom, box.top - above.bottom];
+  }), [8, 8, 8, 3]);
 
   // Number, Enter: digits and words; the field shows the number read.
   await page.$eval('#edNumber', (e) => { e.value = ''; });
