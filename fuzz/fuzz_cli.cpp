@@ -117,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Standard input alone, and no help instead of the work ("--h" is --help where no --hi-first competes).
   const bool linesOnly = (command == "spell" || command == "read" || command == "numerals") &&
                          arguments.size() == 2 + static_cast<std::size_t>(options) && !has("--invalid") &&
+                         !has("--base") && !has("--scale") && !has("-o") && !has("-zo") &&  // each takes the next word
                          !has("--") && !has("-") && !has("x.pdf") && !has("--help") && !has("-h") &&
                          !has("--h") && !has("--version");
   if (aligned && linesOnly && OnlyInvalidLines(err.str()) && status != 1) {
