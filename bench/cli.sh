@@ -20,6 +20,7 @@ awk 'BEGIN { srand(1); for (i = 0; i < 2000000; i++) printf "%d\n", int(rand() *
 awk 'BEGIN { srand(2); for (i = 0; i < 2000000; i++) printf "%d\n", int(rand() * 2147483648) }' >"$work/small"
 "$cli" spell <"$work/small" >"$work/words"
 "$cli" numerals <"$work/numbers" >"$work/numerals"
+"$cli" spell <"$work/numbers" >"$work/spelled"
 
 # Runs the shell command $1 once and prints its wall time in microseconds.
 # The clock is bash's own: a `date` process at each end would add its start
@@ -59,10 +60,16 @@ compare() {
 echo "medians of $pairs alternating pairs, ms (lowest-highest); ratio = peer / velkaro-cli"
 compare "spell, 2M lines, into /dev/null" "'$cli' spell <'$work/numbers' >/dev/null" \
   "'$build/bench/icu_spellout' <'$work/numbers' >/dev/null"
+compare "spell, 2M lines (peer: cat of its output)" "'$cli' spell <'$work/numbers' >/dev/null" \
+  "cat '$work/spelled' >/dev/null"
 compare "spell, 2M lines, through a pipe" "cat '$work/numbers' | '$cli' spell | cat >/dev/null" \
   "cat '$work/numbers' | '$build/bench/icu_spellout' | cat >/dev/null"
+compare "spell --json, 2M lines (peer: plain spell)" "'$cli' spell --json <'$work/numbers' >/dev/null" \
+  "'$cli' spell <'$work/numbers' >/dev/null"
 compare "read, $(($(stat -c %s "$work/words") / 1000000)) MB of words, into /dev/null (peer: cat)" \
   "'$cli' read <'$work/words' >/dev/null" "cat '$work/words' >/dev/null"
+compare "read --json, the same (peer: plain read)" "'$cli' read --json <'$work/words' >/dev/null" \
+  "'$cli' read <'$work/words' >/dev/null"
 compare "numerals, 2M lines (peer: cat of its output)" "'$cli' numerals <'$work/numbers' >/dev/null" \
   "cat '$work/numerals' >/dev/null"
 compare "spell 5, one process (peer: QtCore, one line)" "'$cli' spell 5 >/dev/null" \

@@ -51,7 +51,7 @@ try {
       await page.$eval('#edNumber', (e) => { e.value = '2023'; });
       await page.keyboard.press('Enter');
       await page.setViewport({ width: 320, height: 440 });
-      await page.screenshot({ path: screenshot });
+      await page.screenshot({ path: screenshot, fullPage: true });
     }
     // WordsBase12 in WebAssembly, in ns per call.
     figures.wasm.push(await page.evaluate(async (source, wasm) => {

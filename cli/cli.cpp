@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,14 @@
 #include "words/spell_number.hpp"
 #include "words/switches.hpp"
 #include "words/text.hpp"
+#include "words/word_tables.hpp"
 
 namespace velkaro {
 namespace {
 
-enum Command : unsigned { kSpell = 1, kRead = 2, kNumerals = 4, kDraw = 8, kChart = 16 };
+enum Command : unsigned { kSpell = 1, kRead = 2, kNumerals = 4, kDraw = 8, kChart = 16, kHelp = 32 };
+// The options of a command line without a command (--help, --version).
+constexpr unsigned kNoCommand = 64;
 
 struct CommandRow {
   std::string_view name;
@@ -37,20 +41,28 @@ struct CommandRow {
   std::string_view summary;  // lines of the help text, each ending in a newline
 };
 
-constexpr std::array<CommandRow, 5> kCommands = {{
+constexpr std::array<CommandRow, 6> kCommands = {{
     {"spell", kSpell, "[NUMBER | A..B ...]",
-     "prints the Quenya words of each NUMBER, each number of a range A..B, or each\n"
-     "line of standard input. Numbers are read as the window's number field reads\n"
-     "them: decimal, or hexadecimal after $, x or 0x; the sign is dropped; anything\n"
-     "else is 0. Put -- before a negative number so that it is not taken for an option.\n"},
-    {"read", kRead, "[TEXT ...]", "prints the number that each TEXT, or each line of standard input, spells.\n"},
+     "prints the Quenya words of each NUMBER, each number of a range A..B, or\n"
+     "each line of standard input. A NUMBER is a whole number from -(2^63 - 1) to\n"
+     "2^63 - 1, or hexadecimal after $, x or 0x (32 bits, as in the window); a\n"
+     "negative one is spelled by its magnitude. Put -- before a negative number so\n"
+     "that it is not taken for an option.\n"},
+    {"read", kRead, "[TEXT ...]",
+     "prints the number that each TEXT, or each line of standard input, spells;\n"
+     "a text with no number word is invalid.\n"},
     {"numerals", kNumerals, "[NUMBER | A..B ...]",
-     "prints the Tengwar numerals of each number as text for Tengwar fonts with the\n"
-     "Free Tengwar Font Project's mapping (U+E070 to U+E07C, dots U+E044 and U+E045).\n"},
-    {"draw", kDraw, "NUMBER -o FILE.png", "writes the Tengwar numerals of NUMBER as the window shows them, as a PNG.\n"},
-    {"chart", kChart, "NUMBER | A..B ... -o FILE.pdf|FILE.png|FILE.svg",
-     "writes a printable chart: the number, its digits, numerals and words in one cell\n"
-     "for each number, in the format the file's extension names.\n"},
+     "prints the Tengwar numerals of each number as text for Tengwar fonts\n"
+     "with the Free Tengwar Font Project's mapping (U+E070 to U+E07C, dots U+E044 and\n"
+     "U+E045).\n"},
+    {"draw", kDraw, "NUMBER -o FILE",
+     "writes the Tengwar numerals of NUMBER as the window shows them, as a PNG\n"
+     "or in the format that --format or the file's extension names.\n"},
+    {"chart", kChart, "[NUMBER | A..B ...] -o FILE",
+     "writes a printable chart: the number, its digits, numerals and words in\n"
+     "one cell for each number (or line of standard input), as a PDF, PNG or SVG.\n"},
+    {"help", kHelp, "[COMMAND]",
+     "prints the usage of COMMAND, or of every command.\n"},
 }};
 
 struct OptionRow {
@@ -61,18 +73,31 @@ struct OptionRow {
   unsigned commands;
 };
 
-constexpr unsigned kEveryNumberCommand = kSpell | kNumerals | kDraw | kChart;
+constexpr unsigned kNumberCommands = kSpell | kNumerals | kDraw | kChart;
+constexpr unsigned kInputCommands = kNumberCommands | kRead;
+// The commands whose input and output are records, one a line.
+constexpr unsigned kRecordCommands = kSpell | kRead | kNumerals | kChart;
+constexpr unsigned kEveryCommand = kInputCommands | kHelp;
 
-// The options besides the six switches, which come from their own table.
-constexpr std::array<OptionRow, 8> kOtherOptions = {{
-    {"base", "", "10|12", "output base (default 12)", kEveryNumberCommand},
+// The options besides the six switches, which come from their own table. A
+// name may have one row for some commands and another for others.
+constexpr std::array<OptionRow, 16> kOtherOptions = {{
+    {"base", "", "10|12", "output base (default 12)", kNumberCommands},
     {"tsv", "", "", "print number, digits and words separated by tabs", kSpell},
-    {"json", "", "", "print one JSON object a line: n, base, digits, words, numerals", kSpell},
+    {"json", "", "", "JSON lines: n, base, digits, words, numerals", kSpell},
+    {"json", "", "", "JSON lines: n, errors", kRead},
     {"plain", "", "", "no dots marking the base", kNumerals | kDraw | kChart},
-    {"scale", "", "RATIO", "size of the picture, any ratio from 1 to 4 (default 1)", kDraw},
+    {"scale", "", "RATIO", "picture size, a ratio from 1 to 4 (default 1)", kDraw},
     {"columns", "", "N", "cells in a row (default 4)", kChart},
     {"paper", "", "a4|letter", "the page of a PDF chart (default a4)", kChart},
+    {"format", "", "FORMAT", "png, jpeg, bmp, ... (default: the extension, or png)", kDraw},
+    {"format", "", "pdf|png|svg", "default: the extension; needed with -o -", kChart},
     {"output", "o", "FILE", "the file to write; - writes to standard output", kDraw | kChart},
+    {"invalid", "", "MODE", "invalid inputs: abort (default), fail, warn, ignore", kInputCommands},
+    {"zero-terminated", "z", "", "lines of input and output end in NUL, not newline", kRecordCommands},
+    {"help", "h", "", "show this help and exit", kEveryCommand},
+    {"help", "h", "", "show the usage and exit", kNoCommand},
+    {"version", "", "", "show the version and exit", kNoCommand},
 }};
 
 std::vector<OptionRow> AllOptions() {
@@ -82,32 +107,79 @@ std::vector<OptionRow> AllOptions() {
   return options;
 }
 
+// The options of a command, or of a command line without one.
+std::vector<OptionRow> OptionsOf(unsigned command) {
+  std::vector<OptionRow> options = AllOptions();
+  std::erase_if(options, [command](const OptionRow& option) { return !(option.commands & command); });
+  return options;
+}
+
+// "-o, --output FILE" or "    --base 10|12": the first column of the help.
+std::string OptionColumn(const OptionRow& option) {
+  std::string text = option.shortName.empty() ? "    " : "-" + std::string(option.shortName) + ", ";
+  text += "--" + std::string(option.name);
+  if (!option.valueName.empty()) text += " " + std::string(option.valueName);
+  return text;
+}
+
+// "velkaro-cli spell [--short] ... [NUMBER | A..B ...]", folded before a
+// word that would pass 79 columns, the next line indented by `indent` and
+// the command's width.
+std::string Synopsis(const CommandRow& command, std::size_t indent) {
+  std::vector<std::string> words;
+  for (const OptionRow& option : OptionsOf(command.bit)) {
+    if (option.name == "output" || option.name == "help") continue;
+    words.push_back("[--" + std::string(option.name) +
+                    (option.valueName.empty() ? "" : " " + std::string(option.valueName)) + "]");
+  }
+  words.emplace_back(command.operands);
+  const std::string start = "velkaro-cli " + std::string(command.name);
+  std::string text = start;
+  std::size_t column = indent + start.size();
+  for (const std::string& word : words) {
+    if (column + 1 + word.size() > 79) {
+      text += "\n" + std::string(indent + start.size(), ' ');
+      column = indent + start.size();
+    }
+    text += " " + word;
+    column += 1 + word.size();
+  }
+  return text;
+}
+
+// A command's summary and its options, whose help starts two spaces past the
+// longest option of any command.
+std::string OptionLines(unsigned command) {
+  std::size_t column = 0;
+  for (const OptionRow& option : AllOptions()) column = std::max(column, OptionColumn(option).size() + 2);
+  std::string lines;
+  for (const OptionRow& option : OptionsOf(command)) {
+    std::string name = OptionColumn(option);
+    name.resize(column, ' ');
+    lines += "  " + name + std::string(option.help) + "\n";
+  }
+  return lines;
+}
+
+std::string CommandSection(const CommandRow& command) {
+  return std::string(command.name) + "  " + std::string(command.summary) + OptionLines(command.bit);
+}
+
+std::string CommandUsage(const CommandRow& command) {
+  return "Usage: " + Synopsis(command, 7) + "\n\n" + CommandSection(command);
+}
+
+constexpr std::string_view kExitStatus =
+    "\nExit status: 0 on success, 1 when a file or output cannot be written, 2 on bad\n"
+    "usage or an invalid input (see --invalid).\n";
+
 std::string UsageText() {
-  const std::vector<OptionRow> options = AllOptions();
-  const auto synopsis = [](const OptionRow& option) {
-    std::string text = "--" + std::string(option.name);
-    if (!option.valueName.empty()) text += " " + std::string(option.valueName);
-    return text;
-  };
   std::string usage = "Usage:\n";
-  for (const CommandRow& command : kCommands) {
-    usage += "  velkaro-cli " + std::string(command.name);
-    for (const OptionRow& option : options) {
-      if ((option.commands & command.bit) && option.name != "output") usage += " [" + synopsis(option) + "]";
-    }
-    usage += " " + std::string(command.operands) + "\n";
-  }
+  for (const CommandRow& command : kCommands) usage += "  " + Synopsis(command, 2) + "\n";
   usage += "  velkaro-cli --help | --version\n";
-  for (const CommandRow& command : kCommands) {
-    usage += "\n" + std::string(command.name) + "  " + std::string(command.summary);
-    for (const OptionRow& option : options) {
-      if (!(option.commands & command.bit)) continue;
-      std::string name = option.shortName.empty() ? synopsis(option) : "-" + std::string(option.shortName) + ", " + synopsis(option);
-      name.resize(std::max<std::size_t>(name.size() + 1, 17), ' ');
-      usage += "  " + name + std::string(option.help) + "\n";
-    }
-  }
-  return usage;
+  for (const CommandRow& command : kCommands) usage += "\n" + CommandSection(command);
+  usage += "\n" + OptionLines(kNoCommand);
+  return usage + std::string(kExitStatus);
 }
 
 struct UsageError {
@@ -130,18 +202,47 @@ struct Invocation {
   }
 };
 
-// --help and --version, which every command line may give instead of a command.
-constexpr std::array<OptionRow, 2> kProgramOptions = {{
-    {"help", "h", "", "show the usage", 0},
-    {"version", "", "", "show the version", 0},
-}};
+const CommandRow* CommandNamed(std::string_view name) {
+  const auto named = std::find_if(kCommands.begin(), kCommands.end(),
+                                  [name](const CommandRow& command) { return command.name == name; });
+  return named == kCommands.end() ? nullptr : &*named;
+}
 
-// The command line by getopt_long, which keeps the GNU conventions that
-// users of other tools type: "--base 10" or "--base=10", "-o FILE", options
-// before or after the operands, "--" before operands that begin with "-".
-Invocation Parse(const std::vector<std::string>& arguments) {
-  std::vector<OptionRow> rows = AllOptions();
-  rows.insert(rows.end(), kProgramOptions.begin(), kProgramOptions.end());
+std::string CommandList() {
+  std::string list;
+  for (std::size_t i = 0; i + 1 < kCommands.size(); ++i) {
+    list += (i == 0 ? "" : i + 2 == kCommands.size() ? " or " : ", ") + std::string(kCommands[i].name);
+  }
+  return list;
+}
+
+// The long names that `typed` (without its dashes) names among `rows`: the
+// one it spells out, or every one it begins.
+std::vector<std::string_view> NamesBegunBy(std::string_view typed, const std::vector<OptionRow>& rows) {
+  std::vector<std::string_view> names;
+  for (const OptionRow& row : rows) {
+    if (row.name == typed) return {row.name};
+    if (row.name.starts_with(typed) && std::find(names.begin(), names.end(), row.name) == names.end()) {
+      names.push_back(row.name);
+    }
+  }
+  return names;
+}
+
+// One scan of the command line by getopt_long over `rows`, which keeps the
+// GNU conventions that users of other tools type: "--base 10" or
+// "--base=10", "-o FILE", a long option shortened while it stays
+// unambiguous, options before or after the operands, "--" before operands
+// that begin with "-". `refuse` is called with the argument at fault and
+// getopt's answer for it; operands come in their order.
+struct Scan {
+  std::map<std::string, std::string, std::less<>> options;
+  std::vector<std::string> operands;
+};
+
+template <typename Refuse>
+Scan ScanArguments(const std::vector<std::string>& arguments, const std::vector<OptionRow>& rows,
+                   const Refuse& refuse, bool stopAtFirstOperand) {
   // getopt_long takes names ending in a zero byte; the values past 255 are no short option.
   constexpr int kFirstRow = 256;
   std::vector<std::string> names;
@@ -169,8 +270,7 @@ Invocation Parse(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
   for (std::string& argument : copies) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  Invocation invocation;
-  std::vector<std::string> operands;
+  Scan scan;
   optind = 0;  // a scan from the start: getopt keeps its place between calls
   opterr = 0;  // our messages, not getopt's
   for (;;) {
@@ -178,33 +278,92 @@ Invocation Parse(const std::vector<std::string>& arguments) {
         getopt_long(static_cast<int>(copies.size()), argv.data(), shortOptions.c_str(), longOptions.data(), nullptr);
     if (got == -1) break;
     if (got == 1) {
-      operands.emplace_back(optarg);
+      scan.operands.emplace_back(optarg);
+      if (stopAtFirstOperand) return scan;
     } else if (got == ':') {
-      throw UsageError{"missing value after '" + typed(optopt) + "'"};
+      refuse("missing value after '" + typed(optopt) + "'", std::string_view());
     } else if (got == '?') {
-      if (optopt >= kFirstRow) throw UsageError{"option '" + typed(optopt) + "' takes no value"};
-      if (optopt != 0) throw UsageError{"unknown option '" + typed(optopt) + "'"};
-      const std::string_view given = argv[static_cast<std::size_t>(optind - 1)];
-      throw UsageError{"unknown option '" + std::string(given.substr(0, given.find('='))) + "'"};
+      if (optopt >= kFirstRow) {
+        refuse("option '" + typed(optopt) + "' takes no value", std::string_view());
+      } else if (optopt != 0) {
+        refuse("", "-" + std::string(1, static_cast<char>(optopt)));
+      } else {
+        const std::string_view given = argv[static_cast<std::size_t>(optind - 1)];
+        refuse("", given.substr(0, given.find('=')));
+      }
     } else {
-      invocation.options[names[rowOf(got)]] = optarg ? optarg : "";
+      scan.options[names[rowOf(got)]] = optarg ? optarg : "";
     }
   }
-  operands.insert(operands.end(), argv.begin() + optind, argv.end() - 1);  // after "--"
-  invocation.inputs = std::move(operands);
+  scan.operands.insert(scan.operands.end(), argv.begin() + optind, argv.end() - 1);  // after "--"
+  return scan;
+}
+
+// The command line: its command is the first operand (found by a scan that
+// knows every option, so that no option's value is taken for it), and its
+// options are those of that command alone, so that a prefix is ambiguous
+// only among them.
+Invocation Parse(const std::vector<std::string>& arguments) {
+  const std::vector<OptionRow> every = AllOptions();
+  // One row a name, so that a shortened name is never ambiguous between a name's own rows.
+  std::vector<OptionRow> named;
+  for (const OptionRow& row : every) {
+    const auto same = [&row](const OptionRow& other) { return other.name == row.name; };
+    if (std::none_of(named.begin(), named.end(), same)) named.push_back(row);
+  }
+  const Scan first = ScanArguments(arguments, named, [](const std::string&, std::string_view) {}, true);
+  Invocation invocation;
+  if (!first.operands.empty()) {
+    invocation.command = CommandNamed(first.operands.front());
+    if (!invocation.command) throw UsageError{"unknown command '" + first.operands.front() + "'"};
+  }
+  const unsigned commandBit = invocation.command ? invocation.command->bit : kNoCommand;
+  const std::vector<OptionRow> rows = OptionsOf(commandBit);
+  const auto refuse = [&](const std::string& message, std::string_view option) {
+    if (!message.empty()) throw UsageError{message};
+    const bool isLong = option.starts_with("--");
+    const std::string_view name = option.substr(isLong ? 2 : 1);
+    const auto shortIs = [name](const OptionRow& row) { return row.shortName == name; };
+    if (isLong) {
+      const std::vector<std::string_view> candidates = NamesBegunBy(name, rows);
+      if (candidates.size() > 1) {
+        std::string list;
+        for (std::string_view candidate : candidates) list += " '--" + std::string(candidate) + "'";
+        throw UsageError{"option '" + std::string(option) + "' is ambiguous; possibilities:" + list};
+      }
+    }
+    const std::vector<std::string_view> elsewhere = isLong ? NamesBegunBy(name, every) : std::vector<std::string_view>();
+    const bool ofAnother = isLong ? elsewhere.size() == 1 : std::any_of(every.begin(), every.end(), shortIs);
+    if (!ofAnother) throw UsageError{"unknown option '" + std::string(option) + "'"};
+    if (!invocation.command) throw UsageError{"missing command: " + CommandList()};
+    throw UsageError{"option '" + (isLong ? "--" + std::string(elsewhere.front()) : std::string(option)) +
+                     "' does not apply to '" + std::string(invocation.command->name) + "'"};
+  };
+  Scan scan = ScanArguments(arguments, rows, refuse, false);
+  invocation.options = std::move(scan.options);
+  invocation.inputs = std::move(scan.operands);
+  if (invocation.command) invocation.inputs.erase(invocation.inputs.begin());
   return invocation;
 }
 
-void CheckOptionsApply(const Invocation& invocation) {
-  const std::vector<OptionRow> options = AllOptions();
-  for (const auto& given : invocation.options) {
-    const auto named = [&](const OptionRow& option) { return option.name == given.first; };
-    const auto row = std::find_if(options.begin(), options.end(), named);
-    if (row == options.end() || !(row->commands & invocation.command->bit)) {
-      throw UsageError{"option '--" + given.first + "' does not apply to '" + std::string(invocation.command->name) +
-                       "'"};
-    }
+// The value of an option that takes one of `values`, or a unique beginning
+// of one, as coreutils' arguments do ("--invalid=w").
+std::size_t ChooseValue(const Invocation& invocation, std::string_view name, std::span<const std::string_view> values,
+                        std::size_t fallback) {
+  if (!invocation.IsSet(name)) return fallback;
+  const std::string given = ToLowerAscii(invocation.Value(name));
+  std::vector<std::size_t> begun;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (values[i] == given) return i;
+    if (!given.empty() && values[i].starts_with(given)) begun.push_back(i);
   }
+  if (begun.size() == 1) return begun.front();
+  std::string list;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    list += (i == 0 ? "" : i + 1 == values.size() ? " or " : ", ") + std::string(values[i]);
+  }
+  throw UsageError{"--" + std::string(name) + " must be " + list + ", not '" + std::string(invocation.Value(name)) +
+                   "'"};
 }
 
 OutputBase BaseOption(const Invocation& invocation) {
@@ -221,103 +380,233 @@ SpellOptions SwitchOptions(const Invocation& invocation) {
   return options;
 }
 
-struct Range {
-  std::uint32_t first;
-  std::uint32_t last;
+// An input in quotes for a message, as coreutils quotes it: control
+// characters, backslashes and quotes escaped, and bytes that are no UTF-8
+// in octal, so that any input stays one line.
+std::string Quoted(std::string_view text) {
+  const bool utf8 = IsValidUtf8(text);
+  std::string quoted = "'";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    constexpr std::string_view kControls = "\a\b\t\n\v\f\r";
+    constexpr std::string_view kNames = "abtnvfr";
+    if (const std::size_t control = kControls.find(c); control != std::string_view::npos) {
+      quoted += {'\\', kNames[control]};
+    } else if (c == '\\' || c == '\'') {
+      quoted += {'\\', c};
+    } else if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && !utf8)) {
+      quoted += {'\\', static_cast<char>('0' + byte / 64), static_cast<char>('0' + byte / 8 % 8),
+                 static_cast<char>('0' + byte % 8)};
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+// An input that is invalid, with the exit status 2: "abort" stops the
+// run at once, the others write it in its place and go on.
+struct InvalidInputError {
+  std::string message;
 };
 
-// "A..B", both ends read as the number field reads a number; nothing when
-// either is not a number, so that the text counts as one number (0).
-std::optional<Range> RangeOf(std::string_view text) {
-  const std::size_t dots = text.find("..");
-  if (dots == std::string_view::npos) return std::nullopt;
-  const auto first = IntegerOfText(Trim(text.substr(0, dots)));
-  const auto last = IntegerOfText(Trim(text.substr(dots + 2)));
-  if (!first || !last) return std::nullopt;
-  return Range{Magnitude(*first), Magnitude(*last)};
-}
+enum class InvalidMode : std::size_t { Abort, Fail, Warn, Ignore };
+constexpr std::array<std::string_view, 4> kInvalidModes = {"abort", "fail", "warn", "ignore"};
 
-// Feeds each number of the arguments (a range counts up or down, both ends
-// included), or of each line of standard input, to `each`.
+// What every command does with the inputs it cannot take, by --invalid.
+class InvalidInputs {
+ public:
+  InvalidInputs(const Invocation& invocation, OutputStream& out, std::ostream& err)
+      : mode_(static_cast<InvalidMode>(ChooseValue(invocation, "invalid", kInvalidModes, 0))), out_(out), err_(err) {}
+
+  // "invalid number" for `text`, the input on standard input's line `line`,
+  // or an argument (0). Returns when the input is to be written in its place.
+  void Report(std::string_view what, std::string_view text, std::size_t line) {
+    failed_ = true;
+    if (mode_ == InvalidMode::Ignore) return;
+    const std::string message = (line == 0 ? std::string() : "line " + std::to_string(line) + ": ") +
+                                std::string(what) + ": " + Quoted(text);
+    if (mode_ == InvalidMode::Abort) {
+      out_.Flush();  // what was written before stays written
+      throw InvalidInputError{message};
+    }
+    err_ << "velkaro-cli: " + message + "\n";
+  }
+
+  int Status() const { return failed_ && mode_ == InvalidMode::Fail ? 2 : 0; }
+
+ private:
+  InvalidMode mode_;
+  OutputStream& out_;
+  std::ostream& err_;
+  bool failed_ = false;
+};
+
+// Feeds each argument, or each line of standard input, to `each` with its
+// line number (0 for an argument).
 template <typename Each>
-void ForEachNumber(const std::vector<std::string>& inputs, LineReader& lines, const Each& each) {
+void ForEachInput(const std::vector<std::string>& inputs, LineReader& lines, const Each& each) {
   if (inputs.empty()) {
-    while (const auto line = lines.Next()) each(NumberFieldValue(*line));
+    while (const auto line = lines.Next()) each(*line, lines.LineNumber());
     return;
   }
-  for (const std::string& text : inputs) {
-    const auto range = RangeOf(text);
-    if (!range) {
-      each(NumberFieldValue(text));
-      continue;
-    }
-    const std::int64_t step = range->first <= range->last ? 1 : -1;
-    for (std::int64_t n = range->first;; n += step) {
-      each(static_cast<std::uint32_t>(n));
-      if (n == range->last) break;
-    }
-  }
+  for (const std::string& input : inputs) each(std::string_view(input), std::size_t{0});
 }
 
-template <typename Each>
-void ForEachText(const std::vector<std::string>& inputs, LineReader& lines, const Each& each) {
-  if (inputs.empty()) {
-    while (const auto line = lines.Next()) each(*line);
-    return;
-  }
-  for (const std::string& input : inputs) each(input);
+// Feeds the magnitude of each number to `each`: of each argument, a number
+// or an inclusive range "A..B" (counting up or down, through zero), or of
+// each line of standard input, a number. An input that is neither is
+// reported and given to `invalid` (whose output keeps the lines aligned).
+template <typename Each, typename Invalid>
+void ForEachNumber(const std::vector<std::string>& inputs, LineReader& lines, InvalidInputs& invalids,
+                   const Each& each, const Invalid& invalid) {
+  ForEachInput(inputs, lines, [&](std::string_view text, std::size_t line) {
+    if (const std::int64_t n = WholeNumberOfText(text); n != kNotWholeNumber) {
+      each(Magnitude(n));
+      return;
+    }
+    const std::size_t dots = line == 0 ? text.find("..") : std::string_view::npos;
+    if (dots == std::string_view::npos) {
+      invalids.Report("invalid number", text, line);
+      return invalid(text);
+    }
+    const std::int64_t first = WholeNumberOfText(text.substr(0, dots));
+    const std::int64_t last = WholeNumberOfText(text.substr(dots + 2));
+    if (first == kNotWholeNumber || last == kNotWholeNumber) {
+      invalids.Report("invalid range", text, line);
+      return invalid(text);
+    }
+    // Both ends lie within +-(2^63 - 1), so the step never passes the last.
+    const std::int64_t step = first <= last ? 1 : -1;
+    for (std::int64_t n = first;; n += step) {
+      each(Magnitude(n));
+      if (n == last) break;
+    }
+  });
 }
 
-void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out) {
+// The words, numerals and digits go into JSON strings as they are: nothing in them needs escaping.
+constexpr bool NeedsNoEscape(std::string_view text) {
+  return std::none_of(text.begin(), text.end(),
+                      [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+}
+constexpr bool NeedsNoEscape(const CountingSystem& system) {
+  for (const ResolvedPlaces& places : system.resolved) {
+    for (const auto& exponent : places.words) {
+      for (const FixedWord& word : exponent) {
+        if (!NeedsNoEscape(word.View())) return false;
+      }
+    }
+  }
+  return NeedsNoEscape(ZeroWord);
+}
+static_assert(NeedsNoEscape(tables::kDuodecimal) && NeedsNoEscape(tables::kDecimal));
+
+// "text" as a JSON string; bytes that are no UTF-8 become U+FFFD.
+std::string JsonString(std::string_view text) {
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// An invalid input's line in JSON: the input as it was.
+void AppendInvalidJson(OutputStream& out, std::string_view text) {
+  out.AppendLine("{\"invalid\":" + JsonString(text) + "}");
+}
+
+char* Put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
+
+// A JSON line of spell, in the order of the documentation: the number, then what it becomes.
+constexpr std::string_view kJsonN = "{\"n\":";
+constexpr std::string_view kJsonBase12 = ",\"base\":12,\"digits\":\"";
+constexpr std::string_view kJsonBase10 = ",\"base\":10,\"digits\":\"";
+constexpr std::string_view kJsonWords = "\",\"words\":\"";
+constexpr std::string_view kJsonNumerals = "\",\"numerals\":\"";
+constexpr std::string_view kJsonEnd = "\"}";
+constexpr std::size_t kSpellJsonRoom = kJsonN.size() + kMaxDigits + kJsonBase12.size() + kMaxDigits +
+                                       kJsonWords.size() + kPhraseRoom + kJsonNumerals.size() + kNumeralsTextRoom +
+                                       kJsonEnd.size();
+
+void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
   const OutputBase base = BaseOption(invocation);
   const SpellOptions options = SwitchOptions(invocation);
   if (invocation.IsSet("tsv") && invocation.IsSet("json")) throw UsageError{"--tsv and --json exclude each other"};
   if (invocation.IsSet("json")) {
     const bool base12 = base == OutputBase::Duodecimal;
-    ForEachNumber(invocation.inputs, lines, [&](std::uint32_t n) {
-      const Spelling spelling = SpellNumber(n, base, options);
-      // In the order of the documentation: the number, then what it becomes.
-      const nlohmann::ordered_json line = {{"n", n},
-                                           {"base", base12 ? 12 : 10},
-                                           {"digits", spelling.digits},
-                                           {"words", spelling.words},
-                                           {"numerals", NumeralsText(n, base12, true)}};
-      out.Append(line.dump());
-      out.Append('\n');
-    });
+    const NumeralsWriter numerals = NumeralsWriterFor(base12, true);
+    // Written straight into the output block, as the plain lines are.
+    ForEachNumber(
+        invocation.inputs, lines, invalids,
+        [&](std::uint64_t n) {
+          out.AppendLine(kSpellJsonRoom, [&](char* const start) {
+            char* at = Put(start, kJsonN);
+            at += WriteDigits(n, OutputBase::Decimal, at);
+            at = Put(at, base12 ? kJsonBase12 : kJsonBase10);
+            const std::string_view digits(at, WriteDigits(n, base, at));
+            at += digits.size();
+            at = Put(at, kJsonWords);
+            at += WriteWords(digits, base, options, at);
+            at = Put(at, kJsonNumerals);
+            at += numerals(n, at);
+            at = Put(at, kJsonEnd);
+            return static_cast<std::size_t>(at - start);
+          });
+        },
+        [&](std::string_view text) { AppendInvalidJson(out, text); });
     return;
   }
   const bool tsv = invocation.IsSet("tsv");
-  ForEachNumber(invocation.inputs, lines, [&](std::uint32_t n) {
-    out.AppendLine(20 + 2 * kMaxDigits + kPhraseRoom + 2, [&](char* const start) {
-      char* at = start;
-      std::array<char, kMaxDigits> digitsRoom;  // written before it is read
-      const std::string_view digits(digitsRoom.data(), WriteDigits(n, base, digitsRoom.data()));
-      if (tsv) {
-        at = std::to_chars(at, at + 20, n).ptr;
-        *at++ = '\t';
-        at = std::copy(digits.begin(), digits.end(), at);
-        *at++ = '\t';
-      }
-      at += WriteWords(digits, base, options, at);
-      return static_cast<std::size_t>(at - start);
-    });
+  ForEachNumber(
+      invocation.inputs, lines, invalids,
+      [&](std::uint64_t n) {
+        out.AppendLine(kMaxDigits + 2 * kMaxDigits + kPhraseRoom + 2, [&](char* const start) {
+          char* at = start;
+          std::array<char, kMaxDigits> digitsRoom;  // written before it is read
+          const std::string_view digits(digitsRoom.data(), WriteDigits(n, base, digitsRoom.data()));
+          if (tsv) {
+            at += WriteDigits(n, OutputBase::Decimal, at);
+            *at++ = '\t';
+            at = std::copy(digits.begin(), digits.end(), at);
+            *at++ = '\t';
+          }
+          at += WriteWords(digits, base, options, at);
+          return static_cast<std::size_t>(at - start);
+        });
+      },
+      [&](std::string_view text) { out.AppendLine(text); });
+}
+
+// A JSON line of read.
+constexpr std::string_view kJsonErrors = ",\"errors\":";
+constexpr std::size_t kReadJsonRoom = kJsonN.size() + 20 + kJsonErrors.size() + 20 + 1;
+
+void Read(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
+  const bool json = invocation.IsSet("json");
+  ForEachInput(invocation.inputs, lines, [&](std::string_view text, std::size_t line) {
+    const ReadResult result = ReadQuenya(text);
+    if (!result.hasNumberWord) {
+      invalids.Report("not a number", text, line);
+      if (json) return AppendInvalidJson(out, text);
+    } else if (json) {
+      return out.AppendLine(kReadJsonRoom, [&](char* const start) {
+        char* at = Put(start, kJsonN);
+        at = std::to_chars(at, at + 20, result.sum).ptr;
+        at = Put(at, kJsonErrors);
+        at = std::to_chars(at, at + 20, result.errors).ptr;
+        *at++ = '}';
+        return static_cast<std::size_t>(at - start);
+      });
+    }
+    out.AppendLine(kReadResultRoom, [&](char* at) { return WriteReadResult(result, at); });
   });
 }
 
-void Read(const Invocation& invocation, LineReader& lines, OutputStream& out) {
-  ForEachText(invocation.inputs, lines, [&](std::string_view text) {
-    out.AppendLine(kReadResultRoom, [&](char* at) { return WriteReadResult(ReadQuenya(text), at); });
-  });
-}
-
-void Numerals(const Invocation& invocation, LineReader& lines, OutputStream& out) {
+void Numerals(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
   const OutputBase base = BaseOption(invocation);
   const bool base12 = base == OutputBase::Duodecimal;
   const NumeralsWriter write = NumeralsWriterFor(base12, !invocation.IsSet("plain"));
-  ForEachNumber(invocation.inputs, lines, [&](std::uint32_t n) {
-    out.AppendLine(kNumeralsTextRoom, [&](char* at) { return write(n, at); });
-  });
+  ForEachNumber(
+      invocation.inputs, lines, invalids,
+      [&](std::uint64_t n) { out.AppendLine(kNumeralsTextRoom, [&](char* at) { return write(n, at); }); },
+      [&](std::string_view text) { out.AppendLine(text); });
 }
 
 // The whole of `text` as a number, or nothing.
@@ -348,14 +637,6 @@ int IntegerOption(const Invocation& invocation, std::string_view name, int fallb
   return *value;
 }
 
-Paper PaperOption(const Invocation& invocation) {
-  if (!invocation.IsSet("paper")) return Paper::A4;
-  const std::string paper = ToLowerAscii(invocation.Value("paper"));
-  if (paper == "a4") return Paper::A4;
-  if (paper == "letter") return Paper::Letter;
-  throw UsageError{"--paper must be a4 or letter, not '" + std::string(invocation.Value("paper")) + "'"};
-}
-
 // The module sits beside the program in the build folder and in its own
 // folder under lib when installed; no other place is searched, so that no
 // library from elsewhere is ever run.
@@ -376,56 +657,90 @@ PictureRunner LoadPictureModule() {
   throw WorkError{"cannot load the picture module: " + failure};
 }
 
-int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out, PictureRunner pictures) {
+constexpr std::array<std::string_view, 2> kPapers = {"a4", "letter"};
+constexpr std::array<std::string_view, 3> kChartFormats = {"pdf", "png", "svg"};
+
+int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids,
+             PictureRunner pictures) {
   PictureRequest request;
   request.command = invocation.command->name;
-  request.base12 = BaseOption(invocation) == OutputBase::Duodecimal;
+  const OutputBase base = BaseOption(invocation);
+  request.base12 = base == OutputBase::Duodecimal;
   request.marked = !invocation.IsSet("plain");
   request.scale = ScaleOption(invocation);
   request.columns = IntegerOption(invocation, "columns", 4, 1, 20);
-  request.paper = PaperOption(invocation);
+  request.paper = ChooseValue(invocation, "paper", kPapers, 0) == 0 ? Paper::A4 : Paper::Letter;
+  // A chart's formats are known here; draw's are those of Qt's image writer, which the module knows.
+  if (request.command == "chart" && invocation.IsSet("format")) {
+    request.format = kChartFormats[ChooseValue(invocation, "format", kChartFormats, 0)];
+  } else {
+    request.format = ToLowerAscii(invocation.Value("format"));
+  }
   if (!invocation.IsSet("output")) throw UsageError{std::string(request.command) + " needs -o FILE"};
   request.output = invocation.Value("output");
   if (request.command == "draw" && invocation.inputs.size() != 1) throw UsageError{"draw takes one NUMBER"};
-  ForEachNumber(invocation.inputs, lines, [&](std::uint32_t n) { request.numbers.push_back(n); });
-  if (request.numbers.empty()) throw UsageError{"chart needs at least one NUMBER"};
+  if (request.command == "chart" && request.output == "-" && request.format.empty()) {
+    throw UsageError{"chart -o - needs --format pdf, png or svg"};
+  }
+  // draw takes one number, not a range.
+  if (request.command == "draw") {
+    const std::string_view text = invocation.inputs.front();
+    if (const std::int64_t n = WholeNumberOfText(text); n != kNotWholeNumber) {
+      request.cells.push_back({Magnitude(n), std::nullopt});
+    } else {
+      invalids.Report("invalid number", text, 0);
+      request.cells.push_back({0, std::string(text)});
+    }
+  } else {
+    ForEachNumber(
+        invocation.inputs, lines, invalids, [&](std::uint64_t n) { request.cells.push_back({n, std::nullopt}); },
+        [&](std::string_view text) { request.cells.push_back({0, std::string(text)}); });
+  }
+  if (request.cells.empty()) throw UsageError{"chart needs at least one NUMBER"};
   out.Flush();
   std::string error;
   const int status = (pictures ? pictures : LoadPictureModule())(request, out.Descriptor(), error);
+  if (status == 2) throw UsageError{error};
   if (status != 0) throw WorkError{error};
-  return 0;
+  return invalids.Status();
 }
 
-const CommandRow& ChooseCommand(const std::vector<std::string>& operands) {
-  if (operands.empty()) throw UsageError{"missing command: spell, read, numerals, draw or chart"};
-  for (const CommandRow& command : kCommands) {
-    if (command.name == operands.front()) return command;
-  }
-  throw UsageError{"unknown command '" + operands.front() + "'"};
-}
-
-int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, PictureRunner pictures) {
-  Invocation invocation = Parse(arguments);
+int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, std::ostream& err,
+        PictureRunner pictures) {
+  const Invocation invocation = Parse(arguments);
   if (invocation.IsSet("help")) {
-    out.Append(UsageText());
+    out.Append(invocation.command ? CommandUsage(*invocation.command) : UsageText());
+    return 0;
+  }
+  if (invocation.command && invocation.command->bit == kHelp) {
+    if (invocation.inputs.size() > 1) throw UsageError{"help takes one COMMAND"};
+    if (invocation.inputs.empty()) {
+      out.Append(UsageText());
+    } else if (const CommandRow* command = CommandNamed(invocation.inputs.front())) {
+      out.Append(CommandUsage(*command));
+    } else {
+      throw UsageError{"unknown command '" + invocation.inputs.front() + "'"};
+    }
     return 0;
   }
   if (invocation.IsSet("version")) {
     out.Append("velkaro-cli " VELKARO_VERSION "\n");
     return 0;
   }
-  invocation.command = &ChooseCommand(invocation.inputs);
-  invocation.inputs.erase(invocation.inputs.begin());
-  CheckOptionsApply(invocation);
-  LineReader lines(inFd, out);
+  if (!invocation.command) throw UsageError{"missing command: " + CommandList()};
+  const char terminator = invocation.IsSet("zero-terminated") ? '\0' : '\n';
+  out.EndLinesWith(terminator);
+  InvalidInputs invalids(invocation, out, err);
+  LineReader lines(inFd, out, terminator);
   switch (invocation.command->bit) {
-    case kSpell: Spell(invocation, lines, out); break;
-    case kRead: Read(invocation, lines, out); break;
-    case kNumerals: Numerals(invocation, lines, out); break;
+    case kSpell: Spell(invocation, lines, out, invalids); break;
+    case kRead: Read(invocation, lines, out, invalids); break;
+    case kNumerals: Numerals(invocation, lines, out, invalids); break;
     case kDraw:
-    case kChart: return Pictures(invocation, lines, out, pictures);
+    case kChart: return Pictures(invocation, lines, out, invalids, pictures);
+    case kHelp: break;
   }
-  return 0;
+  return invalids.Status();
 }
 
 }  // namespace
@@ -434,10 +749,13 @@ int RunCli(const std::vector<std::string>& arguments, int inFd, int outFd, std::
            PictureRunner pictures) {
   try {
     OutputStream out(outFd);
-    const int status = Run(arguments, inFd, out, pictures);
+    const int status = Run(arguments, inFd, out, err, pictures);
     out.Flush();
     return status;
   } catch (const UsageError& error) {
+    err << "velkaro-cli: " << error.message << '\n';
+    return 2;
+  } catch (const InvalidInputError& error) {
     err << "velkaro-cli: " << error.message << '\n';
     return 2;
   } catch (const WorkError& error) {

@@ -4,10 +4,13 @@
 
 #include "cli/pictures.hpp"
 
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -46,9 +49,11 @@ void EnsureGuiApplication() {
   qInstallMessageHandler(previousMessageHandler);
 }
 
-QImage Picture(std::uint32_t n, const PictureRequest& request, double scale) {
+// The window's picture of n, wider where the window's would cut the numerals.
+QImage Picture(std::uint64_t n, const PictureRequest& request, double scale) {
   const OutputBase base = request.base12 ? OutputBase::Duodecimal : OutputBase::Decimal;
-  return NumeralPicture(DigitsInBase(n, base), request.base12, request.marked, scale);
+  const std::string digits = DigitsInBase(n, base);
+  return NumeralPicture(digits, request.base12, request.marked, scale, NumeralsPictureWidth(digits, request.base12));
 }
 
 // The chart's page: cells of a fixed size in rows of `columns`, as many rows
@@ -94,9 +99,10 @@ QImage CutAfterInk(const QImage& picture) {
 // `scale` picks the strips the numerals come from. A PDF or SVG takes them
 // drawn from the glyphs' strokes at the highest ratio, four pixels a
 // picture pixel (about 580 dpi on paper).
-void PaintCell(QPainter& painter, const QRectF& cell, std::uint32_t n, const PictureRequest& request, double scale) {
-  const OutputBase base = request.base12 ? OutputBase::Duodecimal : OutputBase::Decimal;
-  const Spelling spelling = SpellNumber(n, base, {});
+// An input that is no number has a cell with the input alone.
+void PaintCell(QPainter& painter, const QRectF& cell, const PictureCell& input, const PictureRequest& request,
+               double scale) {
+  const std::uint64_t n = input.n;
   const QRectF inner = cell.adjusted(ChartLayout::kPadding, ChartLayout::kPadding, -ChartLayout::kPadding,
                                      -ChartLayout::kPadding);
   painter.setPen(QColor(0xc0, 0xc0, 0xc0));
@@ -107,6 +113,12 @@ void PaintCell(QPainter& painter, const QRectF& cell, std::uint32_t n, const Pic
   font.setBold(true);
   painter.setFont(font);
   const QRectF header(inner.left(), inner.top(), inner.width(), 14);
+  if (input.invalid) {
+    painter.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(*input.invalid).simplified());
+    return;
+  }
+  const OutputBase base = request.base12 ? OutputBase::Duodecimal : OutputBase::Decimal;
+  const Spelling spelling = SpellNumber(n, base, {});
   painter.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, QString::number(n));
   font.setBold(false);
   font.setPointSizeF(9);
@@ -124,20 +136,20 @@ void PaintCell(QPainter& painter, const QRectF& cell, std::uint32_t n, const Pic
 
 void PaintChart(QPainter& painter, const ChartLayout& layout, const PictureRequest& request, double scale,
                 const std::function<void()>& newPage) {
-  for (std::size_t i = 0; i < request.numbers.size(); ++i) {
+  for (std::size_t i = 0; i < request.cells.size(); ++i) {
     const int index = static_cast<int>(i);
     if (index > 0 && index % layout.CellsPerPage() == 0 && newPage) newPage();
-    PaintCell(painter, layout.Cell(index), request.numbers[i], request, scale);
+    PaintCell(painter, layout.Cell(index), request.cells[i], request, scale);
   }
 }
 
-std::optional<QByteArray> Chart(const PictureRequest& request, const QString& output, QString& error) {
-  const QString suffix = QFileInfo(output).suffix().toLower();
+// A chart in `format`, one of pdf, png and svg.
+QByteArray Chart(const PictureRequest& request, const QString& format) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   const QSizeF page = PageSizeOf(request.paper).size(QPageSize::Point);
-  if (suffix == "pdf") {
+  if (format == "pdf") {
     QPdfWriter writer(&buffer);
     writer.setPageSize(PageSizeOf(request.paper));
     writer.setPageMargins({0, 0, 0, 0}, QPageLayout::Point);
@@ -150,11 +162,11 @@ std::optional<QByteArray> Chart(const PictureRequest& request, const QString& ou
     return bytes;
   }
   // A picture is one tall page that holds every cell.
-  const int rows = static_cast<int>((request.numbers.size() + static_cast<std::size_t>(request.columns) - 1) /
+  const int rows = static_cast<int>((request.cells.size() + static_cast<std::size_t>(request.columns) - 1) /
                                     static_cast<std::size_t>(request.columns));
   const ChartLayout tall{{page.width(), 2 * ChartLayout::kMargin + rows * ChartLayout::kCellHeight},
                          request.columns};
-  if (suffix == "svg") {
+  if (format == "svg") {
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
     generator.setSize(tall.page.toSize());
@@ -165,17 +177,32 @@ std::optional<QByteArray> Chart(const PictureRequest& request, const QString& ou
     painter.end();
     return bytes;
   }
-  if (suffix == "png") {
-    // Two pixels a point: each pixel of the numerals is one of the window's picture.
-    QImage image((tall.page * 2).toSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.scale(2, 2);
-    PaintChart(painter, tall, request, 1, {});
-    painter.end();
-    return PngBytes(image);
-  }
-  error = "cannot write " + output + ": the name must end in .pdf, .png or .svg";
+  // Two pixels a point: each pixel of the numerals is one of the window's picture.
+  QImage image((tall.page * 2).toSize(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.scale(2, 2);
+  PaintChart(painter, tall, request, 1, {});
+  painter.end();
+  return PngBytes(image);
+}
+
+// What Qt's image writer writes here, as "bmp, jpeg, png, …".
+QString WriterFormatList() {
+  QStringList formats;
+  for (const QByteArray& format : QImageWriter::supportedImageFormats()) formats << QString::fromLatin1(format);
+  return formats.join(", ");
+}
+
+// The picture of draw in `format`, one that Qt's image writer writes.
+std::optional<QByteArray> EncodedPicture(const QImage& picture, const QString& format, QString& error) {
+  if (format == "png") return PngBytes(picture);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format.toLatin1());
+  if (writer.write(picture)) return bytes;
+  error = "cannot write a " + format.toUpper() + " picture: " + writer.errorString();
   return std::nullopt;
 }
 
@@ -184,15 +211,41 @@ std::optional<QByteArray> Chart(const PictureRequest& request, const QString& ou
 int RunPictureCommand(const PictureRequest& request, int outFd, std::string& error) {
   EnsureGuiApplication();
   const QString output = QFile::decodeName(request.output.c_str());
+  const bool toStandardOutput = request.output == "-";
+  const bool chart = request.command == "chart";
+  // The format --format names, or the file's extension, or PNG for draw.
+  QString format = QString::fromStdString(request.format);
+  if (format.isEmpty() && !toStandardOutput) format = QFileInfo(output).suffix().toLower();
+  if (format.isEmpty() && !chart) format = "png";
+  const bool known = chart ? QStringList{"pdf", "png", "svg"}.contains(format)
+                           : QImageWriter::supportedImageFormats().contains(format.toLatin1());
+  if (!known) {
+    const QString formats = chart ? QStringLiteral("pdf, png, svg") : WriterFormatList();
+    if (!request.format.empty()) {
+      error = ("--format must be one of " + formats + ", not '" + format + "'").toStdString();
+      return 2;
+    }
+    error = ("cannot write " + output + ": no picture format for its extension; the formats are " + formats)
+                .toStdString();
+    return 1;
+  }
+  // As gzip does: a picture shown as text would only garble the terminal.
+  if (toStandardOutput && format != "svg" && isatty(outFd)) {
+    error = ("not writing a " + format.toUpper() + " to a terminal; use -o FILE").toStdString();
+    return 1;
+  }
   QString failure;
   std::optional<QByteArray> bytes;
-  if (request.command == "draw") {
-    bytes = PngBytes(Picture(request.numbers.front(), request, request.scale));
+  if (chart) {
+    bytes = Chart(request, format);
   } else {
-    bytes = Chart(request, output, failure);
+    const PictureCell& cell = request.cells.front();
+    // An input that is no number gets a picture without numerals, in its place.
+    const QImage picture = cell.invalid ? NumeralPicture({}, request.base12, request.marked, request.scale)
+                                        : Picture(cell.n, request, request.scale);
+    bytes = EncodedPicture(picture, format, failure);
   }
   if (bytes) {
-    const bool toStandardOutput = request.output == "-";
     if (const auto reason =
             toStandardOutput ? WriteToDescriptor(outFd, *bytes) : WriteOutputFile(output, *bytes)) {
       failure = "cannot write " + (toStandardOutput ? QStringLiteral("standard output") : output) + ": " +

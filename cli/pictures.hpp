@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,18 +16,27 @@ namespace velkaro {
 
 enum class Paper { A4, Letter };
 
+// A number to draw, or an input that is none (with --invalid=fail, warn or
+// ignore), which draw leaves blank and a chart shows as it was typed.
+struct PictureCell {
+  std::uint64_t n = 0;
+  std::optional<std::string> invalid;
+};
+
 struct PictureRequest {
   std::string_view command;  // "draw" or "chart"
-  std::vector<std::uint32_t> numbers;
+  std::vector<PictureCell> cells;
   bool base12 = true;
   bool marked = true;
   double scale = 1;
   int columns = 4;
   Paper paper = Paper::A4;
   std::string output;  // a file name as the system gives it; "-" is standard output
+  std::string format;  // lower case; empty for the file's extension
 };
 
-// Returns 0, or 1 with the reason in `error`; `outFd` is standard output.
+// Returns 0, or with the reason in `error` 1 when the work failed or 2 for
+// a format it does not know; `outFd` is standard output.
 int RunPictureCommand(const PictureRequest& request, int outFd, std::string& error);
 
 using PictureRunner = int (*)(const PictureRequest& request, int outFd, std::string& error);

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -58,20 +59,24 @@ void OutputStream::Append(std::string_view text) {
   used_ += text.size();
 }
 
+void OutputStream::AppendLine(std::string_view text) {
+  AppendLine(text.size(), [text](char* at) { return static_cast<std::size_t>(std::copy(text.begin(), text.end(), at) - at); });
+}
+
 void OutputStream::Flush() {
   const int error = WriteAll(fd_, std::string_view(buffer_.get(), used_));
   used_ = 0;  // what could not be written is dropped: the run fails on this error
   if (error != 0) throw StreamError("cannot write", name_, error);
 }
 
-LineReader::LineReader(int fd, OutputStream& pending, std::size_t block)
-    : fd_(fd), pending_(pending), buffer_(std::make_unique_for_overwrite<char[]>(block)), capacity_(block) {}
+LineReader::LineReader(int fd, OutputStream& pending, char delimiter, std::size_t block)
+    : fd_(fd), pending_(pending), delimiter_(delimiter), buffer_(std::make_unique_for_overwrite<char[]>(block)), capacity_(block) {}
 
 std::optional<std::string_view> LineReader::NextAcrossBlocks() {
   std::size_t searched = end_ - begin_;  // bytes after begin_ known to hold no newline
   while (Fill()) {
     const char* begin = buffer_.get() + begin_;
-    if (const void* newline = std::memchr(begin + searched, '\n', end_ - begin_ - searched)) {
+    if (const void* newline = std::memchr(begin + searched, delimiter_, end_ - begin_ - searched)) {
       return TakeLine(static_cast<std::size_t>(static_cast<const char*>(newline) - begin), 1);
     }
     searched = end_ - begin_;

@@ -35,6 +35,9 @@ class OutputStream {
   // `name` is how messages call the stream ("standard output").
   explicit OutputStream(int fd, std::string name = "standard output");
 
+  // What ends each line: a newline, or NUL for records (-z).
+  void EndLinesWith(char terminator) { terminator_ = terminator; }
+
   // A place for up to `size` bytes, then Commit the bytes actually written
   // there. Inline while the block has room, as for every line but a few.
   char* Reserve(std::size_t size) {
@@ -42,14 +45,15 @@ class OutputStream {
   }
   void Commit(std::size_t size) { used_ += size; }
   // A line of at most `room` bytes, which `write` puts at the place it is given and whose length it
-  // returns; the newline follows.
+  // returns; the line's end follows.
   template <typename Write>
   void AppendLine(std::size_t room, Write write) {
     char* const at = Reserve(room + 1);
     const std::size_t length = write(at);
-    at[length] = '\n';
+    at[length] = terminator_;
     Commit(length + 1);
   }
+  void AppendLine(std::string_view text);
   void Append(std::string_view text);
   void Append(char c) { *Reserve(1) = c; ++used_; }
 
@@ -63,6 +67,7 @@ class OutputStream {
 
   int fd_;
   std::string name_;
+  char terminator_ = '\n';
   // Not cleared: only the bytes that lines touch cost a page.
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_;
@@ -73,23 +78,27 @@ class LineReader {
  public:
   static constexpr std::size_t kBlock = 1 << 17;
 
-  // Lines of `fd`; `pending` is flushed before any read that would wait, so
+  // Lines of `fd`, each ending in `delimiter` (a newline, or NUL for
+  // records); `pending` is flushed before any read that would wait, so
   // that someone typing gets each answer before typing the next line.
-  LineReader(int fd, OutputStream& pending, std::size_t block = kBlock);
+  LineReader(int fd, OutputStream& pending, char delimiter = '\n', std::size_t block = kBlock);
 
-  // The next line without its "\n" or "\r\n"; the last one may lack its
-  // newline. The view lasts until the next call. Inline for a line already
-  // in the block, since that is every line but a few in a million.
+  // The next line without its "\n" or "\r\n" (or its NUL); the last one may
+  // lack its end. The view lasts until the next call. Inline for a line
+  // already in the block, since that is every line but a few in a million.
   std::optional<std::string_view> Next() {
     const char* begin = buffer_.get() + begin_;
     if (const std::size_t length = ShortLineLength(begin, end_ - begin_); length != kNoNewline) {
       return TakeLine(length, 1);
     }
-    if (const void* newline = std::memchr(begin, '\n', end_ - begin_)) {
+    if (const void* newline = std::memchr(begin, delimiter_, end_ - begin_)) {
       return TakeLine(static_cast<std::size_t>(static_cast<const char*>(newline) - begin), 1);
     }
     return NextAcrossBlocks();
   }
+
+  // How many lines Next has given: the number of the last one.
+  std::size_t LineNumber() const { return lines_; }
 
  private:
   static constexpr std::size_t kNoNewline = std::numeric_limits<std::size_t>::max();
@@ -97,11 +106,11 @@ class LineReader {
   // Where the first newline of the `size` bytes at `text` is, when it is among
   // the first 16: one vector compare, where a call to memchr would cost more
   // than the search on the short lines of numbers.
-  static std::size_t ShortLineLength(const char* text, std::size_t size) {
+  std::size_t ShortLineLength(const char* text, std::size_t size) const {
 #if defined(__SSE2__)
     if (size >= 16) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
-      const auto newlines = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+      const auto newlines = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, delimiters_)));
       if (newlines != 0) return static_cast<std::size_t>(std::countr_zero(newlines));
     }
 #else
@@ -115,7 +124,8 @@ class LineReader {
   std::string_view TakeLine(std::size_t length, std::size_t newline) {
     std::string_view line(buffer_.get() + begin_, length);
     begin_ += length + newline;
-    if (line.ends_with('\r')) line.remove_suffix(1);
+    ++lines_;
+    if (delimiter_ == '\n' && line.ends_with('\r')) line.remove_suffix(1);
     return line;
   }
   std::optional<std::string_view> NextAcrossBlocks();
@@ -123,6 +133,11 @@ class LineReader {
 
   int fd_;
   OutputStream& pending_;
+  char delimiter_;
+#if defined(__SSE2__)
+  __m128i delimiters_ = _mm_set1_epi8(delimiter_);  // one in each byte, for the vector compare
+#endif
+  std::size_t lines_ = 0;
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_;
   std::size_t begin_ = 0;

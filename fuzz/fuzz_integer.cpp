@@ -16,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto value = velkaro::IntegerOfText(text);
   // The in-line reading of plain digits agrees with the general reader.
   if (velkaro::NumberFieldValue(text) != velkaro::detail::NumberFieldValueOfText(text)) __builtin_trap();
+  const std::int64_t whole64 = velkaro::WholeNumberOfText(text);
+  if (whole64 != velkaro::detail::WholeNumberOfTrimmedText(velkaro::Trim(text))) __builtin_trap();
 
   // Plain decimal: optional spaces, one optional sign, digits.
   const std::string_view number = text.substr(std::min(text.find_first_not_of(' '), text.size()));
@@ -27,6 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto [end, error] = std::from_chars(signedBody.data(), signedBody.data() + signedBody.size(), expected);
     const bool whole = error == std::errc() && end == signedBody.data() + signedBody.size();
     if (whole != value.has_value() || (whole && *value != expected)) __builtin_trap();
+    // The command line's reader: every 64-bit value but the lowest, whose magnitude has none.
+    std::int64_t wide = 0;
+    const auto [wideEnd, wideError] = std::from_chars(signedBody.data(), signedBody.data() + signedBody.size(), wide);
+    const bool inRange = wideError == std::errc() && wideEnd == signedBody.data() + signedBody.size() &&
+                         wide != velkaro::kNotWholeNumber;
+    if (inRange ? whole64 != wide : whole64 != velkaro::kNotWholeNumber) __builtin_trap();
   }
   return 0;
 }

@@ -72,23 +72,39 @@ void CopyGlyph(int glyph, int& x, int y, ConstPixelView strip, const GlyphRanges
   x = static_cast<int>(std::min(std::int64_t{x} + width1x, kFarPastThePicture));
 }
 
+namespace {
+
+// Paints the numerals from x = 2 on and returns the column past the last
+// one and its margin, in 1x units; a picture of no pixels gets nothing.
+int PaintNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions,
+                  NumeralStripViews strips, const GlyphRanges& ranges, PixelView picture, double ratio) {
+  int x = 2;
+  const int y = 2;
+  DrawDigits(digits, x, y, conventions, strips, ranges, picture, ratio);
+  const auto twelve = TwelveSignDigits(digits, base12);
+  if (!twelve) return x;
+  constexpr int kHalf = kPictureWidth / 2;
+  x = kHalf - 8 > x ? kHalf : x + 8;
+  DrawDigits(*twelve, x, y, conventions, strips, ranges, picture, ratio);
+  return x;
+}
+
+}  // namespace
+
 void DrawNumber(std::string_view digits, bool base12, ConstPixelView strip, const GlyphRanges& ranges,
                 PixelView picture, double ratio) {
   DrawNumerals(digits, base12, {}, {strip, strip}, ranges, picture, ratio);
 }
 
-void DrawNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions, NumeralStripViews strips,
-                  const GlyphRanges& ranges, PixelView picture, double ratio) {
+void DrawNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions,
+                  NumeralStripViews strips, const GlyphRanges& ranges, PixelView picture, double ratio) {
   CheckPictureRatio(ratio);
   for (int row = 0; row < picture.height; ++row) std::fill_n(picture.Row(row), picture.width, kWhitePixel);
-  int x = 2;
-  const int y = 2;
-  DrawDigits(digits, x, y, conventions, strips, ranges, picture, ratio);
-  const auto twelve = TwelveSignDigits(digits, base12);
-  if (!twelve) return;
-  constexpr int kHalf = kPictureWidth / 2;
-  x = kHalf - 8 > x ? kHalf : x + 8;
-  DrawDigits(*twelve, x, y, conventions, strips, ranges, picture, ratio);
+  PaintNumerals(digits, base12, conventions, strips, ranges, picture, ratio);
+}
+
+int NumeralsPictureWidth(std::string_view digits, bool base12) {
+  return std::max(kPictureWidth, PaintNumerals(digits, base12, {}, {}, kGlyphRanges, {}, 1));
 }
 
 }  // namespace velkaro

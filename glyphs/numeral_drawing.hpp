@@ -56,4 +56,8 @@ struct NumeralStripViews {
 void DrawNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions, NumeralStripViews strips,
                   const GlyphRanges& ranges, PixelView picture, double ratio = 1);
 
+// The width at 1x of a picture that holds all the numerals of `digits`: the
+// window's, kPictureWidth, where they fit in it, more where it would cut them.
+int NumeralsPictureWidth(std::string_view digits, bool base12);
+
 }  // namespace velkaro

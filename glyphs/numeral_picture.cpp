@@ -82,9 +82,9 @@ GlyphStrips BuiltInStrips(double ratio) {
   return {BuiltInStrip(ratio, false, false), BuiltInStrip(ratio, false, true), BuiltInStrip(ratio, true, true)};
 }
 
-QImage BlankPicture(double ratio) {
+QImage BlankPicture(double ratio, int width) {
   CheckPictureRatio(ratio);
-  QImage picture(static_cast<int>(Scaled(kPictureWidth, ratio)), static_cast<int>(Scaled(kPictureHeight, ratio)),
+  QImage picture(static_cast<int>(Scaled(width, ratio)), static_cast<int>(Scaled(kPictureHeight, ratio)),
                  kFormat);
   picture.fill(Qt::white);
   return picture;
@@ -95,14 +95,15 @@ void DrawNumber(std::string_view digits, bool base12, bool marked, const GlyphSt
   DrawNumber(digits, base12, ViewOf(strips.For(base12, marked)), ranges, ViewOf(picture), ratio);
 }
 
-QImage NumeralPicture(std::string_view digits, bool base12, bool marked, qreal ratio) {
+QImage NumeralPicture(std::string_view digits, bool base12, bool marked, qreal ratio, int width) {
   NumeralConventions conventions;
   conventions.marked = marked;
-  return NumeralPicture(digits, base12, conventions, ratio);
+  return NumeralPicture(digits, base12, conventions, ratio, width);
 }
 
-QImage NumeralPicture(std::string_view digits, bool base12, const NumeralConventions& conventions, qreal ratio) {
-  QImage picture = BlankPicture(ratio);
+QImage NumeralPicture(std::string_view digits, bool base12, const NumeralConventions& conventions, qreal ratio,
+                      int width) {
+  QImage picture = BlankPicture(ratio, width);
   const NumeralStripViews strips = {
       ViewOf(BuiltInStrip(ratio, NumeralStripMarks(base12, conventions.Marks(), false))),
       ViewOf(BuiltInStrip(ratio, NumeralStripMarks(base12, conventions.Marks(), conventions.ring)))};

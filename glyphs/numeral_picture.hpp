@@ -50,17 +50,21 @@ const QImage& BuiltInStrip(double ratio, StripMarks marks);
 // All three strips for a ratio: shared copies of BuiltInStrip's images.
 GlyphStrips BuiltInStrips(double ratio = 1);
 
-// A white picture of the numeral box's size at `ratio`, in the strips' format.
-QImage BlankPicture(double ratio = 1);
+// A white picture of the numeral box's size at `ratio` (or `width` columns
+// at 1x), in the strips' format.
+QImage BlankPicture(double ratio = 1, int width = kPictureWidth);
 
 void DrawNumber(std::string_view digits, bool base12, bool marked, const GlyphStrips& strips,
                 const GlyphRanges& ranges, QImage& picture, double ratio = 1);
 
 // The picture of a number as the window shows it at device pixel ratio
-// `ratio` (1 to 4, which the picture carries), from the built-in strips.
-QImage NumeralPicture(std::string_view digits, bool base12, bool marked, qreal ratio = 1);
+// `ratio` (1 to 4, which the picture carries), from the built-in strips,
+// `width` columns wide at 1x (the window's; NumeralsPictureWidth fits any
+// number).
+QImage NumeralPicture(std::string_view digits, bool base12, bool marked, qreal ratio = 1, int width = kPictureWidth);
 
 // The same in any conventions: their marks, the ring and the order.
-QImage NumeralPicture(std::string_view digits, bool base12, const NumeralConventions& conventions, qreal ratio = 1);
+QImage NumeralPicture(std::string_view digits, bool base12, const NumeralConventions& conventions, qreal ratio = 1,
+                      int width = kPictureWidth);
 
 }  // namespace velkaro

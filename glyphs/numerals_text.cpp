@@ -109,8 +109,8 @@ static_assert(DigitCount<10>(0) == 1 && DigitCount<10>(4294967295u) == 10 && Dig
 static_assert(DigitCount<12>(143) == 2 && DigitCount<12>(144) == 3 && DigitCount<10>(999999999) == 9);
 static_assert(DigitCount<10>(1000000000) == 10 && DigitCount<12>(11) == 1 && DigitCount<12>(12) == 2);
 
-// A rendering holds at most ten numerals (ten decimal digits), each of at
-// most a character and its dot.
+// A rendering of a 32-bit number holds at most ten numerals (ten decimal
+// digits), each of at most a character and its dot.
 constexpr std::size_t kMostNumerals = DigitCount<10>(0xFFFFFFFFu);
 constexpr std::size_t kMostDuodecimals = DigitCount<12>(0xFFFFFFFFu);
 constexpr std::size_t kMarkedSize = 2 * kCharacterSize;
@@ -122,6 +122,9 @@ static_assert(kRestMove >= (kMostDuodecimals - 2) * kMarkedSize);
 static_assert(kNumeralsTextRoom >= kMostDuodecimals * kMarkedSize + 1 + 2 * kMarkedSize + kRestMove,
               "the twelve sign's rendering fits");
 static_assert(kNumeralsTextRoom >= (kPairsWritten - 1) * 2 * kMarkedSize + kPairMove, "every pair's move fits");
+// Past 32 bits: up to 20 decimal numerals in ten pairs, or 18 duodecimal ones
+// with the sign's rendering after them.
+static_assert(kNumeralsTextRoom >= 9 * 2 * kMarkedSize + kPairMove && kNumeralsTextRoom >= 18 * kMarkedSize + 1 + kPairMove + 16 * kMarkedSize);
 
 // Writes all five pairs, the units first, each from n itself so that the
 // divisions (by constants: multiplications) run side by side; the pairs
@@ -141,9 +144,22 @@ std::size_t WriteRendering(std::uint32_t n, const NumeralTable& table, char* out
   return DigitCount<Base>(n) * table.numeralSize;
 }
 
+// Past 32 bits: pairs from 64-bit divisions, one after the other, until
+// the number is written; the numeral past an odd count is not counted.
+template <std::uint32_t Base>
+std::size_t WriteLongRendering(std::uint64_t n, const NumeralTable& table, char* out) {
+  constexpr std::uint64_t kSquare = Base * Base;
+  std::size_t digits = 0;
+  for (std::uint64_t rest = n; rest != 0; rest /= Base) ++digits;
+  for (char* at = out; n != 0; n /= kSquare, at += 2 * table.numeralSize) {
+    std::memcpy(at, table.pairs[n % kSquare].data(), kPairMove);
+  }
+  return digits * table.numeralSize;
+}
+
 // The number a digit string of the base stands for.
-std::uint32_t ValueOfDigits(std::string_view digits, std::uint32_t base) {
-  std::uint32_t n = 0;
+std::uint64_t ValueOfDigits(std::string_view digits, std::uint32_t base) {
+  std::uint64_t n = 0;
   for (char c : digits) {
     const int glyph = GlyphOf(c);
     if (glyph >= 0 && static_cast<std::uint32_t>(glyph) < base) n = n * base + static_cast<std::uint32_t>(glyph);
@@ -151,14 +167,15 @@ std::uint32_t ValueOfDigits(std::string_view digits, std::uint32_t base) {
   return n;
 }
 
-// One base and marking: the table and the sizes are constants in each.
-template <bool Base12, bool Marked>
-std::size_t WriteNumerals(std::uint32_t n, char* out) {
-  constexpr const NumeralTable& table = kTables[Base12][Marked];
+// After the base-12 rendering of n, `length` bytes at `out`: when the
+// twelves digit is 1, the same numerals with the sign in place of the first
+// two. Returns the length of both. Up to 32 bits the rest goes in one fixed
+// move; `Long` moves it by its length.
+template <bool Marked, bool Long>
+std::size_t AppendTwelveSign(std::uint64_t n, std::size_t length, char* out) {
+  constexpr const NumeralTable& table = kTables[true][Marked];
   constexpr std::size_t kNumeralSize = table.numeralSize;
-  const std::size_t length = Base12 ? WriteRendering<12>(n, table, out) : WriteRendering<10>(n, table, out);
-  if (!Base12 || n < 12 || n / 12 % 12 != 1) return length;
-  // The same numerals with the sign in place of the first two.
+  if (n < 12 || n / 12 % 12 != 1) return length;
   const std::size_t units = n % 12;
   const std::size_t signSize = kNumeralSize * (units == 0 ? 1 : 2);
   const std::size_t restSize = length - 2 * kNumeralSize;
@@ -166,10 +183,28 @@ std::size_t WriteNumerals(std::uint32_t n, char* out) {
   *at++ = ' ';
   std::memcpy(at, table.twelveSigns[units].data(), kPairMove);
   at += signSize;
-  std::array<char, kRestMove> rest;  // through a copy: the rest and its new place may overlap
-  std::memcpy(rest.data(), out + 2 * kNumeralSize, kRestMove);
-  std::memcpy(at, rest.data(), kRestMove);
+  if constexpr (Long) {
+    std::memmove(at, out + 2 * kNumeralSize, restSize);
+  } else {
+    std::array<char, kRestMove> rest;  // through a copy: the rest and its new place may overlap
+    std::memcpy(rest.data(), out + 2 * kNumeralSize, kRestMove);
+    std::memcpy(at, rest.data(), kRestMove);
+  }
   return static_cast<std::size_t>(at + restSize - out);
+}
+
+// One base and marking: the table and the sizes are constants in each.
+template <bool Base12, bool Marked>
+std::size_t WriteNumerals(std::uint64_t n, char* out) {
+  constexpr const NumeralTable& table = kTables[Base12][Marked];
+  constexpr std::uint32_t kBase = Base12 ? 12 : 10;
+  if (n > 0xFFFFFFFFu) [[unlikely]] {
+    const std::size_t length = WriteLongRendering<kBase>(n, table, out);
+    return Base12 ? AppendTwelveSign<Marked, true>(n, length, out) : length;
+  }
+  const auto n32 = static_cast<std::uint32_t>(n);
+  const std::size_t length = WriteRendering<kBase>(n32, table, out);
+  return Base12 ? AppendTwelveSign<Marked, false>(n32, length, out) : length;
 }
 
 // [base12][marked]
@@ -189,11 +224,11 @@ std::optional<std::string> TwelveSignDigits(std::string_view digits, bool base12
 
 NumeralsWriter NumeralsWriterFor(bool base12, bool marked) { return kWriters[base12][marked]; }
 
-std::size_t WriteNumeralsText(std::uint32_t n, bool base12, bool marked, char* out) {
+std::size_t WriteNumeralsText(std::uint64_t n, bool base12, bool marked, char* out) {
   return NumeralsWriterFor(base12, marked)(n, out);
 }
 
-std::string NumeralsText(std::uint32_t n, bool base12, bool marked) {
+std::string NumeralsText(std::uint64_t n, bool base12, bool marked) {
   std::string text(kNumeralsTextRoom, '\0');
   text.resize(WriteNumeralsText(n, base12, marked, text.data()));
   return text;

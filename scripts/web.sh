@@ -4,7 +4,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the web edition into build-web/velkaro.html: the words and the numeral
+# Builds the web edition into build-web/velkaro.html (with, for serving, its
+# manifest, icons and service worker beside it): the words and the numeral
 # drawing compiled with emscripten, against ICU's common library built from
 # Debian's source package (NFC and case folding are compiled into it, so no
 # data file is needed). ICU is built once and kept in build-web/icu.
@@ -54,8 +55,12 @@ emcc -std=c++20 -O2 -fconstexpr-steps=8388608 -include web/libcxx_compat.hpp -DU
   -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=VelkaroEngine -sENVIRONMENT=web,node \
   -sALLOW_MEMORY_GROWTH -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,HEAPU8 -o "$out/velkaro-engine.mjs"
 
-# One page: the engine, its WebAssembly, the page's module and the strips inlined;
-# the version is the one project() in CMakeLists.txt gives the desktop programs.
+# One page: the engine, its WebAssembly, the page's module, its captions (read
+# from the Qt Linguist files with web/node_modules' XML parser) and the strips
+# inlined; the version is the one project() in CMakeLists.txt gives the desktop programs.
 version=$(sed -n 's/^project(Velkaro VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || { echo "web.sh: no version in CMakeLists.txt's project()" >&2; exit 1; }
+(cd web && npm ci --no-audit --no-fund --silent)
 node web/inline.mjs "$out/velkaro-engine.mjs" "$out/velkaro-engine.wasm" "$out/velkaro.html" "$version"
+# Beside it, for serving: the manifest, the icons and the service worker.
+node web/offline.mjs "$out" velkaro.html

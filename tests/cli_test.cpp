@@ -14,13 +14,17 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -77,10 +81,19 @@ CliRun Cli(const QStringList& arguments, const std::string& input = {}) {
 
 QString Program() { return QStringLiteral(VELKARO_CLI_PROGRAM); }
 
-TEST(CliSpell, ReadsNumbersAsTheNumberFieldDoes) {
-  const CliRun run = Cli({"spell", "2023", "$1F", "007", "--", "-5", "abc", "99999999999"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "otso attatuxa mencë\notso attarasta\notso\nlempë\núqua\núqua\n");
+TEST(CliSpell, ReadsWholeNumbersAcrossTheReadersRange) {
+  // Decimal up to 2^63 - 1 either way, spelled by the magnitude; hexadecimal keeps the window's 32 bits.
+  const CliRun run = Cli({"spell", "--tsv", "2023", "$1F", "007", "--", "-5", " 12 ", "99999999999",
+                          "9223372036854775807", "-9223372036854775807", "$FFFFFFFF", "$80000000"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "2023\t1207\totso attatuxa mencë\n31\t27\totso attarasta\n7\t7\totso\n5\t5\tlempë\n12\t10\trasta\n"
+            "99999999999\t1746996a453\t" + SpellNumber(99999999999u, OutputBase::Duodecimal, {}).words + "\n" +
+            "9223372036854775807\t41a792678515120367\t" +
+                SpellNumber(9223372036854775807u, OutputBase::Duodecimal, {}).words + "\n" +
+            "9223372036854775807\t41a792678515120367\t" +
+                SpellNumber(9223372036854775807u, OutputBase::Duodecimal, {}).words + "\n" +
+            "1\t1\tminë\n2147483648\t4bb2308a8\t" + SpellNumber(2147483648u, OutputBase::Duodecimal, {}).words + "\n");
   EXPECT_EQ(run.err, "");
 }
 
@@ -94,13 +107,22 @@ TEST(CliSpell, SwitchesRangesAndFormats) {
       {{"spell", "--short", "40"}, "canta nellasta\n"},
       {{"spell", "--toldo", "140"}, "toldo minquerasta\n"},
       {{"spell", "--quaine", "--yunque", "120"}, "quaineyunquë\n"},
-      {{"spell", "--tsv", "2023", "x"}, "2023\t1207\totso attatuxa mencë\n0\t0\túqua\n"},
+      {{"spell", "--tsv", "2023"}, "2023\t1207\totso attatuxa mencë\n"},
       {{"spell", "--tsv", "--base=10", "--", "-12"}, "12\t12\trasta\n"},
       {{"spell", "2023", "--base", "10"}, "neldë attacainen atta-10^3\n"},  // options after operands too
       {{"spell", "11..13"}, "minquë\nrasta\nminë rasta\n"},
       {{"spell", "--tsv", "3..1", "$a..$b"}, "3\t3\tneldë\n2\t2\tatta\n1\t1\tminë\n10\ta\tcainen\n11\tb\tminquë\n"},
-      {{"spell", "4294967295..4294967295", "5..5"}, "úqua\nlempë\n"},  // not a 32-bit number: 0, as in the field
-      {{"spell", "a..b", "1..", "..2"}, "úqua\núqua\núqua\n"},
+      {{"spell", "--base=10", "4294967295..4294967296", "5..5"},
+       "lempë nertecainen atta-10^2 otso-10^3 enque-10^4 nerte-10^5 canta-10^6 nerte-10^7 atta-10^8 canta-10^9\n"
+       "enquë nertecainen atta-10^2 otso-10^3 enque-10^4 nerte-10^5 canta-10^6 nerte-10^7 atta-10^8 canta-10^9\n"
+       "lempë\n"},
+      // Through zero, each spelled by its magnitude; the ends of the whole range.
+      {{"spell", "--tsv", "--", "-3..2"}, "3\t3\tneldë\n2\t2\tatta\n1\t1\tminë\n0\t0\túqua\n1\t1\tminë\n2\t2\tatta\n"},
+      {{"spell", "--base=10", "--", "-9223372036854775807..-9223372036854775806"},
+       "otso tolto-10^2 lempe-10^3 otso-10^4 otso-10^5 canta-10^6 lempe-10^7 tolto-10^8 enque-10^9 nelde-10^10 "
+       "atta-10^12 otso-10^13 nelde-10^14 nelde-10^15 atta-10^16 atta-10^17 nerte-10^18\n"
+       "enquë tolto-10^2 lempe-10^3 otso-10^4 otso-10^5 canta-10^6 lempe-10^7 tolto-10^8 enque-10^9 nelde-10^10 "
+       "atta-10^12 otso-10^13 nelde-10^14 nelde-10^15 atta-10^16 atta-10^17 nerte-10^18\n"},
       {{"numerals", "--plain", "1..2"}, "\uE071\n\uE072\n"},
   };
   for (const auto& c : cases) {
@@ -135,8 +157,8 @@ TEST(Cli, EachTextCommandPrintsOneLinePerInputFromItsArgumentsOrItsInput) {
     std::string out;
   };
   const Case cases[] = {
-      {{"spell"}, "12\r\n25\n\n144", "rasta\nminë attarasta\núqua\ntuxa\n"},
-      {{"read", "attamencë tuxa nertë", "foo"}, "", "3609\nnot a number\n"},
+      {{"spell"}, "12\r\n25\n0\n144", "rasta\nminë attarasta\núqua\ntuxa\n"},
+      {{"read", "attamencë tuxa nertë", "nertë foo"}, "", "3609\n9 - 1 error(s)\n"},
       {{"read"}, "MINË\r\nnertë cainen foo bar\n", "1\n19 - 2 error(s)\n"},
       {{"numerals", "2023", "12"}, "",
        "\uE077\uE045\uE070\uE045\uE072\uE045\uE071\uE045\n\uE070\uE045\uE071\uE045 \uE07C\uE045\n"},
@@ -147,6 +169,144 @@ TEST(Cli, EachTextCommandPrintsOneLinePerInputFromItsArgumentsOrItsInput) {
     const CliRun run = Cli(c.arguments, c.input);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, c.out) << c.arguments.join(' ').toStdString();
+  }
+}
+
+// The real program, fed `input` on its standard input.
+CliRun Real(const QStringList& arguments, const std::string& input = {}) {
+  QProcess process;
+  process.start(Program(), arguments);
+  EXPECT_TRUE(process.waitForStarted());
+  process.write(input.data(), static_cast<qint64>(input.size()));
+  process.closeWriteChannel();
+  EXPECT_TRUE(process.waitForFinished(60000));
+  return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+          process.readAllStandardError().toStdString()};
+}
+
+// Each mode of --invalid, on arguments, on ranges and on lines of standard
+// input: abort stops at the first with what came before written; fail, warn
+// and ignore write each invalid input in its place, so the output lines stay
+// those of the input, and differ only in their messages and exit status.
+TEST(CliInvalid, EveryModeAccountsForEveryInput) {
+  struct Case {
+    QStringList arguments;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {{"spell", "12", "abc", "25"}, "", 2, "rasta\n", "velkaro-cli: invalid number: 'abc'\n"},
+      {{"spell"}, "12\n\n25\n", 2, "rasta\n", "velkaro-cli: line 2: invalid number: ''\n"},
+      {{"spell", "--invalid=fail", "--", "1e3", "5abc", "5 6", "", "9223372036854775808", "-9223372036854775808",
+        "1..", "a..3", "2"},
+       "", 2, "1e3\n5abc\n5 6\n\n9223372036854775808\n-9223372036854775808\n1..\na..3\natta\n",
+       "velkaro-cli: invalid number: '1e3'\nvelkaro-cli: invalid number: '5abc'\nvelkaro-cli: invalid number: '5 6'\n"
+       "velkaro-cli: invalid number: ''\nvelkaro-cli: invalid number: '9223372036854775808'\n"
+       "velkaro-cli: invalid number: '-9223372036854775808'\nvelkaro-cli: invalid range: '1..'\n"
+       "velkaro-cli: invalid range: 'a..3'\n"},
+      {{"spell", "--tsv", "--invalid", "fail"}, "5\n1..2\n", 2, "5\t5\tlempë\n1..2\n",
+       "velkaro-cli: line 2: invalid number: '1..2'\n"},  // a line is one number, never a range
+      {{"numerals", "--plain", "--invalid=warn"}, "1\nx\n2\n", 0, "\uE071\nx\n\uE072\n",
+       "velkaro-cli: line 2: invalid number: 'x'\n"},
+      {{"spell", "--invalid=ignore"}, "x\n5\n", 0, "x\nlempë\n", ""},
+      {{"spell", "--invalid=w"}, "\xff\n5\n", 0, "\xff\nlempë\n", "velkaro-cli: line 1: invalid number: '\\377'\n"},
+      {{"read", "minë", "hello", "atta"}, "", 2, "1\n", "velkaro-cli: not a number: 'hello'\n"},
+      {{"read", "--invalid=fail"}, "minë\nfoo ar\nnertë foo\n", 2, "1\nnot a number\n9 - 1 error(s)\n",
+       "velkaro-cli: line 2: not a number: 'foo ar'\n"},
+      {{"spell", "-z", "--invalid=warn"}, "5\0001\n2\000 12"s, 0, "lempë\0001\n2\0rasta\0"s,
+       "velkaro-cli: line 2: invalid number: '1\\n2'\n"},
+      {{"read", "--zero-terminated"}, "minë\0atta"s, 0, "1\0002\0"s, ""},
+      {{"spell", "--json", "--invalid=fail", "x\"y", "1"}, "", 2,
+       "{\"invalid\":\"x\\\"y\"}\n{\"n\":1,\"base\":12,\"digits\":\"1\",\"words\":\"minë\",\"numerals\":\"" +
+           NumeralsText(1, true, true) + "\"}\n",
+       "velkaro-cli: invalid number: 'x\"y'\n"},
+      {{"read", "--json", "--invalid=ignore"}, "nertë cainen foo\nfoo\n", 0,
+       "{\"n\":19,\"errors\":1}\n{\"invalid\":\"foo\"}\n", ""},
+      {{"spell", "--invalid=x", "5"}, "", 2, "", "velkaro-cli: --invalid must be abort, fail, warn or ignore, not 'x'\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Real(c.arguments, c.input);
+    const std::string what = c.arguments.join(' ').toStdString();
+    EXPECT_EQ(run.status, c.status) << what;
+    EXPECT_EQ(run.out, c.out) << what;
+    EXPECT_EQ(run.err, c.err) << what;
+  }
+}
+
+TEST(CliInvalid, SpellThenReadGivesEveryMagnitudeBack) {
+  const std::vector<std::string> numbers = {"0", "1", "-1", "2147483648", "-2147483648", "1000000000000000000",
+                                            "9223372036854775807", "-9223372036854775807"};
+  std::string lines;
+  std::string magnitudes;
+  for (const std::string& n : numbers) {
+    lines += n + "\n";
+    magnitudes += (n.starts_with('-') ? n.substr(1) : n) + "\n";
+  }
+  for (const QString& base : {QStringLiteral("10"), QStringLiteral("12")}) {
+    for (const QString& order : {QStringLiteral("--ar"), QStringLiteral("--hi-first")}) {
+      const CliRun words = Real({"spell", "--base", base, order}, lines);
+      ASSERT_EQ(words.status, 0) << words.err;
+      const CliRun back = Real({"read"}, words.out);
+      EXPECT_EQ(back.status, 0) << back.err;
+      EXPECT_EQ(back.out, magnitudes) << "base " << base.toStdString() << " " << order.toStdString();
+    }
+  }
+}
+
+TEST(CliUsage, EachCommandHasItsOwnHelpInAlignedColumns) {
+  const CliRun whole = Cli({"--help"});
+  ASSERT_EQ(whole.status, 0);
+  for (const char* command : {"spell", "read", "numerals", "draw", "chart", "help"}) {
+    const CliRun help = Cli({command, "--help"});
+    EXPECT_EQ(help.status, 0) << command;
+    EXPECT_EQ(help.out.rfind("Usage: velkaro-cli " + std::string(command) + " ", 0), 0u) << help.out;
+    EXPECT_EQ(Cli({"help", command}).out, help.out) << command;
+    EXPECT_EQ(Cli({"-h", command}).out, help.out) << command;
+    // Its usage only: no other command's synopsis.
+    EXPECT_EQ(QString::fromStdString(help.out).count("velkaro-cli "), 1) << help.out;
+  }
+  EXPECT_EQ(Cli({"help"}).out, whole.out);
+  EXPECT_EQ(Cli({"help", "nope"}).status, 2);
+  EXPECT_EQ(Cli({"help", "spell", "read"}).status, 2);
+
+  // Every option line of the whole help: its text starts in one column, two spaces or more after the option.
+  const QRegularExpression optionLine(R"(^  (-\w, |    )--[a-z-]+( \S+)?(  +)(\S.*)$)");
+  std::set<qsizetype> columns;
+  int lines = 0;
+  for (const QString& line : QString::fromStdString(whole.out).split('\n')) {
+    const QRegularExpressionMatch match = optionLine.match(line);
+    if (!match.hasMatch()) continue;
+    ++lines;
+    columns.insert(match.capturedStart(4));
+  }
+  EXPECT_GT(lines, 20);
+  EXPECT_EQ(columns.size(), 1u) << whole.out;
+}
+
+TEST(CliUsage, ALongOptionMayBeShortenedWhileItStaysUnambiguous) {
+  const struct {
+    QStringList arguments;
+    int status;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {{"spell", "--hi", "25"}, 0, "attarasta minë\n", ""},
+      {{"numerals", "--p", "1"}, 0, "\uE071\n", ""},  // --paper is chart's: no ambiguity here
+      {{"spell", "--h", "1"}, 2, "", "velkaro-cli: option '--h' is ambiguous; possibilities: '--hi-first' '--help'\n"},
+      {{"chart", "--p", "1", "-o", "x.pdf"}, 2, "",
+       "velkaro-cli: option '--p' is ambiguous; possibilities: '--plain' '--paper'\n"},
+      {{"spell", "--pl", "1"}, 2, "", "velkaro-cli: option '--plain' does not apply to 'spell'\n"},
+      {{"spell", "-o", "x", "1"}, 2, "", "velkaro-cli: option '-o' does not apply to 'spell'\n"},
+      {{"--base", "10"}, 2, "", "velkaro-cli: missing command: spell, read, numerals, draw or chart\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Cli(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(run.out, c.out) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(run.err, c.err) << c.arguments.join(' ').toStdString();
   }
 }
 
@@ -212,6 +372,118 @@ TEST(CliDraw, BadUsage) {
         QStringList{"draw", "--tsv", "1", "-o", "x.png"}, QStringList{"spell", "--plain", "1"}}) {
     EXPECT_EQ(Cli(arguments).status, 2) << arguments.join(' ').toStdString();
   }
+}
+
+TEST(CliDraw, WritesTheFormatItsOptionOrItsExtensionNames) {
+  QTemporaryDir dir;
+  const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
+  const struct {
+    QStringList arguments;
+    QString file;
+    QByteArray format;  // as QImageReader names it
+  } cases[] = {
+      {{"draw", "12", "-o"}, "n.png", "png"},
+      {{"draw", "12", "-o"}, "n.BMP", "bmp"},
+      {{"draw", "12", "-o"}, "n.jpg", "jpeg"},
+      {{"draw", "12", "--format", "bmp", "-o"}, "n.picture", "bmp"},
+      {{"draw", "12", "-o"}, "no-extension", "png"},
+  };
+  for (const auto& c : cases) {
+    if (!writable.contains(c.format)) continue;  // what Qt's writer supports here
+    const QString path = dir.filePath(c.file);
+    const CliRun run = Cli(c.arguments + QStringList{path});
+    ASSERT_EQ(run.status, 0) << run.err;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    EXPECT_EQ(reader.format(), c.format) << c.file.toStdString();
+    const QImage picture = reader.read().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture.size(), NumeralPicture("10", true, true).size()) << c.file.toStdString();
+    if (c.format != "jpeg") {
+      EXPECT_EQ(picture, NumeralPicture("10", true, true)) << c.file.toStdString();  // JPEG is lossy
+    }
+  }
+  // An extension that names no format is refused with the list, and no file is left; a --format too.
+  const CliRun unknown = Cli({"draw", "12", "-o", dir.filePath("n.xyz")});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_NE(unknown.err.find("the formats are "), std::string::npos) << unknown.err;
+  EXPECT_NE(unknown.err.find("png"), std::string::npos) << unknown.err;
+  EXPECT_FALSE(QFile::exists(dir.filePath("n.xyz")));
+  EXPECT_EQ(Cli({"draw", "12", "--format", "nope", "-o", dir.filePath("n.png")}).status, 2);
+}
+
+TEST(CliDraw, NumeralsThatTheWindowWouldCutGetAWiderPicture) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("n.png");
+  for (const auto& [number, base12] : {std::pair{"9223372036854775807", false}, std::pair{"9223372036854775807", true},
+                                       std::pair{"1999999999", false}}) {
+    ASSERT_EQ(Cli({"draw", "--base", base12 ? "12" : "10", number, "-o", path}).status, 0);
+    const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+    const std::string digits = DigitsInBase(std::stoull(number), base12 ? OutputBase::Duodecimal : OutputBase::Decimal);
+    EXPECT_GT(picture.width(), kPictureWidth) << number;
+    EXPECT_EQ(picture, NumeralPicture(digits, base12, true, 1, NumeralsPictureWidth(digits, base12))) << number;
+    // The last column is white: nothing was cut.
+    for (int y = 0; y < picture.height(); ++y) ASSERT_EQ(picture.pixel(picture.width() - 1, y), 0xffffffffu) << number;
+  }
+  ASSERT_EQ(Cli({"draw", "2147483647", "-o", path}).status, 0);
+  EXPECT_EQ(QImage(path).width(), kPictureWidth) << "a number the window shows whole keeps its picture";
+}
+
+TEST(CliPictures, AnInvalidInputHasItsPlace) {
+  QTemporaryDir dir;
+  const QString png = dir.filePath("n.png");
+  const CliRun draw = Cli({"draw", "--invalid=fail", "12x", "-o", png});
+  EXPECT_EQ(draw.status, 2);
+  EXPECT_EQ(draw.err, "velkaro-cli: invalid number: '12x'\n");
+  EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), NumeralPicture("", true, true));
+  EXPECT_EQ(Cli({"draw", "12x", "-o", dir.filePath("m.png")}).status, 2);
+  EXPECT_FALSE(QFile::exists(dir.filePath("m.png"))) << "abort draws nothing";
+  const QString svg = dir.filePath("c.svg");
+  const CliRun chart = Cli({"chart", "--invalid=warn", "1", "zzqq", "3", "-o", svg});
+  EXPECT_EQ(chart.status, 0) << chart.err;
+  QFile file(svg);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  EXPECT_TRUE(text.contains("zzqq") && text.contains("neldë"));
+}
+
+TEST(CliChart, WritesToStandardOutputInTheFormatItNames) {
+  const CliRun svg = Cli({"chart", "1..3", "--format", "svg", "-o", "-"});
+  EXPECT_EQ(svg.status, 0) << svg.err;
+  EXPECT_NE(svg.out.find("<svg"), std::string::npos);
+  const CliRun pdf = Cli({"chart", "1", "--format=pdf", "-o", "-"});
+  EXPECT_EQ(pdf.status, 0) << pdf.err;
+  EXPECT_EQ(pdf.out.rfind("%PDF-", 0), 0u);
+  const CliRun png = Cli({"chart", "1", "--format=PNG", "-o", "-"});
+  EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(png.out)).width(), 2 * 595);
+  const CliRun none = Cli({"chart", "1", "-o", "-"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, "velkaro-cli: chart -o - needs --format pdf, png or svg\n");
+  EXPECT_EQ(Cli({"chart", "1", "--format", "gif", "-o", "-"}).status, 2);
+  // Options before the command, shortened: "--for" is --format of draw and of chart alike, and "svg" its value.
+  const CliRun before = Cli({"--for", "svg", "chart", "1", "-o", "-"});
+  EXPECT_EQ(before.status, 0) << before.err;
+  EXPECT_NE(before.out.find("<svg"), std::string::npos);
+}
+
+TEST(CliPictures, WriteNoBinaryToATerminal) {
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  const int screen = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+  ASSERT_GE(screen, 0);
+  for (const auto& [arguments, message] :
+       {std::pair{QStringList{"draw", "5", "-o", "-"}, "velkaro-cli: not writing a PNG to a terminal; use -o FILE\n"},
+        std::pair{QStringList{"draw", "5", "--format", "bmp", "-o", "-"},
+                  "velkaro-cli: not writing a BMP to a terminal; use -o FILE\n"},
+        std::pair{QStringList{"chart", "5", "--format", "pdf", "-o", "-"},
+                  "velkaro-cli: not writing a PDF to a terminal; use -o FILE\n"}}) {
+    const CliRun run = CliTo(screen, arguments);
+    EXPECT_EQ(run.status, 1) << arguments.join(' ').toStdString();
+    EXPECT_EQ(run.err, message);
+  }
+  close(screen);
+  close(terminal);
 }
 
 // A scratch folder with the special files that writing must never replace.
@@ -416,7 +688,7 @@ TEST(LineReader, GivesEveryLineWhateverItsLengthAndTheBlocks) {
     const ScratchFile in(input);
     const ScratchFile out;
     OutputStream pending(out.Fd());
-    LineReader reader(in.Fd(), pending, block);
+    LineReader reader(in.Fd(), pending, '\n', block);
     std::vector<std::string> read;
     while (const auto line = reader.Next()) read.emplace_back(*line);
     EXPECT_EQ(read, lines) << "block " << block;
@@ -437,7 +709,7 @@ TEST(CliPipes, LinesSplitAcrossBlocksReadAsWritten) {
     const bool atEdge = toEdge >= line.size() && toEdge < line.size() + 12;
     if (atEdge) line.insert(0, toEdge - line.size(), '0');  // leading zeros change nothing
     input += line + (atEdge || random() % 3 == 0 ? "\r\n" : "\n");
-    expected += SpellNumber(NumberFieldValue(line), OutputBase::Duodecimal, {}).words + "\n";
+    expected += SpellNumber(Magnitude(WholeNumberOfText(line)), OutputBase::Duodecimal, {}).words + "\n";
   }
   input += "2023";
   expected += "otso attatuxa mencë\n";

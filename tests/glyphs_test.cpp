@@ -280,7 +280,7 @@ TEST(NumeralsText, WritesTheDigitsAsThePictureShowsThem) {
 // works from the digit string. Both must show the same numerals, at every
 // length and around every twelves digit of 1.
 TEST(NumeralsText, OfANumberShowsItsDigitsAndTheSignForTwelve) {
-  const auto digitsOf = [](std::uint32_t n, std::uint32_t base) {
+  const auto digitsOf = [](std::uint64_t n, std::uint32_t base) {
     std::string digits;
     do digits.insert(digits.begin(), "0123456789ab"[n % base]); while ((n /= base) != 0);
     return digits;
@@ -297,9 +297,12 @@ TEST(NumeralsText, OfANumberShowsItsDigitsAndTheSignForTwelve) {
     const auto twelve = TwelveSignDigits(digits, base12);
     return rendering(digits) + (twelve ? " " + rendering(*twelve) : "");
   };
-  std::vector<std::uint32_t> numbers = {0, 11, 12, 13, 23, 24, 143, 144, 156, 167, 1727, 1728, 2147483647u, 4294967295u};
-  for (std::uint32_t n = 1; n < 4294967295u / 7; n = n * 7 + 5) numbers.push_back(n);
-  for (const std::uint32_t n : numbers) {
+  std::vector<std::uint64_t> numbers = {0, 11, 12, 13, 23, 24, 143, 144, 156, 167, 1727, 1728, 2147483647u, 4294967295u,
+                                        4294967296u, 9223372036854775807u, 18446744073709551615u,
+                                        2218611106740437009u /* 12^17 + 17: twelves digit 1 */};
+  // Up to 64 bits, written pair by pair past 32.
+  for (std::uint64_t n = 1; n < 18446744073709551615u / 7; n = n * 7 + 5) numbers.push_back(n);
+  for (const std::uint64_t n : numbers) {
     for (const bool base12 : {true, false}) {
       const std::string digits = digitsOf(n, base12 ? 12 : 10);
       for (const bool marked : {true, false}) {

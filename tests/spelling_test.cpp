@@ -75,6 +75,33 @@ TEST(Base12Digits, AgreesWithAnOrdinaryBaseConversion) {
   }
 }
 
+// Past 32 bits the first pairs come from 64-bit divisions; every 64-bit number, up to 18 digits.
+TEST(Base12Digits, AgreesWithAnOrdinaryBaseConversionPast32Bits) {
+  EXPECT_EQ(Base12Digits(9223372036854775807u), "41a792678515120367");
+  EXPECT_EQ(Base12Digits(18446744073709551615u), "839365134a2a240713");
+  EXPECT_EQ(Base12Digits(4294967296u), "9ba461594");
+  std::uint64_t n = 12345;
+  for (int i = 0; i < 2000; ++i) {
+    n = n * 6364136223846793005u + 1442695040888963407u;
+    EXPECT_EQ(std::stoull(Base12Digits(n), nullptr, 12), n);
+    EXPECT_EQ(DigitsInBase(n, OutputBase::Decimal), std::to_string(n));
+  }
+}
+
+// Numbers of 17 to 20 digits are spelled into a stream's room by one path
+// and into a string by another: both agree, in either base and order.
+TEST(SpellNumber, PastSixteenDigitsAgreesWithTheSpellingOfItsDigits) {
+  std::uint64_t n = 99;
+  for (int i = 0; i < 500; ++i) {
+    n = n * 6364136223846793005u + 1442695040888963407u;
+    for (const unsigned bits : {0u, 63u, 21u}) {
+      const SpellOptions options = OptionsFromBits(bits);
+      EXPECT_EQ(SpellNumber(n, OutputBase::Duodecimal, options).words, WordsBase12(Base12Digits(n), options)) << n;
+      EXPECT_EQ(SpellNumber(n, OutputBase::Decimal, options).words, WordsBase10(std::to_string(n), options)) << n;
+    }
+  }
+}
+
 struct SpellCase {
   std::uint32_t n;
   const char* switches;

@@ -99,6 +99,34 @@ TEST(NumberFieldValue, ReadsEightToTenDigitsInLineAsTheGeneralReaderDoes) {
   }
 }
 
+TEST(WholeNumberOfText, ReadsTheReadersRangeInDecimalAndTheFieldsInHexadecimal) {
+  const struct {
+    const char* text;
+    std::int64_t value;
+  } cases[] = {
+      {"0", 0}, {" 12\t", 12}, {"-5", -5}, {"+5", 5}, {"007", 7},
+      {"9223372036854775807", INT64_MAX}, {"-9223372036854775807", -INT64_MAX},
+      {"9223372036854775808", kNotWholeNumber}, {"-9223372036854775808", kNotWholeNumber},
+      {"18446744073709551616", kNotWholeNumber}, {"99999999999999999999", kNotWholeNumber},
+      {"000000000000000000000000012", 12},  // leading zeros are not significant
+      {"1234567890123456", 1234567890123456}, {"12345678901234567", 12345678901234567},
+      {"$FFFFFFFF", -1}, {"$80000000", INT32_MIN}, {"$100000000", kNotWholeNumber},
+      {"", kNotWholeNumber}, {"1e3", kNotWholeNumber}, {"5abc", kNotWholeNumber}, {"5 6", kNotWholeNumber},
+      {"-", kNotWholeNumber}, {"1..2", kNotWholeNumber}, {"12345678 ", 12345678}, {"1234567812345678x", kNotWholeNumber}};
+  for (const auto& c : cases) EXPECT_EQ(WholeNumberOfText(c.text), c.value) << '"' << c.text << '"';
+  EXPECT_EQ(Magnitude(-INT64_MAX), std::uint64_t{INT64_MAX});
+
+  // Eight to sixteen random digits, each with one character swapped for a
+  // non-digit or not: the in-line reading agrees with the general reader.
+  std::mt19937 random(4);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text(8 + random() % 9, '0');
+    for (char& c : text) c = static_cast<char>('0' + random() % 10);
+    if (i % 2 == 1) text[random() % text.size()] = "/:a -+x\xc3"[random() % 9];
+    EXPECT_EQ(WholeNumberOfText(text), detail::WholeNumberOfTrimmedText(Trim(text))) << text;
+  }
+}
+
 TEST(AsciiCase, LowersOnlyAsciiLetters) {
   EXPECT_EQ(ToLowerAscii("MINË Ab"), "minË ab");
 }

@@ -73,8 +73,9 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_words(std::uint32_t n, int base12, unsi
   return Give(SpellNumber(n, BaseOf(base12), OptionsFromBits(switches)).words);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* velkaro_read(const char* text) {
-  return Give(FormatReadResult(ReadQuenya(text)));
+// The result in the page's language: `notANumber` and `withErrors` as ReadResultWording has them.
+EMSCRIPTEN_KEEPALIVE const char* velkaro_read(const char* text, const char* notANumber, const char* withErrors) {
+  return Give(FormatReadResult(ReadQuenya(text), {notANumber, withErrors}));
 }
 
 // The hints: the place values of the digits, the unknown words of a text,

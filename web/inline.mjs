@@ -4,9 +4,11 @@
 
 // Writes the page as one file: the engine module, its WebAssembly (gzip, in
 // base64: its tables of space-padded words shrink to a fraction), the page's
-// module and the glyph strips (as data: addresses) inlined into web/index.html.
+// module, its captions in every language, the glyph strips and the icon (as
+// data: addresses) inlined into web/index.html.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
+import { captionTable } from './captions.mjs';
 
 const [enginePath, wasmPath, outPath, version] = process.argv.slice(2);
 const here = new URL('.', import.meta.url);
@@ -21,9 +23,18 @@ const strips = ['glyphs', 'glyphs10', 'glyphs12', 'glyphs@2x', 'glyphs10@2x', 'g
 const engine = readFileSync(enginePath, 'utf8').replace(/export default VelkaroEngine;?\s*$/, '');
 const page = read('page.mjs').replace(/^import .*$/m, '');
 for (const text of [engine, page]) if (/<\/script/i.test(text)) throw new Error('a module holds </script');
+const { table, untranslated } = captionTable();
+for (const [language, names] of Object.entries(untranslated)) {
+  console.warn(`inline.mjs: shown in English in ${language}, not yet translated: ${names.join(', ')}`);
+}
+// Escaped so that no caption can end the element early.
+const captions = JSON.stringify(table).replaceAll('<', '\\u003c');
+const icon = readFileSync(new URL('../resources/icons/hicolor/32x32/apps/io.github.velkaro.Velkaro.png', here)).toString('base64');
 const wasm = gzipSync(readFileSync(wasmPath), { level: 9 }).toString('base64');
 const html = read('index.html')
-  .replace('<!--strips-->', () => `${strips.join('\n')}\n<script id="engine-wasm" type="application/octet-stream">${wasm}</script>`)
+  .replace('<!--icon-->', () => `<link rel="icon" type="image/png" sizes="32x32" href="data:image/png;base64,${icon}">`)
+  .replace('<!--strips-->', () => `${strips.join('\n')}\n<script id="captions" type="application/json">${captions}</script>`
+    + `\n<script id="engine-wasm" type="application/octet-stream">${wasm}</script>`)
   .replace('/*page*/', () => `${engine}\n${page}`)
   .replace('@VERSION@', version);
 writeFileSync(outPath, html);

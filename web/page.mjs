@@ -16,15 +16,84 @@ async function inlinedWasm() {
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
+// The captions in the reader's language: the window's translations and the
+// page's own, made into the page at build time (web/captions.mjs).
+const $ = (id) => document.getElementById(id);
+const captions = JSON.parse($('captions').textContent);
+const languages = ['en', ...Object.keys(captions.languages)];
+const stored = 'velkaro';
+let language = 'en';
+let chosenLanguage = null;  // from the page's menu; otherwise the browser's languages decide
+
+// The first of the browser's languages the page speaks, as the window takes the desktop's.
+function browserLanguage() {
+  for (const tag of navigator.languages ?? [navigator.language]) {
+    const primary = tag.toLowerCase().split('-')[0];
+    if (languages.includes(primary)) return primary;
+  }
+  return 'en';
+}
+
+const tr = (name) => (captions.languages[language]?.[name] ?? captions.sources[name]).trim();
+// Qt's %1, %2, … in one pass, so that an argument holding "%2" stays as it is.
+const arg = (text, ...args) => text.replace(/%([1-9])/g, (whole, n) => (n <= args.length ? String(args[n - 1]) : whole));
+
+// A caption's accelerator follows "&", as in the window's captions; "&&" is a plain "&".
+function mnemonic(caption) {
+  const parts = { before: '', key: '', after: '' };
+  for (let i = 0; i < caption.length; ++i) {
+    const escaped = caption[i] === '&' && i + 1 < caption.length;
+    if (escaped) ++i;
+    if (escaped && caption[i] !== '&' && !parts.key) parts.key = caption[i];
+    else parts[parts.key ? 'after' : 'before'] += caption[i];
+  }
+  return parts;
+}
+const withoutMnemonic = (caption) => { const { before, key, after } = mnemonic(caption); return before + key + after; };
+
+// The accelerator: the browser's access key on the control; a menu's letters are the menu's own.
+function showCaption(element, caption) {
+  const { before, key, after } = mnemonic(caption);
+  const letter = document.createElement('u');
+  letter.textContent = key;
+  element.replaceChildren(before, ...(key ? [letter] : []), after);
+  const control = element.closest('label')?.control ?? (element.matches('button:not([role="menuitem"])') ? element : null);
+  if (control) control.accessKey = key.toLowerCase();
+  if (element.matches('[role="menuitem"]')) element.dataset.key = key.toLowerCase();
+}
+
+// A hint on hover that a screen reader reads too, over a check box's caption as well.
+function showHint(element, hint) {
+  element.title = hint;
+  for (const label of element.labels ?? []) label.title = hint;
+}
+
+function showLanguage() {
+  document.documentElement.lang = language;
+  for (const element of document.querySelectorAll('[data-caption]')) showCaption(element, tr(element.dataset.caption));
+  for (const element of document.querySelectorAll('[data-label]')) element.ariaLabel = withoutMnemonic(tr(element.dataset.label));
+  for (const element of document.querySelectorAll('[data-hint]')) showHint(element, tr(element.dataset.hint));
+  $('language').value = language;
+}
+
+// Each language named in itself.
+for (const code of languages) {
+  const name = new Intl.DisplayNames([code], { type: 'language' }).of(code);
+  const option = new Option(name.charAt(0).toLocaleUpperCase(code) + name.slice(1), code);
+  option.lang = code;
+  $('language').add(option);
+}
+try { chosenLanguage = JSON.parse(localStorage.getItem(stored))?.language ?? null; } catch { /* unreadable: the browser's */ }
+language = languages.includes(chosenLanguage) ? chosenLanguage : browserLanguage();
+showLanguage();
+
 const wasmBinary = await inlinedWasm();
 const engine = await VelkaroEngine(wasmBinary ? { wasmBinary } : {});
 const call = (name, result, ...args) => engine.ccall(name, result, args.map((a) => typeof a === 'string' ? 'string' : 'number'), args);
-const $ = (id) => document.getElementById(id);
 
 // In the settings file's order: bit i of the engine's switch set.
 const switches = ['cbShort', 'cbToldo', 'cbQuaine', 'cbYunque', 'cbAr', 'cbHiFirst'].map($);
 const ratio = window.devicePixelRatio >= 2 ? 2 : 1;
-const stored = 'velkaro';
 
 async function loadStrips() {
   for (const [base12, marked, name] of [[0, 0, 'glyphs'], [0, 1, 'glyphs10'], [1, 1, 'glyphs12'], [1, 0, 'glyphs']]) {
@@ -45,21 +114,33 @@ canvas.height = call('velkaro_picture_height', 'number', ratio);
 const context = canvas.getContext('2d');
 let shown = { digits: '1', base12: true, marked: true };
 
+// The notice line: the base, or for a while what was just done.
+const noticeTime = 3000;
+let noticeTimer = 0;
+const showBaseNotice = () => { $('footerLabel').textContent = tr(shown.base12 ? 'twelves' : 'tens'); };
+function showNotice(notice) {
+  $('footerLabel').textContent = notice;
+  clearTimeout(noticeTimer);
+  noticeTimer = setTimeout(() => { noticeTimer = 0; showBaseNotice(); }, noticeTime);
+}
+
 function showQuenya() {
   const base12 = $('rb12').checked;
   const marked = $('cbDiacritics').checked;
   const typed = $('edNumber').value;
   const field = call('velkaro_number_field', 'string', typed);
   $('edNumber').value = field;
-  $('edNumber').title = call('velkaro_number_readable', 'number', typed)
-    ? 'decimal, or hexadecimal after $ or 0x' : 'not a whole number from −2147483648 to 2147483647';
+  // Unreadable text shows as 0; the hint says why.
+  $('edNumber').title = tr(call('velkaro_number_readable', 'number', typed) ? 'numberHint' : 'notWholeNumber');
   const n = Number(field);
   const digits = call('velkaro_digits', 'string', n, base12 ? 1 : 0);
   const bits = switches.reduce((set, box, i) => set | (box.checked ? 1 << i : 0), 0);
   $('lbBase').textContent = digits;
-  $('lbBase').title = `${digits} in base ${base12 ? 12 : 10} = ${call('velkaro_place_values', 'string', digits, base12 ? 1 : 0)}`;
-  $('lbQuenya').textContent = call('velkaro_words', 'string', n, base12 ? 1 : 0, bits);
+  $('lbBase').title = arg(tr('placeValues'), digits, base12 ? 12 : 10, call('velkaro_place_values', 'string', digits, base12 ? 1 : 0));
+  showWords(call('velkaro_words', 'string', n, base12 ? 1 : 0, bits));
   shown = { digits, base12, marked };
+  $('numeralsDescription').textContent = arg(tr('numeralsDescription'), digits, base12 ? 12 : 10);
+  if (!noticeTimer) showBaseNotice();
   const pixels = call('velkaro_draw', 'number', digits, base12 ? 1 : 0, marked ? 1 : 0, ratio);
   const image = context.createImageData(canvas.width, canvas.height);
   image.data.set(engine.HEAPU8.subarray(pixels, pixels + image.data.length));
@@ -67,16 +148,26 @@ function showQuenya() {
   save();
 }
 
+// One element a word: a word breaks nowhere inside, and the text, copied, is the words as spelled.
+function showWords(words) {
+  const parts = words.split(' ').flatMap((word, i) => {
+    const span = document.createElement('span');
+    span.textContent = word;
+    return i ? [' ', span] : [span];
+  });
+  $('lbQuenya').replaceChildren(...parts);
+}
+
 function showNumber() {
-  $('lbNumber').textContent = call('velkaro_read', 'string', $('edQuenya').value);
+  $('lbNumber').textContent = call('velkaro_read', 'string', $('edQuenya').value, tr('notANumber'), tr('withErrors'));
   const unknown = call('velkaro_unknown_words', 'string', $('edQuenya').value);
-  $('edQuenya').title = unknown ? `not recognised: ${unknown}` : '';
+  $('edQuenya').title = unknown ? arg(tr('notRecognised'), unknown) : '';
   save();
 }
 
 function save() {
   const state = { number: $('edNumber').value, words: $('edQuenya').value, base12: $('rb12').checked,
-    diacritics: $('cbDiacritics').checked, switches: switches.map((box) => box.checked) };
+    diacritics: $('cbDiacritics').checked, switches: switches.map((box) => box.checked), language: chosenLanguage };
   try { localStorage.setItem(stored, JSON.stringify(state)); } catch { /* private mode: nothing kept */ }
 }
 
@@ -96,15 +187,18 @@ for (const box of [...switches, $('cbDiacritics'), $('rb10'), $('rb12')]) {
   box.addEventListener('change', () => { showQuenya(); numberFocus(); });
 }
 $('btCopy').addEventListener('click', async () => {
-  await navigator.clipboard.writeText($('lbQuenya').textContent);
+  const words = $('lbQuenya').textContent;
+  await navigator.clipboard.writeText(words);
+  showNotice(arg(tr('copied'), words));
   numberFocus();
 });
 $('edNumber').addEventListener('keydown', (e) => { if (e.key === 'Enter') showQuenya(); });
 $('edQuenya').addEventListener('keydown', (e) => { if (e.key === 'Enter') showNumber(); });
 $('btNumber').addEventListener('click', () => { showNumber(); $('edQuenya').focus(); });
-// Alt+B alone switches the base, on the release of B as the window does.
+// Alt and the base caption's letter alone switch the base, on the key's release as the window does.
 document.addEventListener('keyup', (e) => {
-  if (e.code !== 'KeyB' || !e.altKey || e.shiftKey || e.ctrlKey || e.metaKey) return;
+  const key = mnemonic(tr('outputBase')).key.toUpperCase();
+  if (e.code !== `Key${key}` || !e.altKey || e.shiftKey || e.ctrlKey || e.metaKey) return;
   e.preventDefault();
   $($('rb10').checked ? 'rb12' : 'rb10').checked = true;
   showQuenya();
@@ -128,7 +222,20 @@ canvas.addEventListener('keydown', (e) => {
     openMenu(box.left + window.scrollX, box.bottom + window.scrollY);
   }
 });
-menu.addEventListener('keydown', (e) => { if (e.key === 'Escape') { closeMenu(); canvas.focus(); } });
+menu.addEventListener('keydown', (e) => {
+  if (e.key === 'Escape') {
+    closeMenu();
+    canvas.focus();
+    return;
+  }
+  // An entry's underlined letter chooses it, as in the window's menu.
+  if (e.altKey || e.ctrlKey || e.metaKey) return;
+  const entry = [...menu.querySelectorAll('button')].find((button) => button.dataset.key === e.key.toLowerCase());
+  if (entry) {
+    e.preventDefault();
+    entry.click();
+  }
+});
 document.addEventListener('click', (e) => { if (!menu.contains(e.target)) closeMenu(); });
 const pictureBlob = () => new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
 menu.addEventListener('click', async (e) => {
@@ -147,6 +254,25 @@ menu.addEventListener('click', async (e) => {
   }
   canvas.focus();
 });
+
+$('language').addEventListener('change', () => {
+  chosenLanguage = language = $('language').value;
+  showLanguage();
+  showQuenya();
+  showNumber();
+});
+
+// Served over http(s), the page can be installed and keeps itself for use with no network.
+// Opened as a file it needs nothing beside it, and asks for nothing: a file: page may fetch no manifest.
+if (/^https?:$/.test(location.protocol)) {
+  const manifest = document.createElement('link');
+  manifest.rel = 'manifest';
+  manifest.href = 'velkaro.webmanifest';
+  document.head.append(manifest);
+  navigator.serviceWorker?.register('velkaro-sw.js').catch((failure) => {
+    console.warn(`Velkaro works, but not offline: ${failure.message}`);
+  });
+}
 
 load();
 await loadStrips();

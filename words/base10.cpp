@@ -12,7 +12,7 @@ namespace velkaro {
 namespace {
 
 struct Rewrite {
-  std::string_view from;
+  std::string_view from;  // two characters
   std::string_view to;
 };
 
@@ -25,7 +25,8 @@ constexpr std::array<Rewrite, 3> kTensPair = {{{"10", "0A"}, {"11", "0B"}, {"12"
 template <std::size_t N>
 void RewritePair(std::string& text, std::size_t at, const std::array<Rewrite, N>& rewrites) {
   for (const Rewrite& rewrite : rewrites) {
-    if (std::string_view(text).substr(at, 2) == rewrite.from) {
+    // Two characters compared as such: a call to memcmp costs more than the comparison.
+    if (text[at] == rewrite.from[0] && text[at + 1] == rewrite.from[1]) {
       text.replace(at, 2, rewrite.to);
       return;
     }

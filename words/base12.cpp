@@ -25,26 +25,33 @@ constexpr std::array<std::array<char, 2>, 144> kDigitPairs = [] {
 
 }  // namespace
 
-std::size_t WriteBase12Digits(std::uint32_t n, char* out) {
+std::size_t WriteBase12Digits(std::uint64_t n, char* out) {
   // Filled from the units leftward in a record with room to spare, then
-  // moved into place with one fixed-size copy.
-  constexpr std::size_t kEnd = 16;
-  std::array<char, kEnd + 10> digits;  // written before it is read
+  // moved into place with one fixed-size copy. Past 32 bits the first pairs
+  // come from 64-bit divisions, which cost more: the rest from 32-bit ones.
+  constexpr std::size_t kEnd = 24;
+  std::array<char, kEnd + kMaxBase12Digits> digits;  // written before it is read
   std::size_t first = kEnd;
-  while (n >= 144) {
+  while (n > 0xFFFFFFFFu) {
     first -= 2;
     std::memcpy(&digits[first], kDigitPairs[n % 144].data(), 2);
     n /= 144;
   }
-  const std::array<char, 2>& last = kDigitPairs[n];
+  auto low = static_cast<std::uint32_t>(n);
+  while (low >= 144) {
+    first -= 2;
+    std::memcpy(&digits[first], kDigitPairs[low % 144].data(), 2);
+    low /= 144;
+  }
+  const std::array<char, 2>& last = kDigitPairs[low];
   digits[--first] = last[1];
-  if (n >= 12) digits[--first] = last[0];
-  std::memcpy(out, &digits[first], 10);
+  if (low >= 12) digits[--first] = last[0];
+  std::memcpy(out, &digits[first], kMaxBase12Digits);
   return kEnd - first;
 }
 
-std::string Base12Digits(std::uint32_t n) {
-  std::array<char, 10> digits;  // written before it is read
+std::string Base12Digits(std::uint64_t n) {
+  std::array<char, kMaxBase12Digits> digits;  // written before it is read
   return std::string(digits.data(), WriteBase12Digits(n, digits.data()));
 }
 

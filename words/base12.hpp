@@ -14,11 +14,14 @@
 namespace velkaro {
 
 // Most significant digit first, "a" for ten and "b" for eleven; 0 is "0".
-std::string Base12Digits(std::uint32_t n);
+std::string Base12Digits(std::uint64_t n);
 
-// The same into `out`, which has room for ten bytes (bytes past the digits
-// may be overwritten); returns how many digits.
-std::size_t WriteBase12Digits(std::uint32_t n, char* out);
+// Any 64-bit number has at most 18 duodecimal digits.
+inline constexpr std::size_t kMaxBase12Digits = 18;
+
+// The same into `out`, which has room for kMaxBase12Digits bytes (bytes
+// past the digits may be overwritten); returns how many digits.
+std::size_t WriteBase12Digits(std::uint64_t n, char* out);
 
 std::string WordsBase12(std::string_view digits, const SpellOptions& options);
 

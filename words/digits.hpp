@@ -7,9 +7,12 @@
 // chain of eight steps.
 #pragma once
 
+#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace velkaro {
 
@@ -33,6 +36,36 @@ constexpr std::uint32_t ValueOfEightDigits(std::uint64_t word) {
   constexpr std::uint64_t kPairs = 0x000000FF000000FFu;
   return static_cast<std::uint32_t>(
       ((word & kPairs) * (100 + (1000000ull << 32)) + ((word >> 16) & kPairs) * (1 + (10000ull << 32))) >> 32);
+}
+
+// For a text of 8 + k characters read as two overlapping words, the first
+// eight and the last eight: the bytes of the second word that are its last
+// k characters, and the scale of the first word's value.
+inline constexpr std::array<std::uint64_t, 9> kLastCharacters = [] {
+  std::array<std::uint64_t, 9> masks{};
+  for (std::size_t k = 1; k < masks.size(); ++k) masks[k] = ~std::uint64_t{0} << (8 * (8 - k));
+  return masks;
+}();
+inline constexpr std::array<std::uint64_t, 9> kPowersOfTen = [] {
+  std::array<std::uint64_t, 9> powers{1};
+  for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
+  return powers;
+}();
+static_assert(kLastCharacters[2] == 0xFFFF000000000000u && kLastCharacters[8] == ~std::uint64_t{0});
+
+inline constexpr std::uint64_t kNotPlainDigits = ~std::uint64_t{0};
+
+// The value of a text of 8 to 16 decimal digits and nothing else, read as
+// two overlapping words, the first eight and the last eight (whose first
+// characters count as zeros); kNotPlainDigits for any other text.
+inline std::uint64_t ValueOfPlainDigits(std::string_view text) {
+  if (text.size() < 8 || text.size() > 16) return kNotPlainDigits;
+  const std::size_t extra = text.size() - 8;
+  const std::uint64_t head = EightCharacters(text.data());
+  const std::uint64_t tail =
+      (EightCharacters(text.data() + extra) & kLastCharacters[extra]) | (0x3030303030303030u & ~kLastCharacters[extra]);
+  if (!AreEightDigits(head) || !AreEightDigits(tail)) return kNotPlainDigits;
+  return std::uint64_t{ValueOfEightDigits(head)} * kPowersOfTen[extra] + ValueOfEightDigits(tail);
 }
 
 static_assert(AreEightDigits(0x3930313233343536u) && !AreEightDigits(0x3A30313233343536u) &&

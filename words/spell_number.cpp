@@ -13,22 +13,25 @@
 
 namespace velkaro {
 
-std::size_t WriteDigits(std::uint32_t n, OutputBase base, char* out) {
+std::size_t WriteDigits(std::uint64_t n, OutputBase base, char* out) {
   if (base == OutputBase::Duodecimal) return WriteBase12Digits(n, out);
-  return static_cast<std::size_t>(std::to_chars(out, out + kMaxDigits, n).ptr - out);
+  // 32-bit conversions where they suffice: 64-bit divisions cost more.
+  const char* end = n <= 0xFFFFFFFFu ? std::to_chars(out, out + kMaxDigits, static_cast<std::uint32_t>(n)).ptr
+                                     : std::to_chars(out, out + kMaxDigits, n).ptr;
+  return static_cast<std::size_t>(end - out);
 }
 
 std::size_t WriteWords(std::string_view digits, OutputBase base, const SpellOptions& options, char* out) {
-  if (base == OutputBase::Duodecimal) return SpellShortDigits(digits, tables::kDuodecimal, options, out);
-  return SpellShortDigits(FoldDecimalDigits(digits), tables::kDecimal, options, out);
+  if (base == OutputBase::Duodecimal) return SpellNumberDigits(digits, tables::kDuodecimal, options, out);
+  return SpellNumberDigits(FoldDecimalDigits(digits), tables::kDecimal, options, out);
 }
 
-std::string DigitsInBase(std::uint32_t n, OutputBase base) {
+std::string DigitsInBase(std::uint64_t n, OutputBase base) {
   std::array<char, kMaxDigits> digits;  // written before it is read
   return std::string(digits.data(), WriteDigits(n, base, digits.data()));
 }
 
-Spelling SpellNumber(std::uint32_t n, OutputBase base, const SpellOptions& options) {
+Spelling SpellNumber(std::uint64_t n, OutputBase base, const SpellOptions& options) {
   Spelling spelling{DigitsInBase(n, base), {}};
   std::array<char, kPhraseRoom> words;  // written before it is read
   spelling.words.assign(words.data(), WriteWords(spelling.digits, base, options, words.data()));

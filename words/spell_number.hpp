@@ -20,15 +20,16 @@ struct Spelling {
   std::string words;
 };
 
-std::string DigitsInBase(std::uint32_t n, OutputBase base);
+std::string DigitsInBase(std::uint64_t n, OutputBase base);
 
-Spelling SpellNumber(std::uint32_t n, OutputBase base, const SpellOptions& options);
+Spelling SpellNumber(std::uint64_t n, OutputBase base, const SpellOptions& options);
 
-// The same without the heap, for streams: the digits of any 32-bit number
+// The same without the heap, for streams: the digits of any 64-bit number
 // fit in kMaxDigits bytes, and their words in kPhraseRoom. Each returns the
 // length it wrote.
-inline constexpr std::size_t kMaxDigits = 10;
-std::size_t WriteDigits(std::uint32_t n, OutputBase base, char* out);
+inline constexpr std::size_t kMaxDigits = 20;
+static_assert(kMaxDigits <= kNumberDigits);
+std::size_t WriteDigits(std::uint64_t n, OutputBase base, char* out);
 std::size_t WriteWords(std::string_view digits, OutputBase base, const SpellOptions& options, char* out);
 
 }  // namespace velkaro

@@ -92,28 +92,21 @@ template <typename WordAt>
 
 std::string AssemblePhrase(PhraseList list, bool hiFirst) { return Assemble(list, hiFirst, EmptyWords::Keep); }
 
-std::size_t SpellShortDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options,
-                             char* out) {
-  if (digits.size() > kShortDigits) throw std::length_error("SpellShortDigits takes at most 16 digits");
-  const ResolvedPlaces& resolved = system.resolved[CombinationOf(options)];
-  std::array<const FixedWord*, kSlotsOnStack> slots;  // written before it is read
-  const auto fromTable = [&resolved](std::size_t exponent, std::uint8_t value) -> const FixedWord& {
-    return resolved.words[exponent][value];
-  };
-  // Skipped empty words take no room, so the phrase starts at `out`.
-  const std::string_view text =
-      OrZero(Compose(FillSlots(digits, options, fromTable, slots.data()), options.HiFirst, EmptyWords::Skip, out));
+namespace {
+
+// Composes the words of `list` at `out`, where skipped empty words take no room, so the phrase starts there.
+[[gnu::always_inline]] inline std::size_t ComposeAt(PhraseList list, bool hiFirst, char* out) {
+  const std::string_view text = OrZero(Compose(list, hiFirst, EmptyWords::Skip, out));
   if (text.data() != out) std::memcpy(out, text.data(), text.size());
   return text.size();
 }
 
-std::string SpellDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options) {
-  if (digits.size() <= kShortDigits) {
-    std::array<char, kPhraseRoom> phrase;  // written before it is read
-    return std::string(phrase.data(), SpellShortDigits(digits, system, options, phrase.data()));
-  }
+// Digits past the resolved exponents: their words are made here. `finish`
+// takes the list of slots while the made words live.
+template <typename Finish>
+auto WithMadeWords(std::string_view digits, const CountingSystem& system, const SpellOptions& options,
+                   const Finish& finish) {
   const ResolvedPlaces& resolved = system.resolved[CombinationOf(options)];
-  // Longer texts make their words above the resolved exponents here.
   std::vector<const FixedWord*> slots(digits.size() + 1);
   std::vector<FixedWord> madeWords;
   madeWords.reserve(digits.size() - kResolvedExponents);
@@ -121,7 +114,37 @@ std::string SpellDigits(std::string_view digits, const CountingSystem& system, c
     if (exponent < kResolvedExponents) return resolved.words[exponent][value];
     return value == 0 ? kNoWord : madeWords.emplace_back(WordAt(system.places, exponent, value, options));
   };
-  return Assemble(FillSlots(digits, options, fromTableOrMade, slots.data()), options.HiFirst, EmptyWords::Skip);
+  return finish(FillSlots(digits, options, fromTableOrMade, slots.data()));
+}
+
+// SpellNumberDigits past kShortDigits: out of line, so that the short
+// numbers' path stays as small as it was.
+[[gnu::noinline]] std::size_t SpellLongNumberDigits(std::string_view digits, const CountingSystem& system,
+                                                    const SpellOptions& options, char* out) {
+  if (digits.size() > kNumberDigits) throw std::length_error("SpellNumberDigits takes at most 20 digits");
+  return WithMadeWords(digits, system, options, [&](PhraseList list) { return ComposeAt(list, options.HiFirst, out); });
+}
+
+}  // namespace
+
+std::size_t SpellNumberDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options,
+                              char* out) {
+  if (digits.size() > kShortDigits) [[unlikely]] return SpellLongNumberDigits(digits, system, options, out);
+  const ResolvedPlaces& resolved = system.resolved[CombinationOf(options)];
+  std::array<const FixedWord*, kSlotsOnStack> slots;  // written before it is read
+  const auto fromTable = [&resolved](std::size_t exponent, std::uint8_t value) -> const FixedWord& {
+    return resolved.words[exponent][value];
+  };
+  return ComposeAt(FillSlots(digits, options, fromTable, slots.data()), options.HiFirst, out);
+}
+
+std::string SpellDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options) {
+  if (digits.size() <= kShortDigits) {
+    std::array<char, kPhraseRoom> phrase;  // written before it is read
+    return std::string(phrase.data(), SpellNumberDigits(digits, system, options, phrase.data()));
+  }
+  return WithMadeWords(digits, system, options,
+                       [&](PhraseList list) { return Assemble(list, options.HiFirst, EmptyWords::Skip); });
 }
 
 }  // namespace velkaro

@@ -171,15 +171,18 @@ std::string AssemblePhrase(PhraseList list, bool hiFirst);
 // Spells a digit string (already rewritten by its base) from the units up.
 std::string SpellDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options);
 
-// The room SpellShortDigits writes into: one whole record per slot.
-inline constexpr std::size_t kPhraseRoom = kSlotsOnStack * sizeof(FixedWord);
 // Up to this many digits, every word comes from the resolved tables.
 inline constexpr std::size_t kShortDigits = kResolvedExponents;
+// Any 64-bit number has at most this many digits in either base.
+inline constexpr std::size_t kNumberDigits = 20;
+// The room SpellNumberDigits writes into: one whole record per slot.
+inline constexpr std::size_t kPhraseRoom = (kNumberDigits + 1) * sizeof(FixedWord);
 
-// SpellDigits for at most kShortDigits digits, into `out`, which has
+// SpellDigits for at most kNumberDigits digits, into `out`, which has
 // kPhraseRoom bytes; returns the length of the phrase (bytes past it may be
-// overwritten). For streams that spell millions of numbers.
-std::size_t SpellShortDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options,
-                             char* out);
+// overwritten). For streams that spell millions of numbers: up to
+// kShortDigits digits without the heap.
+std::size_t SpellNumberDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options,
+                              char* out);
 
 }  // namespace velkaro

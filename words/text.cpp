@@ -42,16 +42,25 @@ std::int64_t ReadHex(std::string_view digits) {
   return static_cast<std::int32_t>(value);  // two's complement wrap, as documented
 }
 
-std::int64_t ReadDecimal(std::string_view text) {
+// The magnitudes a decimal text may have, by sign.
+struct DecimalLimits {
+  std::uint64_t positive;
+  std::uint64_t negative;
+};
+constexpr DecimalLimits kInt32Limits{std::numeric_limits<std::int32_t>::max(),
+                                     std::uint64_t{std::numeric_limits<std::int32_t>::max()} + 1};
+constexpr DecimalLimits kWholeNumberLimits{std::numeric_limits<std::int64_t>::max(),
+                                           std::numeric_limits<std::int64_t>::max()};
+
+std::int64_t ReadDecimal(std::string_view text, DecimalLimits limits) {
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
   if (text.empty()) return kUnreadable;
-  const std::int64_t limit = negative ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
-                                      : std::numeric_limits<std::int32_t>::max();
-  std::int64_t value = 0;
+  const std::uint64_t limit = negative ? limits.negative : limits.positive;
+  std::uint64_t value = 0;
   if (text.size() >= 8) {
     const std::uint64_t word = EightCharacters(text.data());
     if (!AreEightDigits(word)) return kUnreadable;
@@ -61,37 +70,44 @@ std::int64_t ReadDecimal(std::string_view text) {
   for (char c : text) {
     const auto digit = static_cast<unsigned char>(c - '0');
     if (digit > 9) return kUnreadable;
-    value = value * 10 + digit;
-    // Checked at every digit, so the value never outgrows 64 bits.
-    if (value > limit) return kUnreadable;
+    // Checked at every digit, so the value never wraps.
+    if (__builtin_mul_overflow(value, 10u, &value) || __builtin_add_overflow(value, digit, &value) || value > limit) {
+      return kUnreadable;
+    }
   }
-  return negative ? -value : value;
+  // Both limits are at most 2^63 - 1, or 2^31 for a negative 32-bit number.
+  return negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
 }
 
-std::int64_t ReadInteger(std::string_view text) {
+std::int64_t ReadInteger(std::string_view text, DecimalLimits limits) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   // Most texts are decimal: only these first characters can start a hexadecimal prefix.
   if (text.empty() || (text.front() != '0' && text.front() != '$' && text.front() != 'x' && text.front() != 'X')) {
-    return ReadDecimal(text);
+    return ReadDecimal(text, limits);
   }
   static constexpr std::array<std::string_view, 5> kHexPrefixes = {"0x", "0X", "$", "x", "X"};
   for (std::string_view prefix : kHexPrefixes) {
     if (text.starts_with(prefix)) return ReadHex(text.substr(prefix.size()));
   }
-  return ReadDecimal(text);
+  return ReadDecimal(text, limits);
 }
 
 }  // namespace
 
 std::optional<std::int32_t> IntegerOfText(std::string_view text) {
-  const std::int64_t value = ReadInteger(text);
+  const std::int64_t value = ReadInteger(text, kInt32Limits);
   if (value == kUnreadable) return std::nullopt;
   return static_cast<std::int32_t>(value);
 }
 
 std::int32_t IntegerOfText(std::string_view text, std::int32_t fallback) {
-  const std::int64_t value = ReadInteger(text);
+  const std::int64_t value = ReadInteger(text, kInt32Limits);
   return value == kUnreadable ? fallback : static_cast<std::int32_t>(value);
+}
+
+std::int64_t detail::WholeNumberOfTrimmedText(std::string_view text) {
+  static_assert(kUnreadable == kNotWholeNumber);
+  return ReadInteger(text, kWholeNumberLimits);
 }
 
 std::uint32_t detail::NumberFieldValueOfText(std::string_view typed) {

@@ -44,24 +44,38 @@ std::uint32_t NumberFieldValueOfText(std::string_view typed);
 
 // What the number field shows after reading a typed text: the magnitude of
 // the trimmed text's integer, 0 when the text is not an integer. Eight to
-// ten plain digits, nearly every line of a stream of numbers, are read here
-// in line: two overlapping words, without the general reader's steps.
+// sixteen plain digits, nearly every line of a stream of numbers, are read
+// here in line, without the general reader's steps.
 inline std::uint32_t NumberFieldValue(std::string_view typed) {
-  if (typed.size() >= 8 && typed.size() <= 10) {
-    // The second word keeps only the digits after the first eight, with
-    // zeros before them: no division by a scale known only at run time.
-    constexpr std::uint64_t kLastDigits[] = {0, 0xFF00000000000000u, 0xFFFF000000000000u};
-    constexpr std::uint32_t kScales[] = {1, 10, 100};
-    const std::size_t extra = typed.size() - 8;
-    const std::uint64_t head = EightCharacters(typed.data());
-    const std::uint64_t tail = (EightCharacters(typed.data() + extra) & kLastDigits[extra]) |
-                               (0x3030303030303030u & ~kLastDigits[extra]);
-    if (AreEightDigits(head) && AreEightDigits(tail)) {
-      const std::uint64_t value = std::uint64_t{ValueOfEightDigits(head)} * kScales[extra] + ValueOfEightDigits(tail);
-      return value <= std::numeric_limits<std::int32_t>::max() ? static_cast<std::uint32_t>(value) : 0;
-    }
+  if (const std::uint64_t value = ValueOfPlainDigits(typed); value != kNotPlainDigits) {
+    return value <= std::numeric_limits<std::int32_t>::max() ? static_cast<std::uint32_t>(value) : 0;
   }
   return detail::NumberFieldValueOfText(typed);
+}
+
+// The command line's numbers, which `spell` and `read` carry across the
+// reader's whole range: a trimmed text read as IntegerOfText reads it, but
+// with decimal numbers from -(2^63 - 1) to 2^63 - 1 (hexadecimal keeps the
+// field's 32-bit rule). kNotWholeNumber for any other text: the one value
+// outside that range.
+inline constexpr std::int64_t kNotWholeNumber = std::numeric_limits<std::int64_t>::min();
+
+namespace detail {
+std::int64_t WholeNumberOfTrimmedText(std::string_view text);
+}
+
+// Eight to sixteen plain digits, nearly every line of a stream, are read
+// here in line.
+inline std::int64_t WholeNumberOfText(std::string_view typed) {
+  if (const std::uint64_t value = ValueOfPlainDigits(typed); value != kNotPlainDigits) {
+    return static_cast<std::int64_t>(value);
+  }
+  return detail::WholeNumberOfTrimmedText(Trim(typed));
+}
+
+// The magnitude of a number of that range.
+constexpr std::uint64_t Magnitude(std::int64_t n) {
+  return n < 0 ? 0u - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
 }
 
 // With the shared helpers, not the settings file's: the vocabulary checks its words too.

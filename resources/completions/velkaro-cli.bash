@@ -5,13 +5,13 @@
 # bash completion for velkaro-cli
 
 _velkaro_cli() {
-  local cur prev words cword
-  _init_completion || return
+  local cur prev words cword split
+  _init_completion -s || return
 
   local command='' i
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      spell | read | numerals | draw | chart)
+      spell | read | numerals | draw | chart | help)
         command=${words[i]}
         break
         ;;
@@ -21,6 +21,18 @@ _velkaro_cli() {
   case $prev in
     --base)
       COMPREPLY=($(compgen -W '10 12' -- "$cur"))
+      return
+      ;;
+    --invalid)
+      COMPREPLY=($(compgen -W 'abort fail warn ignore' -- "$cur"))
+      return
+      ;;
+    --format)
+      if [[ $command == chart ]]; then
+        COMPREPLY=($(compgen -W 'pdf png svg' -- "$cur"))
+      else
+        COMPREPLY=($(compgen -W 'png jpeg bmp' -- "$cur"))
+      fi
       return
       ;;
     --scale)
@@ -38,20 +50,29 @@ _velkaro_cli() {
       if [[ $command == chart ]]; then
         _filedir '@(pdf|png|svg)'
       else
-        _filedir png
+        _filedir
       fi
       return
       ;;
   esac
+  $split && return
 
   local options
   case $command in
-    '') options='spell read numerals draw chart --help --version' ;;
-    spell) options='--base --ar --short --toldo --quaine --yunque --hi-first --tsv --json' ;;
-    numerals) options='--base --plain' ;;
-    draw) options='--base --plain --scale -o --output' ;;
-    chart) options='--base --plain --columns --paper -o --output' ;;
-    *) return ;;
+    '') options='spell read numerals draw chart help -h --help --version' ;;
+    spell) options='--base --ar --short --toldo --quaine --yunque --hi-first --tsv --json --invalid -z --zero-terminated -h --help' ;;
+    read) options='--json --invalid -z --zero-terminated -h --help' ;;
+    numerals) options='--base --plain --invalid -z --zero-terminated -h --help' ;;
+    draw) options='--base --plain --scale --format -o --output --invalid -h --help' ;;
+    chart) options='--base --plain --columns --paper --format -o --output --invalid -z --zero-terminated -h --help' ;;
+    help)
+      if [[ $cur == -* ]]; then
+        options='-h --help'
+      else
+        COMPREPLY=($(compgen -W 'spell read numerals draw chart help' -- "$cur"))
+        return
+      fi
+      ;;
   esac
   if [[ -z $command || $cur == -* ]]; then
     COMPREPLY=($(compgen -W "$options" -- "$cur"))

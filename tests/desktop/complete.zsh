@@ -6,9 +6,12 @@
 
 # Types each line of standard input into an interactive zsh that loads the
 # completions in COMPLETIONS, presses Tab, and prints the resulting command line.
+# Given MATCHES, it also writes there every match computed for line N as "N MATCH".
+# Usage: complete.zsh COMPLETIONS [MATCHES]
 emulate -L zsh
 zmodload zsh/zpty
 completions=$1
+matches=${2:-/dev/null}
 scratch=$(mktemp -d)
 trap 'zpty -d shell 2>/dev/null; rm -rf $scratch' EXIT
 result=$scratch/result
@@ -24,6 +27,17 @@ PS1='<ready \${prompts}>'
 fpath=(${(q)completions} \$fpath)
 autoload -Uz compinit && compinit -u -D
 dump-buffer() { print -r -- "\$BUFFER" >> ${(q)result}; BUFFER=; zle accept-line }
+# Each match that the completion functions offer: compadd computes them
+# without adding them (-O) before it adds them. A call that only computes
+# (-O, -A or -D) is passed by.
+compadd() {
+  if (( \${argv[(I)-[OAD]*]} == 0 )); then
+    local -a found
+    builtin compadd -O found "\$@"
+    print -rl -- \${found/#/\$prompts } >> ${(q)matches}
+  fi
+  builtin compadd "\$@"
+}
 zle -N dump-buffer
 bindkey '^Xd' dump-buffer
 RC

@@ -3,9 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page in headless chromium, opened from its file: the window's flows,
-// the clipboard, state kept over a reload, and the canvas against velkaro-cli draw.
+// the clipboard, state kept over a reload, and the canvas against velkaro-cli draw;
+// then the page in the browser's language, in the dark scheme, at a phone's width,
+// through axe-core, and served from 127.0.0.1: installable, and offline after a visit.
 import { execFileSync } from 'node:child_process';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
+import { dirname, extname, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -18,6 +24,8 @@ try {
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
+  // Opened as a file, nothing complains: no worker, and no manifest or icon fetched that is not there.
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   const open = async () => page.waitForSelector('html[data-ready="true"]');
   await page.goto(pathToFileURL(page_path).href);
   await open();
@@ -31,6 +39,12 @@ try {
   assert.deepEqual([await text('edNumber'), await text('lbBase'), await text('lbQuenya'), await text('lbNumber')],
     ['1', '1', 'minë', '1']);
   assert.equal(await focused(), 'edNumber');
+  // The numerals' card sits in its group as in the window: 8 px from its sides and foot, 3 px under diacritics.
+  assert.deepEqual(await page.$eval('#imgNumber', (card) => {
+    const [box, group, above] = [card, card.closest('fieldset'), document.getElementById('cbDiacritics').labels[0]]
+      .map((e) => e.getBoundingClientRect());
+    return [box.left - group.left, group.right - box.right, group.bottom - box.bottom, box.top - above.bottom];
+  }), [8, 8, 8, 3]);
 
   // Number, Enter: digits and words; the field shows the number read.
   await page.$eval('#edNumber', (e) => { e.value = ''; });
@@ -40,6 +54,13 @@ try {
   // The learning hints, as the window gives them.
   const title = (id) => page.$eval(`#${id}`, (e) => e.title);
   assert.equal(await title('lbBase'), '1207 in base 12 = 1×1728 + 2×144 + 0×12 + 7');
+  assert.equal(await text('numeralsDescription'), '1207 in base 12, least significant digit first');
+  assert.equal(await text('footerLabel'), 'Quenya numbers in twelves');
+  // Each switch says what it changes, on its box and its caption alike.
+  assert.deepEqual(await page.$$eval('.switches input[type="checkbox"]', (boxes) => boxes.map((box) => [box.title, box.labels[0].title])),
+    ['Short stems for three and four: 36 is nellasta, not nelderasta', 'toldo for eight, not tolto',
+      'quainë for ten, not cainen', 'yunquë for twelve, not rasta', 'ar (and) after the units word: minë ar rasta',
+      'The highest place first: rasta minë, not minë rasta'].map((hint) => [hint, hint]));
 
   // Alt+B switches the base and back; Alt+Shift+B does nothing.
   const altB = async (extra) => {
@@ -51,6 +72,7 @@ try {
   };
   await altB();
   assert.deepEqual([await text('lbBase'), await text('lbQuenya')], ['2023', 'neldë attacainen atta-10^3']);
+  assert.equal(await text('footerLabel'), 'Quenya numbers in tens');
   await altB('Shift');
   assert.equal(await text('lbBase'), '2023');
   await page.click('#rb12');
@@ -70,6 +92,22 @@ try {
   assert.equal(await title('edNumber'), 'not a whole number from −2147483648 to 2147483647');
   await page.click('#btCopy');
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'úqua');
+  assert.equal(await text('footerLabel'), 'Copied: úqua');
+
+  // A symbolic word never breaks inside itself, over several lines of words; copied, the words are velkaro-cli's.
+  for (const n of [2147483647, 1000000000, 1234567890]) {
+    await page.$eval('#edNumber', (e, n) => { e.value = String(n); }, n);
+    await page.click('#btQuenya');
+    const lines = await page.$eval('#lbQuenya', (e) => ({
+      words: [...e.children].map((word) => [word.textContent, word.getClientRects().length]),
+      tops: new Set([...e.children].map((word) => word.getBoundingClientRect().top)).size,
+    }));
+    assert.ok(lines.tops > 1, `the words of ${n} take several lines`);
+    for (const [word, pieces] of lines.words) assert.equal(pieces, 1, `${word} on one line`);
+    await page.click('#btCopy');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+      execFileSync(cli, ['spell', String(n)], { encoding: 'utf8' }).trim());
+  }
 
   // The words field, by Enter and by the button.
   await page.$eval('#edQuenya', (e) => { e.value = ''; });
@@ -77,6 +115,11 @@ try {
   await page.keyboard.press('Enter');
   assert.equal(await text('lbNumber'), '19 - 2 error(s)');
   assert.equal(await title('edQuenya'), 'not recognised: foo, bar');
+  await page.$eval('#edQuenya', (e) => { e.value = 'foo'; });
+  await page.click('#btNumber');
+  assert.equal(await text('lbNumber'), 'not a number');
+  await page.$eval('#edQuenya', (e) => { e.value = 'nertë cainen foo bar'; });
+  await page.click('#btNumber');
   assert.equal(await focused(), 'edQuenya');
 
   // Reload: everything as it was left.
@@ -121,6 +164,150 @@ try {
   }
   assert.deepEqual(errors, []);
   console.log('page: flows, clipboard, reload and 40 pictures agree');
+
+  await checkLanguages();
+  await checkSchemesAndWidth();
+  await checkServed();
 } finally {
   await browser.close();
+}
+
+// A page of its own (nothing kept from another, unless in the browser's own profile), in the browser languages given.
+async function openPage(acceptLanguage, { url = pathToFileURL(page_path).href, scheme = 'light', width = 800, profile = false } = {}) {
+  const context = profile ? browser.defaultBrowserContext() : await browser.createBrowserContext();
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(e.message));
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage });
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+  await page.setViewport({ width, height: 700 });
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready="true"]');
+  return { page, context, session, problems };
+}
+
+async function checkLanguages() {
+  const { page, context, problems } = await openPage('de-AT,de;q=0.9,en;q=0.8');
+  const text = (selector) => page.$eval(selector, (e) => e.textContent);
+  const attribute = (selector, name) => page.$eval(selector, (e, name) => e.getAttribute(name), name);
+  assert.equal(await attribute('html', 'lang'), 'de');
+  assert.equal(await page.$eval('#language', (e) => e.value), 'de');
+  // The window's captions and accelerators in German; the page's own too.
+  assert.deepEqual([await text('#btCopy'), await attribute('#btCopy', 'accesskey'), await text('#btNumber'),
+    await attribute('#btNumber', 'accesskey'), await text('#cbShort + span'), await attribute('#cbShort', 'accesskey')],
+  ['Kopieren', 'o', 'Zahl', 'h', 'kurz 3, 4', 'k']);
+  assert.equal(await page.$eval('#btCopy u', (e) => e.textContent), 'o');
+  assert.equal(await text('legend'), 'Eingabe: ganze Zahlen zur Basis 10');
+  assert.equal(await attribute('#edNumber', 'aria-label'), 'Eingabe: ganze Zahlen zur Basis 10');
+  assert.equal(await text('h1'), 'Velkaro: Zahlwörter auf Quenya');
+  assert.equal(await attribute('#cbToldo', 'title'), 'toldo für acht statt tolto');
+  // The words stay Quenya; the hints and results speak German.
+  await page.$eval('#edNumber', (e) => { e.value = '2023'; });
+  await page.click('#btQuenya');
+  assert.equal(await text('#lbQuenya'), 'otso attatuxa mencë');
+  assert.equal(await attribute('#lbBase', 'title'), '1207 zur Basis 12 = 1×1728 + 2×144 + 0×12 + 7');
+  assert.equal(await text('#footerLabel'), 'Quenya-Zahlen in Zwölfern');
+  await page.$eval('#edQuenya', (e) => { e.value = 'nertë cainen foo bar'; });
+  await page.click('#btNumber');
+  assert.deepEqual([await text('#lbNumber'), await attribute('#edQuenya', 'title')], ['19 - 2 Fehler', 'nicht erkannt: foo, bar']);
+  // The language menu: French now, and kept over the browser's German.
+  await page.select('#language', 'fr');
+  assert.deepEqual([await attribute('html', 'lang'), await text('#btCopy'), await text('#lbNumber')], ['fr', 'Copier', '19 - 2 erreur(s)']);
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  assert.deepEqual([await attribute('html', 'lang'), await text('#btNumber')], ['fr', 'Nombre']);
+  assert.deepEqual(problems, []);
+  await context.close();
+
+  // Alt and the base caption's letter switch the base in that language: Finnish "&kanta" is Alt+K.
+  const finnish = await openPage('fi');
+  assert.equal(await finnish.page.$eval('#outputBaseLabel', (e) => e.textContent), 'kanta');
+  await finnish.page.keyboard.down('Alt');
+  await finnish.page.keyboard.press('KeyK');
+  await finnish.page.keyboard.up('Alt');
+  assert.equal(await finnish.page.$eval('#rb10', (e) => e.checked), true);
+  // A language the page does not speak gives the English captions.
+  const other = await openPage('ja,zh');
+  assert.deepEqual([await other.page.$eval('html', (e) => e.lang), await other.page.$eval('#btCopy', (e) => e.textContent)], ['en', 'Copy']);
+  await Promise.all([finnish.context.close(), other.context.close()]);
+  console.log('page: German from the browser\'s languages, the language menu kept, accelerators per language');
+}
+
+// axe-core's WCAG 2.1 A and AA rules over the whole page.
+async function accessibilityViolations(page) {
+  await page.addScriptTag({ path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') });
+  const found = await page.evaluate(async () => (await window.axe.run(document, {
+    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+  })).violations.map((v) => `${v.id}: ${v.nodes.map((node) => node.target.join(' ')).join(', ')}`));
+  return found;
+}
+
+async function checkSchemesAndWidth() {
+  const languages = ['en-GB', 'de', 'es', 'fi', 'fr', 'nl'];
+  for (const scheme of ['light', 'dark']) {
+    for (const language of languages) {
+      const { page, context, problems } = await openPage(language, { scheme, width: 360 });
+      const look = await page.evaluate(() => {
+        const canvas = document.getElementById('imgNumber');
+        return {
+          background: getComputedStyle(document.body).backgroundColor,
+          paper: getComputedStyle(canvas).backgroundColor,
+          corner: [...canvas.getContext('2d').getImageData(0, 0, 1, 1).data],
+          // No sideways scrolling, and no control standing out of its group.
+          page: [document.documentElement.scrollWidth, document.documentElement.clientWidth],
+          groups: [...document.querySelectorAll('fieldset')].map((group) => [group.scrollWidth, group.clientWidth]),
+        };
+      });
+      // Light stays as it was; dark darkens all but the numerals' paper.
+      assert.equal(look.background, scheme === 'light' ? 'rgb(240, 240, 240)' : 'rgb(42, 42, 42)', `${scheme} background`);
+      assert.deepEqual([look.paper, look.corner], ['rgb(255, 255, 255)', [255, 255, 255, 255]], `${scheme} paper`);
+      assert.ok(look.page[0] <= look.page[1], `${language} at 360 px: ${look.page[0]} px wide`);
+      for (const [content, room] of look.groups) assert.ok(content <= room, `${language} at 360 px: a group ${content} px for ${room}`);
+      assert.deepEqual(await accessibilityViolations(page), [], `axe-core, ${language}, ${scheme}`);
+      assert.deepEqual(problems, []);
+      await context.close();
+    }
+  }
+  console.log(`page: light and dark, 360 px wide and axe-core clean in ${languages.length} languages`);
+}
+
+// The build's folder over http on 127.0.0.1, as a static host serves it.
+function serve(folder) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.webmanifest': 'application/manifest+json',
+    '.png': 'image/png', '.svg': 'image/svg+xml' };
+  const root = resolve(folder);
+  const server = createServer((request, response) => {
+    const path = resolve(root, `.${decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname)}`);
+    const type = types[extname(path)];
+    let body = null;
+    try { body = path.startsWith(root + sep) && type ? readFileSync(path) : null; } catch { /* not there */ }
+    response.writeHead(body ? 200 : 404, { 'Content-Type': type ?? 'text/plain' }).end(body ?? 'not found');
+  });
+  return new Promise((done) => server.listen(0, '127.0.0.1', () => done(server)));
+}
+
+async function checkServed() {
+  const server = await serve(dirname(page_path));
+  const url = `http://127.0.0.1:${server.address().port}/velkaro.html`;
+  // The browser's own profile: a private window installs nothing.
+  const { page, session, problems } = await openPage('en', { url, profile: true });
+  // Installable: the manifest read without errors, and nothing that keeps the browser from installing it.
+  const manifest = await session.send('Page.getAppManifest');
+  assert.deepEqual(manifest.errors, []);
+  assert.equal(JSON.parse(manifest.data).name, 'Velkaro');
+  assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+  // The worker registered and holding the page: with the server gone, a reload still opens it.
+  const scope = await page.evaluate(async () => (await navigator.serviceWorker.ready).scope);
+  assert.equal(scope, new URL('./', url).href);
+  await page.$eval('#edNumber', (e) => { e.value = '2023'; });
+  await page.click('#btQuenya');
+  await new Promise((done) => { server.close(done); server.closeAllConnections(); });
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  assert.deepEqual([await page.$eval('#lbQuenya', (e) => e.textContent), await page.evaluate(() => !!navigator.serviceWorker.controller)],
+    ['otso attatuxa mencë', true]);
+  assert.deepEqual(problems, []);
+  await page.close();
+  console.log('page: served from 127.0.0.1, installable, and reloaded with the server gone');
 }

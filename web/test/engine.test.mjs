@@ -38,7 +38,8 @@ for (const base of [10, 12]) {
 const texts = ['minë', 'attamencë tuxa nertë', 'nertë cainen foo bar', 'úqua', 'MINË', 'kwainë', 'otso attatuxa mencë',
   'neldë attacainen atta-10^3', 'Minë', 'mine\u0308', 'lempë, otso "rasta"', '', 'foo', 'tuxa*2'];
 const read = execFileSync(cli, ['read', ...texts], { encoding: 'utf8' }).split('\n');
-texts.forEach((text, i) => assert.equal(call('velkaro_read', 'string', text), read[i], `reading ${JSON.stringify(text)}`));
+// In velkaro-cli's English wording; the page gives its language's.
+texts.forEach((text, i) => assert.equal(call('velkaro_read', 'string', text, 'not a number', '%1 - %2 error(s)'), read[i], `reading ${JSON.stringify(text)}`));
 
 for (const typed of ['2023', '$1F', '0x1f', '-5', '007', 'abc', '99999999999', ' 12 ']) {
   const expected = execFileSync(cli, ['spell', '--tsv', '--', typed], { encoding: 'utf8' }).split('\t')[0];

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every text the page shows in the reader's language, by the name the page
+// gives it. WINDOW: the window's own caption, in the window's context, so its
+// translations come from app/translations as they are. QT_TRANSLATE_NOOP: the
+// page's own texts, which lupdate reads from this file into web/translations:
+//   /usr/lib/qt6/bin/lupdate web/captions.js -no-obsolete -ts web/translations/velkaro_web_*.ts
+// then Qt Linguist translates them. A plain script, not a module, so that lupdate can parse it.
+// "&" marks a caption's accelerator, as in the window's.
+({
+  numberGroup: WINDOW(' input whole numbers base 10 '),
+  wordsGroup: WINDOW(' input number as words in quenya  '),
+  short: WINDOW('&short 3, 4'),
+  shortHint: WINDOW('Short stems for three and four: 36 is nellasta, not nelderasta'),
+  toldoHint: WINDOW('toldo for eight, not tolto'),
+  quaineHint: WINDOW('quainë for ten, not cainen'),
+  yunqueHint: WINDOW('yunquë for twelve, not rasta'),
+  arHint: WINDOW('ar (and) after the units word: minë ar rasta'),
+  hiFirst: WINDOW('high numbers &first'),
+  hiFirstHint: WINDOW('The highest place first: rasta minë, not minë rasta'),
+  outputBase: WINDOW('output &base'),
+  quenya: WINDOW('&Quenya'),
+  copy: WINDOW('&Copy'),
+  number: WINDOW('&Number'),
+  diacritics: WINDOW('d&iacritics'),
+  diacriticsHint: WINDOW('A dot on every numeral: above in base 10, below in base 12'),
+  numerals: WINDOW('Tengwar numerals'),
+  numeralsHint: WINDOW('Right-click, or press the Menu key, for more'),
+  numeralsDescription: WINDOW('%1 in base %2, least significant digit first'),
+  copyPicture: WINDOW('&Copy picture'),
+  savePicture: WINDOW('&Save picture as…'),
+  copyNumerals: WINDOW('Copy &numerals as text'),
+  twelves: WINDOW('Quenya numbers in twelves'),
+  tens: WINDOW('Quenya numbers in tens'),
+  copied: WINDOW('Copied: %1'),
+  notWholeNumber: WINDOW('not a whole number from −2147483648 to 2147483647'),
+  placeValues: WINDOW('%1 in base %2 = %3'),
+  notRecognised: WINDOW('not recognised: %1'),
+  notANumber: WINDOW('not a number'),
+  withErrors: WINDOW('%1 - %2 error(s)'),
+
+  heading: QT_TRANSLATE_NOOP('velkaro::WebPage', 'Velkaro: Quenya number words'),
+  about: QT_TRANSLATE_NOOP('velkaro::WebPage',
+    'Velkaro spells whole numbers as Quenya number words, counting in twelves or in tens, ' +
+    'draws them as Tengwar numerals, and reads typed Quenya number words back into a number. ' +
+    'It all happens in this page, with no network.'),
+  language: QT_TRANSLATE_NOOP('velkaro::WebPage', 'Language'),
+  numberHint: QT_TRANSLATE_NOOP('velkaro::WebPage', 'decimal, or hexadecimal after $ or 0x'),
+  digitsName: QT_TRANSLATE_NOOP('velkaro::WebPage', 'digits in the output base'),
+  wordsName: QT_TRANSLATE_NOOP('velkaro::WebPage', 'words'),
+  numberName: QT_TRANSLATE_NOOP('velkaro::WebPage', 'number'),
+});

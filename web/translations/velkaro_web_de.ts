@@ -1,0 +1,42 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>velkaro::WebPage</name>
+    <message>
+        <location filename="../captions.js" line="40"/>
+        <source>Velkaro: Quenya number words</source>
+        <translation>Velkaro: Zahlwörter auf Quenya</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="41"/>
+        <source>Velkaro spells whole numbers as Quenya number words, counting in twelves or in tens, draws them as Tengwar numerals, and reads typed Quenya number words back into a number. It all happens in this page, with no network.</source>
+        <translation>Velkaro schreibt ganze Zahlen als Zahlwörter auf Quenya, in Zwölfern oder in Zehnern, zeichnet sie als Tengwar-Ziffern und liest eingegebene Quenya-Zahlwörter wieder als Zahl. Alles geschieht in dieser Seite, ohne Netz.</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="45"/>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="46"/>
+        <source>decimal, or hexadecimal after $ or 0x</source>
+        <translation>dezimal, oder hexadezimal nach $ oder 0x</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="47"/>
+        <source>digits in the output base</source>
+        <translation>Ziffern in der Ausgabebasis</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="48"/>
+        <source>words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="49"/>
+        <source>number</source>
+        <translation>Zahl</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,42 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>velkaro::WebPage</name>
+    <message>
+        <location filename="../captions.js" line="40"/>
+        <source>Velkaro: Quenya number words</source>
+        <translation>Velkaro: números en palabras quenya</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="41"/>
+        <source>Velkaro spells whole numbers as Quenya number words, counting in twelves or in tens, draws them as Tengwar numerals, and reads typed Quenya number words back into a number. It all happens in this page, with no network.</source>
+        <translation>Velkaro escribe números enteros como palabras numéricas quenya, contando de doce en doce o de diez en diez, los dibuja con numerales tengwar y lee palabras numéricas quenya escritas para convertirlas en un número. Todo ocurre en esta página, sin red.</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="45"/>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="46"/>
+        <source>decimal, or hexadecimal after $ or 0x</source>
+        <translation>decimal, o hexadecimal tras $ o 0x</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="47"/>
+        <source>digits in the output base</source>
+        <translation>dígitos en la base de salida</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="48"/>
+        <source>words</source>
+        <translation>palabras</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="49"/>
+        <source>number</source>
+        <translation>número</translation>
+    </message>
+</context>
+</TS>

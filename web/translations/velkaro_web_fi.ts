@@ -1,0 +1,42 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi">
+<context>
+    <name>velkaro::WebPage</name>
+    <message>
+        <location filename="../captions.js" line="40"/>
+        <source>Velkaro: Quenya number words</source>
+        <translation>Velkaro: quenyan lukusanat</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="41"/>
+        <source>Velkaro spells whole numbers as Quenya number words, counting in twelves or in tens, draws them as Tengwar numerals, and reads typed Quenya number words back into a number. It all happens in this page, with no network.</source>
+        <translation>Velkaro kirjoittaa kokonaisluvut quenyan lukusanoina, kahdestoista tai kymmenittäin, piirtää ne tengwar-numeroina ja lukee kirjoitetut quenyan lukusanat takaisin luvuksi. Kaikki tapahtuu tällä sivulla, ilman verkkoa.</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="45"/>
+        <source>Language</source>
+        <translation>Kieli</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="46"/>
+        <source>decimal, or hexadecimal after $ or 0x</source>
+        <translation>desimaaliluku, tai heksadesimaaliluku $:n tai 0x:n jälkeen</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="47"/>
+        <source>digits in the output base</source>
+        <translation>numerot tulosteen kantaluvussa</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="48"/>
+        <source>words</source>
+        <translation>sanat</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="49"/>
+        <source>number</source>
+        <translation>luku</translation>
+    </message>
+</context>
+</TS>

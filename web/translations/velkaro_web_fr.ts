@@ -1,0 +1,42 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>velkaro::WebPage</name>
+    <message>
+        <location filename="../captions.js" line="40"/>
+        <source>Velkaro: Quenya number words</source>
+        <translation>Velkaro&#xa0;: les nombres en mots quenya</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="41"/>
+        <source>Velkaro spells whole numbers as Quenya number words, counting in twelves or in tens, draws them as Tengwar numerals, and reads typed Quenya number words back into a number. It all happens in this page, with no network.</source>
+        <translation>Velkaro écrit les nombres entiers en mots quenya, en comptant par douze ou par dix, les dessine en chiffres tengwar et relit les mots quenya saisis pour en faire un nombre. Tout se passe dans cette page, sans réseau.</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="45"/>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="46"/>
+        <source>decimal, or hexadecimal after $ or 0x</source>
+        <translation>décimal, ou hexadécimal après $ ou 0x</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="47"/>
+        <source>digits in the output base</source>
+        <translation>chiffres dans la base de sortie</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="48"/>
+        <source>words</source>
+        <translation>mots</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="49"/>
+        <source>number</source>
+        <translation>nombre</translation>
+    </message>
+</context>
+</TS>

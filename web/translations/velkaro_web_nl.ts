@@ -1,0 +1,42 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>velkaro::WebPage</name>
+    <message>
+        <location filename="../captions.js" line="40"/>
+        <source>Velkaro: Quenya number words</source>
+        <translation>Velkaro: getallen in Quenya-woorden</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="41"/>
+        <source>Velkaro spells whole numbers as Quenya number words, counting in twelves or in tens, draws them as Tengwar numerals, and reads typed Quenya number words back into a number. It all happens in this page, with no network.</source>
+        <translation>Velkaro schrijft hele getallen als Quenya-telwoorden, tellend in twaalven of in tienen, tekent ze als Tengwar-cijfers en leest getypte Quenya-telwoorden terug als getal. Alles gebeurt in deze pagina, zonder netwerk.</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="45"/>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="46"/>
+        <source>decimal, or hexadecimal after $ or 0x</source>
+        <translation>decimaal, of hexadecimaal na $ of 0x</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="47"/>
+        <source>digits in the output base</source>
+        <translation>cijfers in het uitvoergrondtal</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="48"/>
+        <source>words</source>
+        <translation>woorden</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="49"/>
+        <source>number</source>
+        <translation>getal</translation>
+    </message>
+</context>
+</TS>
