@@ -53,11 +53,18 @@ constexpr std::array<CommandRow, 6> kCommands = {{
      "that it is not taken for an option.\n"},
     {"read", kRead, "[TEXT ...]",
      "prints the number that each TEXT, or each line of standard input, spells;\n"
-     "a text with no number word is invalid.\n"},
+     "a text with no number word is invalid. A text that holds Tengwar numerals is\n"
+     "read as numerals in any convention that numerals writes: marks above mean\n"
+     "base 10, below base 12 (unmarked: --base); the ring marks the units end\n"
+     "(without one, units first unless --highest-first).\n"},
     {"numerals", kNumerals, "[NUMBER | A..B ...]",
      "prints the Tengwar numerals of each number as text for Tengwar fonts\n"
      "with the Free Tengwar Font Project's mapping (U+E070 to U+E07C, dots U+E044 and\n"
-     "U+E045).\n"},
+     "U+E045, lines U+E050 and U+E051, the units ring U+E07D). The default is a dot\n"
+     "on every digit, units first: 12 is U+E070 U+E045 U+E071 U+E045 and, with the\n"
+     "sign for twelve, U+E07C U+E045; --ring gives U+E070 U+E07D U+E071 U+E045,\n"
+     "--marks lines U+E070 U+E051 U+E071 U+E051, --highest-first U+E071 U+E045\n"
+     "U+E070 U+E045, and --sign a \"-\" before a negative number.\n"},
     {"draw", kDraw, "NUMBER -o FILE",
      "writes the Tengwar numerals of NUMBER as the window shows them, as a PNG\n"
      "or in the format that --format or the file's extension names.\n"},
