@@ -32,6 +32,8 @@ packages_of() {
       packages_of run
       build_depends nocheck
       echo libbenchmark-dev clang libclang-rt-14-dev
+      # The house format, which .ci/run holds every C++ file to.
+      echo clang-format
       # The real program in X sessions and under weston, read through the accessibility bus.
       echo xvfb xauth x11-utils xdotool xclip wmctrl openbox dbus at-spi2-core python3-pyatspi weston
       echo qt6-gtk-platformtheme poppler-utils

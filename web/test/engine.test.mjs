@@ -37,12 +37,17 @@ for (const base of [10, 12]) {
 
 const texts = ['minë', 'attamencë tuxa nertë', 'nertë cainen foo bar', 'úqua', 'MINË', 'kwainë', 'otso attatuxa mencë',
   'neldë attacainen atta-10^3', 'Minë', 'mine\u0308', 'lempë, otso "rasta"', '', 'foo', 'tuxa*2'];
-const read = execFileSync(cli, ['read', ...texts], { encoding: 'utf8' }).split('\n');
+// ignore: a text with no number word gives "not a number" in its place, as on the page.
+const read = execFileSync(cli, ['read', '--invalid=ignore', ...texts], { encoding: 'utf8' }).split('\n');
 // In velkaro-cli's English wording; the page gives its language's.
 texts.forEach((text, i) => assert.equal(call('velkaro_read', 'string', text, 'not a number', '%1 - %2 error(s)'), read[i], `reading ${JSON.stringify(text)}`));
 
-for (const typed of ['2023', '$1F', '0x1f', '-5', '007', 'abc', '99999999999', ' 12 ']) {
+for (const typed of ['2023', '$1F', '0x1f', '-5', '007', ' 12 ']) {
   const expected = execFileSync(cli, ['spell', '--tsv', '--', typed], { encoding: 'utf8' }).split('\t')[0];
   assert.equal(call('velkaro_number_field', 'string', typed), expected, `the number field after ${typed}`);
+}
+// The field keeps the window's 32-bit rule, where the command line refuses or reads 64 bits.
+for (const typed of ['abc', '99999999999']) {
+  assert.equal(call('velkaro_number_field', 'string', typed), '0', `the number field after ${typed}`);
 }
 console.log(`engine agrees with velkaro-cli: ${checked} spellings, ${texts.length} texts`);
