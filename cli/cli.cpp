@@ -71,8 +71,7 @@ constexpr std::array<CommandRow, 6> kCommands = {{
     {"chart", kChart, "[NUMBER | A..B ...] -o FILE",
      "writes a printable chart: the number, its digits, numerals and words in\n"
      "one cell for each number (or line of standard input), as a PDF, PNG or SVG.\n"},
-    {"help", kHelp, "[COMMAND]",
-     "prints the usage of COMMAND, or of every command.\n"},
+    {"help", kHelp, "[COMMAND]", "prints the usage of COMMAND, or of every command.\n"},
 }};
 
 struct OptionRow {

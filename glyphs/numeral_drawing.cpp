@@ -76,8 +76,8 @@ namespace {
 
 // Paints the numerals from x = 2 on and returns the column past the last
 // one and its margin, in 1x units; a picture of no pixels gets nothing.
-int PaintNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions,
-                  NumeralStripViews strips, const GlyphRanges& ranges, PixelView picture, double ratio) {
+int PaintNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions, NumeralStripViews strips,
+                  const GlyphRanges& ranges, PixelView picture, double ratio) {
   int x = 2;
   const int y = 2;
   DrawDigits(digits, x, y, conventions, strips, ranges, picture, ratio);
@@ -96,8 +96,8 @@ void DrawNumber(std::string_view digits, bool base12, ConstPixelView strip, cons
   DrawNumerals(digits, base12, {}, {strip, strip}, ranges, picture, ratio);
 }
 
-void DrawNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions,
-                  NumeralStripViews strips, const GlyphRanges& ranges, PixelView picture, double ratio) {
+void DrawNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions, NumeralStripViews strips,
+                  const GlyphRanges& ranges, PixelView picture, double ratio) {
   CheckPictureRatio(ratio);
   for (int row = 0; row < picture.height; ++row) std::fill_n(picture.Row(row), picture.width, kWhitePixel);
   PaintNumerals(digits, base12, conventions, strips, ranges, picture, ratio);

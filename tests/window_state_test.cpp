@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/window_state.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 
 #include "app/numeral_option_items.hpp"
 #include "app/window_key.hpp"
-#include "app/window_state.hpp"
 
 namespace velkaro {
 namespace {
