@@ -7,9 +7,11 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeySequence>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/numeral_option_items.hpp"
 #include "app/switch_controls.hpp"
 #include "app/window_captions.hpp"
 
@@ -53,15 +55,26 @@ QString HelpText(const HelpAddresses& addresses) {
       Row(captions::kQuitKey.toString(QKeySequence::NativeText),
           HelpWindow::tr("quit, saving the settings as closing the window does"));
 
-  return QStringLiteral("<h3>%1</h3><table>%2</table><h3>%3</h3><table>%4</table><h3>%5</h3><p>%6</p>"
-                        "<h3>%7</h3><p>Velkaro %8<br>%9</p><p>%10<br>%11</p>")
+  QStringList items;
+  for (const NumeralOptionItem& item : kNumeralOptionItems) items << "<i>" + Plain(Caption(item.caption)) + "</i>";
+  const QString conventions =
+      HelpWindow::tr(
+          "The numerals menu changes how they are drawn and copied: %1, %2 and %3. Numerals pasted "
+          "into the words field are read back into a number: dots or lines above mean base 10, below "
+          "base 12, and the ring marks the units.")
+          .arg(items[0], items[1], items[2]);
+  static_assert(kNumeralOptionItems.size() == 3, "the sentence names three items");
+
+  return QStringLiteral(
+             "<h3>%1</h3><table>%2</table><h3>%3</h3><table>%4</table><h3>%5</h3><p>%6</p><p>%7</p>"
+             "<h3>%8</h3><p>Velkaro %9<br>%10</p><p>%11<br>%12</p>")
       .arg(HelpWindow::tr("The switches"), switches, HelpWindow::tr("Keys"), keys,
            HelpWindow::tr("Reading the numerals"),
            HelpWindow::tr("The numerals read units first, from the left: the lowest digit comes first. A dot "
                           "above every digit marks base 10, a dot below marks base 12. In base 12, when the "
                           "twelves digit is 1, the number is shown a second time with the sign for twelve in "
                           "second place."),
-           HelpWindow::tr("About"), VELKARO_VERSION,
+           conventions, HelpWindow::tr("About"), VELKARO_VERSION,
            HelpWindow::tr("Free software under the GNU General Public License, version 3 or later (%1).")
                .arg(VELKARO_LICENSE),
            addresses.web.toHtmlEscaped(), addresses.mail.toHtmlEscaped());

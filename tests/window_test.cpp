@@ -1200,6 +1200,20 @@ TEST_F(Window, F1AndTheNumeralMenuOpenTheHelpAndEscClosesIt) {
   help->close();
 }
 
+TEST_F(Window, TheHelpNamesTheNumeralsMenusConventionsAsTheMenuDoes) {
+  const auto [form, ui] = Open();
+  PressInWindow(form.get(), Qt::Key_F1, {});
+  auto* help = form->findChild<QDialog*>("helpWindow");
+  ASSERT_NE(help, nullptr);
+  const QString text = FindNamed<QTextBrowser>(*help, "helpText")->toPlainText();
+  for (const NumeralOptionItem& item : kNumeralOptionItems) {
+    const QString caption = NumeralMenuControls(ui).menu->findChild<QAction*>(item.objectName)->text().remove('&');
+    EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
+  }
+  EXPECT_TRUE(text.contains("the ring marks the units"));
+  help->close();
+}
+
 TEST_F(Window, CtrlQQuitsAndSavesAsACloseDoes) {
   const auto [form, ui] = Open();
   Type(ui.edNumber, "2023");

@@ -4,87 +4,92 @@
 <context>
     <name>velkaro::HelpWindow</name>
     <message>
-        <location filename="../help_window.cpp" line="45"/>
+        <location filename="../help_window.cpp" line="47"/>
         <source>Enter</source>
         <translation>Eingabe</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="45"/>
+        <location filename="../help_window.cpp" line="47"/>
         <source>spell the number</source>
         <translation>die Zahl in Worten schreiben</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="46"/>
+        <location filename="../help_window.cpp" line="48"/>
         <source>copy the words</source>
         <translation>die Wörter kopieren</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>switch the output base between 10 and 12</source>
         <translation>die Ausgabebasis zwischen 10 und 12 wechseln</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="48"/>
+        <location filename="../help_window.cpp" line="50"/>
         <source>read the typed words back into a number</source>
         <translation>die eingegebenen Wörter wieder als Zahl lesen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="50"/>
+        <location filename="../help_window.cpp" line="52"/>
         <source>in the number field: bring back what was typed before it was rewritten</source>
         <translation>im Zahlenfeld: das vor dem Umschreiben Getippte zurückholen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="51"/>
+        <location filename="../help_window.cpp" line="53"/>
         <source>Menu, Shift+F10</source>
         <translation>Menü, Umschalt+F10</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="51"/>
+        <location filename="../help_window.cpp" line="53"/>
         <source>on the numerals: copy or save them</source>
         <translation>auf den Ziffern: sie kopieren oder speichern</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="52"/>
+        <location filename="../help_window.cpp" line="54"/>
         <source>this help</source>
         <translation>diese Hilfe</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="56"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>beenden und die Einstellungen speichern, wie beim Schließen des Fensters</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="58"/>
+        <location filename="../help_window.cpp" line="61"/>
+        <source>The numerals menu changes how they are drawn and copied: %1, %2 and %3. Numerals pasted into the words field are read back into a number: dots or lines above mean base 10, below base 12, and the ring marks the units.</source>
+        <translation>Das Ziffernmenü ändert, wie sie gezeichnet und kopiert werden: %1, %2 und %3. Ziffern, die in das Wortfeld eingefügt werden, werden als Zahl zurückgelesen: Punkte oder Linien oben bedeuten Basis 10, unten Basis 12, und der Ring kennzeichnet die Einer.</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="69"/>
         <source>The switches</source>
         <translation>Die Schalter</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="58"/>
+        <location filename="../help_window.cpp" line="69"/>
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="59"/>
+        <location filename="../help_window.cpp" line="70"/>
         <source>Reading the numerals</source>
         <translation>Die Ziffern lesen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="60"/>
+        <location filename="../help_window.cpp" line="71"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Die Ziffern lesen sich mit den Einern zuerst, von links: Die niedrigste Stelle kommt zuerst. Ein Punkt über jeder Ziffer kennzeichnet die Basis 10, ein Punkt darunter die Basis 12. Ist zur Basis 12 die Zwölferstelle 1, wird die Zahl ein zweites Mal gezeigt, mit dem Zeichen für zwölf an zweiter Stelle.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="64"/>
+        <location filename="../help_window.cpp" line="76"/>
         <source>About</source>
         <translation>Über Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="65"/>
+        <location filename="../help_window.cpp" line="77"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Freie Software unter der GNU General Public License, Version 3 oder später (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="72"/>
+        <location filename="../help_window.cpp" line="84"/>
         <source>Velkaro help</source>
         <translation>Velkaro-Hilfe</translation>
     </message>
@@ -175,132 +180,133 @@
         <translation>Ein Punkt an jeder Ziffer: darüber zur Basis 10, darunter zur Basis 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="89"/>
+        <location filename="../main_window.cpp" line="91"/>
         <source>send me an email</source>
         <translation>Schicken Sie mir eine E-Mail</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="90"/>
+        <location filename="../main_window.cpp" line="92"/>
         <source>visit my web page</source>
         <translation>Besuchen Sie meine Webseite</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="117"/>
+        <location filename="../main_window.cpp" line="119"/>
         <source>Save picture as</source>
         <translation>Bild speichern unter</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="117"/>
+        <location filename="../main_window.cpp" line="119"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="138"/>
+        <location filename="../main_window.cpp" line="140"/>
         <source> input whole numbers base 10 </source>
         <translation> Eingabe: ganze Zahlen zur Basis 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="179"/>
+        <location filename="../main_window.cpp" line="181"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Rechtsklick oder Menütaste für mehr</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="347"/>
+        <location filename="../main_window.cpp" line="349"/>
         <source>&amp;Copy picture</source>
         <translation>Bild &amp;kopieren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="348"/>
+        <location filename="../main_window.cpp" line="350"/>
         <source>&amp;Save picture as…</source>
         <translation>Bild &amp;speichern unter…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="349"/>
+        <location filename="../main_window.cpp" line="351"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Ziffern als &amp;Text kopieren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="182"/>
+        <location filename="../main_window.cpp" line="184"/>
         <source> input number as words in quenya  </source>
         <translation> Eingabe: Zahl in Quenya-Wörtern  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="460"/>
+        <location filename="../main_window.cpp" line="491"/>
         <source>Quenya numbers in twelves</source>
         <translation>Quenya-Zahlen in Zwölfern</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="205"/>
+        <location filename="../main_window.cpp" line="207"/>
         <source>Tengwar numerals</source>
         <translation>Tengwar-Ziffern</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="297"/>
+        <location filename="../main_window.cpp" line="299"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>keine ganze Zahl von −2147483648 bis 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="303"/>
+        <location filename="../main_window.cpp" line="305"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 zur Basis %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="319"/>
+        <location filename="../main_window.cpp" line="321"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 zur Basis %2, niedrigste Stelle zuerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="282"/>
+        <location filename="../main_window.cpp" line="284"/>
         <source>Unable to write to %1: %2</source>
         <translation>Kann nicht nach %1 schreiben: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="285"/>
+        <location filename="../main_window.cpp" line="287"/>
         <source>Unable to create the folder %1</source>
         <translation>Der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="335"/>
+        <location filename="../main_window.cpp" line="337"/>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="350"/>
+        <location filename="../main_window.cpp" line="352"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="372"/>
+        <location filename="../main_window.cpp" line="403"/>
         <source>not recognised: %1</source>
         <translation>nicht erkannt: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="376"/>
+        <location filename="../main_window.cpp" line="388"/>
+        <location filename="../main_window.cpp" line="407"/>
         <source>not a number</source>
         <translation>keine Zahl</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="377"/>
+        <location filename="../main_window.cpp" line="408"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 Fehler</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="450"/>
+        <location filename="../main_window.cpp" line="481"/>
         <source>Copied: %1</source>
         <translation>Kopiert: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="460"/>
+        <location filename="../main_window.cpp" line="491"/>
         <source>Quenya numbers in tens</source>
         <translation>Quenya-Zahlen in Zehnern</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="511"/>
+        <location filename="../main_window.cpp" line="542"/>
         <source>The link was not opened: %1.</source>
         <translation>Der Link wurde nicht geöffnet: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="518"/>
+        <location filename="../main_window.cpp" line="549"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (nicht geöffnet: %2)</translation>
     </message>

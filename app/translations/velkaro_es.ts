@@ -4,87 +4,92 @@
 <context>
     <name>velkaro::HelpWindow</name>
     <message>
-        <location filename="../help_window.cpp" line="45"/>
+        <location filename="../help_window.cpp" line="47"/>
         <source>Enter</source>
         <translation>Intro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="45"/>
+        <location filename="../help_window.cpp" line="47"/>
         <source>spell the number</source>
         <translation>escribir el número en palabras</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="46"/>
+        <location filename="../help_window.cpp" line="48"/>
         <source>copy the words</source>
         <translation>copiar las palabras</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>switch the output base between 10 and 12</source>
         <translation>cambiar la base de salida entre 10 y 12</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="48"/>
+        <location filename="../help_window.cpp" line="50"/>
         <source>read the typed words back into a number</source>
         <translation>volver a leer como número las palabras escritas</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="50"/>
+        <location filename="../help_window.cpp" line="52"/>
         <source>in the number field: bring back what was typed before it was rewritten</source>
         <translation>en el campo del número: recuperar lo escrito antes de que se reescribiera</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="51"/>
+        <location filename="../help_window.cpp" line="53"/>
         <source>Menu, Shift+F10</source>
         <translation>Menú, Mayús+F10</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="51"/>
+        <location filename="../help_window.cpp" line="53"/>
         <source>on the numerals: copy or save them</source>
         <translation>sobre los numerales: copiarlos o guardarlos</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="52"/>
+        <location filename="../help_window.cpp" line="54"/>
         <source>this help</source>
         <translation>esta ayuda</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="56"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>salir guardando los ajustes, como al cerrar la ventana</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="58"/>
+        <location filename="../help_window.cpp" line="61"/>
+        <source>The numerals menu changes how they are drawn and copied: %1, %2 and %3. Numerals pasted into the words field are read back into a number: dots or lines above mean base 10, below base 12, and the ring marks the units.</source>
+        <translation>El menú de los numerales cambia cómo se dibujan y se copian: %1, %2 y %3. Los numerales pegados en el campo de palabras se leen como un número: puntos o líneas arriba significan base 10, abajo base 12, y el anillo marca las unidades.</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="69"/>
         <source>The switches</source>
         <translation>Las opciones</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="58"/>
+        <location filename="../help_window.cpp" line="69"/>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="59"/>
+        <location filename="../help_window.cpp" line="70"/>
         <source>Reading the numerals</source>
         <translation>Cómo leer los numerales</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="60"/>
+        <location filename="../help_window.cpp" line="71"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Los numerales se leen empezando por las unidades, desde la izquierda: la cifra más baja va primero. Un punto encima de cada cifra indica base 10; un punto debajo, base 12. En base 12, cuando la cifra de las docenas es 1, el número se muestra una segunda vez con el signo del doce en segundo lugar.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="64"/>
+        <location filename="../help_window.cpp" line="76"/>
         <source>About</source>
         <translation>Acerca de Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="65"/>
+        <location filename="../help_window.cpp" line="77"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="72"/>
+        <location filename="../help_window.cpp" line="84"/>
         <source>Velkaro help</source>
         <translation>Ayuda de Velkaro</translation>
     </message>
@@ -175,132 +180,133 @@
         <translation>Un punto en cada numeral: encima en base 10, debajo en base 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="89"/>
+        <location filename="../main_window.cpp" line="91"/>
         <source>send me an email</source>
         <translation>envíame un correo</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="90"/>
+        <location filename="../main_window.cpp" line="92"/>
         <source>visit my web page</source>
         <translation>visita mi página web</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="117"/>
+        <location filename="../main_window.cpp" line="119"/>
         <source>Save picture as</source>
         <translation>Guardar imagen como</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="117"/>
+        <location filename="../main_window.cpp" line="119"/>
         <source>PNG pictures (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="138"/>
+        <location filename="../main_window.cpp" line="140"/>
         <source> input whole numbers base 10 </source>
         <translation> introducir números enteros en base 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="179"/>
+        <location filename="../main_window.cpp" line="181"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Clic derecho o tecla Menú para más opciones</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="347"/>
+        <location filename="../main_window.cpp" line="349"/>
         <source>&amp;Copy picture</source>
         <translation>&amp;Copiar imagen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="348"/>
+        <location filename="../main_window.cpp" line="350"/>
         <source>&amp;Save picture as…</source>
         <translation>&amp;Guardar imagen como…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="349"/>
+        <location filename="../main_window.cpp" line="351"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Copiar &amp;numerales como texto</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="182"/>
+        <location filename="../main_window.cpp" line="184"/>
         <source> input number as words in quenya  </source>
         <translation> introducir un número en palabras quenya  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="460"/>
+        <location filename="../main_window.cpp" line="491"/>
         <source>Quenya numbers in twelves</source>
         <translation>quenya en docenas</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="205"/>
+        <location filename="../main_window.cpp" line="207"/>
         <source>Tengwar numerals</source>
         <translation>numerales tengwar</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="297"/>
+        <location filename="../main_window.cpp" line="299"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>no es un número entero de −2147483648 a 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="303"/>
+        <location filename="../main_window.cpp" line="305"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 en base %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="319"/>
+        <location filename="../main_window.cpp" line="321"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 en base %2, la cifra menos significativa primero</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="282"/>
+        <location filename="../main_window.cpp" line="284"/>
         <source>Unable to write to %1: %2</source>
         <translation>No se puede escribir en %1: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="285"/>
+        <location filename="../main_window.cpp" line="287"/>
         <source>Unable to create the folder %1</source>
         <translation>No se puede crear la carpeta %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="335"/>
+        <location filename="../main_window.cpp" line="337"/>
         <source>Saved %1</source>
         <translation>Guardado: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="350"/>
+        <location filename="../main_window.cpp" line="352"/>
         <source>&amp;Help</source>
         <translation>&amp;Ayuda</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="372"/>
+        <location filename="../main_window.cpp" line="403"/>
         <source>not recognised: %1</source>
         <translation>no reconocidas: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="376"/>
+        <location filename="../main_window.cpp" line="388"/>
+        <location filename="../main_window.cpp" line="407"/>
         <source>not a number</source>
         <translation>no es un número</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="377"/>
+        <location filename="../main_window.cpp" line="408"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 error(es)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="450"/>
+        <location filename="../main_window.cpp" line="481"/>
         <source>Copied: %1</source>
         <translation>Copiado: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="460"/>
+        <location filename="../main_window.cpp" line="491"/>
         <source>Quenya numbers in tens</source>
         <translation>quenya en decenas</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="511"/>
+        <location filename="../main_window.cpp" line="542"/>
         <source>The link was not opened: %1.</source>
         <translation>El enlace no se abrió: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="518"/>
+        <location filename="../main_window.cpp" line="549"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (no abierto: %2)</translation>
     </message>

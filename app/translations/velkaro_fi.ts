@@ -4,87 +4,92 @@
 <context>
     <name>velkaro::HelpWindow</name>
     <message>
-        <location filename="../help_window.cpp" line="45"/>
+        <location filename="../help_window.cpp" line="47"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="45"/>
+        <location filename="../help_window.cpp" line="47"/>
         <source>spell the number</source>
         <translation>kirjoita luku sanoin</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="46"/>
+        <location filename="../help_window.cpp" line="48"/>
         <source>copy the words</source>
         <translation>kopioi sanat</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>switch the output base between 10 and 12</source>
         <translation>vaihda tulosteen kantaluku 10:n ja 12:n välillä</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="48"/>
+        <location filename="../help_window.cpp" line="50"/>
         <source>read the typed words back into a number</source>
         <translation>lue kirjoitetut sanat takaisin luvuksi</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="50"/>
+        <location filename="../help_window.cpp" line="52"/>
         <source>in the number field: bring back what was typed before it was rewritten</source>
         <translation>lukukentässä: palauta se, mitä kirjoitettiin ennen uudelleenkirjoitusta</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="51"/>
+        <location filename="../help_window.cpp" line="53"/>
         <source>Menu, Shift+F10</source>
         <translation>Valikko, Vaihto+F10</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="51"/>
+        <location filename="../help_window.cpp" line="53"/>
         <source>on the numerals: copy or save them</source>
         <translation>numeroissa: kopioi tai tallenna ne</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="52"/>
+        <location filename="../help_window.cpp" line="54"/>
         <source>this help</source>
         <translation>tämä ohje</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="56"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>lopeta ja tallenna asetukset, kuten ikkunan sulkeminen tekee</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="58"/>
+        <location filename="../help_window.cpp" line="61"/>
+        <source>The numerals menu changes how they are drawn and copied: %1, %2 and %3. Numerals pasted into the words field are read back into a number: dots or lines above mean base 10, below base 12, and the ring marks the units.</source>
+        <translation>Numerovalikko muuttaa, miten numerot piirretään ja kopioidaan: %1, %2 ja %3. Sanakenttään liitetyt numerot luetaan takaisin luvuksi: pisteet tai viivat ylhäällä tarkoittavat kantalukua 10, alhaalla kantalukua 12, ja rengas merkitsee ykköset.</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="69"/>
         <source>The switches</source>
         <translation>Valitsimet</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="58"/>
+        <location filename="../help_window.cpp" line="69"/>
         <source>Keys</source>
         <translation>Näppäimet</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="59"/>
+        <location filename="../help_window.cpp" line="70"/>
         <source>Reading the numerals</source>
         <translation>Numeroiden lukeminen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="60"/>
+        <location filename="../help_window.cpp" line="71"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Numerot luetaan ykkösistä alkaen vasemmalta: alin numero tulee ensin. Piste jokaisen numeron yläpuolella merkitsee kantalukua 10, piste alapuolella kantalukua 12. Kun kantaluvussa 12 tusinoiden numero on 1, luku näytetään toisen kerran niin, että kahdentoista merkki on toisella paikalla.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="64"/>
+        <location filename="../help_window.cpp" line="76"/>
         <source>About</source>
         <translation>Tietoja</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="65"/>
+        <location filename="../help_window.cpp" line="77"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Vapaa ohjelmisto GNU General Public License -lisenssin version 3 tai myöhemmän ehdoilla (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="72"/>
+        <location filename="../help_window.cpp" line="84"/>
         <source>Velkaro help</source>
         <translation>Velkaron ohje</translation>
     </message>
@@ -175,132 +180,133 @@
         <translation>Piste joka numerossa: yllä kantaluvussa 10, alla kantaluvussa 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="89"/>
+        <location filename="../main_window.cpp" line="91"/>
         <source>send me an email</source>
         <translation>lähetä minulle sähköpostia</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="90"/>
+        <location filename="../main_window.cpp" line="92"/>
         <source>visit my web page</source>
         <translation>käy verkkosivullani</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="117"/>
+        <location filename="../main_window.cpp" line="119"/>
         <source>Save picture as</source>
         <translation>Tallenna kuva nimellä</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="117"/>
+        <location filename="../main_window.cpp" line="119"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-kuvat (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="138"/>
+        <location filename="../main_window.cpp" line="140"/>
         <source> input whole numbers base 10 </source>
         <translation> syötä kokonaislukuja kantaluvussa 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="179"/>
+        <location filename="../main_window.cpp" line="181"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Lisää oikealla napsautuksella tai valikkonäppäimellä</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="347"/>
+        <location filename="../main_window.cpp" line="349"/>
         <source>&amp;Copy picture</source>
         <translation>&amp;Kopioi kuva</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="348"/>
+        <location filename="../main_window.cpp" line="350"/>
         <source>&amp;Save picture as…</source>
         <translation>&amp;Tallenna kuva nimellä…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="349"/>
+        <location filename="../main_window.cpp" line="351"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Kopioi &amp;numerot tekstinä</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="182"/>
+        <location filename="../main_window.cpp" line="184"/>
         <source> input number as words in quenya  </source>
         <translation> syötä luku quenyan sanoina  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="460"/>
+        <location filename="../main_window.cpp" line="491"/>
         <source>Quenya numbers in twelves</source>
         <translation>quenyan luvut tusinoittain</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="205"/>
+        <location filename="../main_window.cpp" line="207"/>
         <source>Tengwar numerals</source>
         <translation>tengwar-numerot</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="297"/>
+        <location filename="../main_window.cpp" line="299"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>ei kokonaisluku väliltä −2147483648…2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="303"/>
+        <location filename="../main_window.cpp" line="305"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 kantaluvussa %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="319"/>
+        <location filename="../main_window.cpp" line="321"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 kantaluvussa %2, vähiten merkitsevä numero ensin</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="282"/>
+        <location filename="../main_window.cpp" line="284"/>
         <source>Unable to write to %1: %2</source>
         <translation>Kohteeseen %1 ei voi kirjoittaa: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="285"/>
+        <location filename="../main_window.cpp" line="287"/>
         <source>Unable to create the folder %1</source>
         <translation>Kansiota %1 ei voi luoda</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="335"/>
+        <location filename="../main_window.cpp" line="337"/>
         <source>Saved %1</source>
         <translation>Tallennettu: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="350"/>
+        <location filename="../main_window.cpp" line="352"/>
         <source>&amp;Help</source>
         <translation>&amp;Ohje</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="372"/>
+        <location filename="../main_window.cpp" line="403"/>
         <source>not recognised: %1</source>
         <translation>ei tunnistettu: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="376"/>
+        <location filename="../main_window.cpp" line="388"/>
+        <location filename="../main_window.cpp" line="407"/>
         <source>not a number</source>
         <translation>ei luku</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="377"/>
+        <location filename="../main_window.cpp" line="408"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 virhe(ttä)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="450"/>
+        <location filename="../main_window.cpp" line="481"/>
         <source>Copied: %1</source>
         <translation>Kopioitu: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="460"/>
+        <location filename="../main_window.cpp" line="491"/>
         <source>Quenya numbers in tens</source>
         <translation>quenyan luvut kymmenittäin</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="511"/>
+        <location filename="../main_window.cpp" line="542"/>
         <source>The link was not opened: %1.</source>
         <translation>Linkkiä ei avattu: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="518"/>
+        <location filename="../main_window.cpp" line="549"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (ei avattu: %2)</translation>
     </message>

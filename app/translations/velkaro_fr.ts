@@ -4,87 +4,92 @@
 <context>
     <name>velkaro::HelpWindow</name>
     <message>
-        <location filename="../help_window.cpp" line="45"/>
+        <location filename="../help_window.cpp" line="47"/>
         <source>Enter</source>
         <translation>Entrée</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="45"/>
+        <location filename="../help_window.cpp" line="47"/>
         <source>spell the number</source>
         <translation>écrire le nombre en toutes lettres</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="46"/>
+        <location filename="../help_window.cpp" line="48"/>
         <source>copy the words</source>
         <translation>copier les mots</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>switch the output base between 10 and 12</source>
         <translation>basculer la base de sortie entre 10 et 12</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="48"/>
+        <location filename="../help_window.cpp" line="50"/>
         <source>read the typed words back into a number</source>
         <translation>reconvertir les mots saisis en nombre</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="50"/>
+        <location filename="../help_window.cpp" line="52"/>
         <source>in the number field: bring back what was typed before it was rewritten</source>
         <translation>dans le champ du nombre : retrouver ce qui était saisi avant la réécriture</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="51"/>
+        <location filename="../help_window.cpp" line="53"/>
         <source>Menu, Shift+F10</source>
         <translation>Menu, Maj+F10</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="51"/>
+        <location filename="../help_window.cpp" line="53"/>
         <source>on the numerals: copy or save them</source>
         <translation>sur les chiffres : les copier ou les enregistrer</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="52"/>
+        <location filename="../help_window.cpp" line="54"/>
         <source>this help</source>
         <translation>cette aide</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="56"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>quitter en enregistrant les réglages, comme à la fermeture de la fenêtre</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="58"/>
+        <location filename="../help_window.cpp" line="61"/>
+        <source>The numerals menu changes how they are drawn and copied: %1, %2 and %3. Numerals pasted into the words field are read back into a number: dots or lines above mean base 10, below base 12, and the ring marks the units.</source>
+        <translation>Le menu des chiffres change leur dessin et leur copie : %1, %2 et %3. Les chiffres collés dans le champ des mots sont relus en un nombre : des points ou des lignes au-dessus signifient la base 10, au-dessous la base 12, et l’anneau marque les unités.</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="69"/>
         <source>The switches</source>
         <translation>Les options</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="58"/>
+        <location filename="../help_window.cpp" line="69"/>
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="59"/>
+        <location filename="../help_window.cpp" line="70"/>
         <source>Reading the numerals</source>
         <translation>Lire les chiffres</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="60"/>
+        <location filename="../help_window.cpp" line="71"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Les chiffres se lisent unités d’abord, depuis la gauche : le chiffre le plus bas vient en premier. Un point au-dessus de chaque chiffre indique la base 10, un point en dessous la base 12. En base 12, quand le chiffre des douzaines vaut 1, le nombre est montré une seconde fois, avec le signe de douze en deuxième position.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="64"/>
+        <location filename="../help_window.cpp" line="76"/>
         <source>About</source>
         <translation>À propos de Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="65"/>
+        <location filename="../help_window.cpp" line="77"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="72"/>
+        <location filename="../help_window.cpp" line="84"/>
         <source>Velkaro help</source>
         <translation>Aide de Velkaro</translation>
     </message>
@@ -175,132 +180,133 @@
         <translation>Un point sur chaque chiffre : au-dessus en base 10, en dessous en base 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="89"/>
+        <location filename="../main_window.cpp" line="91"/>
         <source>send me an email</source>
         <translation>m’envoyer un courriel</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="90"/>
+        <location filename="../main_window.cpp" line="92"/>
         <source>visit my web page</source>
         <translation>visiter ma page web</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="117"/>
+        <location filename="../main_window.cpp" line="119"/>
         <source>Save picture as</source>
         <translation>Enregistrer l’image sous</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="117"/>
+        <location filename="../main_window.cpp" line="119"/>
         <source>PNG pictures (*.png)</source>
         <translation>Images PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="138"/>
+        <location filename="../main_window.cpp" line="140"/>
         <source> input whole numbers base 10 </source>
         <translation> saisir des nombres entiers en base 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="179"/>
+        <location filename="../main_window.cpp" line="181"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Clic droit ou touche Menu pour plus d’options</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="347"/>
+        <location filename="../main_window.cpp" line="349"/>
         <source>&amp;Copy picture</source>
         <translation>&amp;Copier l’image</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="348"/>
+        <location filename="../main_window.cpp" line="350"/>
         <source>&amp;Save picture as…</source>
         <translation>&amp;Enregistrer l’image sous…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="349"/>
+        <location filename="../main_window.cpp" line="351"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Copier les chiffres en &amp;texte</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="182"/>
+        <location filename="../main_window.cpp" line="184"/>
         <source> input number as words in quenya  </source>
         <translation> saisir un nombre en mots quenya  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="460"/>
+        <location filename="../main_window.cpp" line="491"/>
         <source>Quenya numbers in twelves</source>
         <translation>nombres quenya par douze</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="205"/>
+        <location filename="../main_window.cpp" line="207"/>
         <source>Tengwar numerals</source>
         <translation>chiffres tengwar</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="297"/>
+        <location filename="../main_window.cpp" line="299"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>pas un nombre entier de −2147483648 à 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="303"/>
+        <location filename="../main_window.cpp" line="305"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 en base %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="319"/>
+        <location filename="../main_window.cpp" line="321"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 en base %2, chiffre de poids faible en premier</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="282"/>
+        <location filename="../main_window.cpp" line="284"/>
         <source>Unable to write to %1: %2</source>
         <translation>Impossible d’écrire dans %1 : %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="285"/>
+        <location filename="../main_window.cpp" line="287"/>
         <source>Unable to create the folder %1</source>
         <translation>Impossible de créer le dossier %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="335"/>
+        <location filename="../main_window.cpp" line="337"/>
         <source>Saved %1</source>
         <translation>Enregistré : %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="350"/>
+        <location filename="../main_window.cpp" line="352"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="372"/>
+        <location filename="../main_window.cpp" line="403"/>
         <source>not recognised: %1</source>
         <translation>non reconnus : %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="376"/>
+        <location filename="../main_window.cpp" line="388"/>
+        <location filename="../main_window.cpp" line="407"/>
         <source>not a number</source>
         <translation>pas un nombre</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="377"/>
+        <location filename="../main_window.cpp" line="408"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 erreur(s)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="450"/>
+        <location filename="../main_window.cpp" line="481"/>
         <source>Copied: %1</source>
         <translation>Copié : %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="460"/>
+        <location filename="../main_window.cpp" line="491"/>
         <source>Quenya numbers in tens</source>
         <translation>nombres quenya par dix</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="511"/>
+        <location filename="../main_window.cpp" line="542"/>
         <source>The link was not opened: %1.</source>
         <translation>Le lien n’a pas été ouvert : %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="518"/>
+        <location filename="../main_window.cpp" line="549"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (non ouvert : %2)</translation>
     </message>

@@ -4,87 +4,92 @@
 <context>
     <name>velkaro::HelpWindow</name>
     <message>
-        <location filename="../help_window.cpp" line="45"/>
+        <location filename="../help_window.cpp" line="47"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="45"/>
+        <location filename="../help_window.cpp" line="47"/>
         <source>spell the number</source>
         <translation>schrijf het getal in woorden</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="46"/>
+        <location filename="../help_window.cpp" line="48"/>
         <source>copy the words</source>
         <translation>kopieer de woorden</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>switch the output base between 10 and 12</source>
         <translation>wissel het grondtal van de uitvoer tussen 10 en 12</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="48"/>
+        <location filename="../help_window.cpp" line="50"/>
         <source>read the typed words back into a number</source>
         <translation>lees de getypte woorden terug als getal</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="50"/>
+        <location filename="../help_window.cpp" line="52"/>
         <source>in the number field: bring back what was typed before it was rewritten</source>
         <translation>in het getalveld: haal terug wat er getypt was voordat het herschreven werd</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="51"/>
+        <location filename="../help_window.cpp" line="53"/>
         <source>Menu, Shift+F10</source>
         <translation>Menutoets, Shift+F10</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="51"/>
+        <location filename="../help_window.cpp" line="53"/>
         <source>on the numerals: copy or save them</source>
         <translation>op de cijfers: kopieer of bewaar ze</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="52"/>
+        <location filename="../help_window.cpp" line="54"/>
         <source>this help</source>
         <translation>deze hulp</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="56"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>afsluiten en de instellingen bewaren, zoals bij het sluiten van het venster</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="58"/>
+        <location filename="../help_window.cpp" line="61"/>
+        <source>The numerals menu changes how they are drawn and copied: %1, %2 and %3. Numerals pasted into the words field are read back into a number: dots or lines above mean base 10, below base 12, and the ring marks the units.</source>
+        <translation>Het cijfermenu verandert hoe ze getekend en gekopieerd worden: %1, %2 en %3. Cijfers die in het woordveld worden geplakt, worden teruggelezen als getal: punten of lijnen boven betekenen grondtal 10, onder grondtal 12, en de ring markeert de eenheden.</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="69"/>
         <source>The switches</source>
         <translation>De schakelaars</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="58"/>
+        <location filename="../help_window.cpp" line="69"/>
         <source>Keys</source>
         <translation>Toetsen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="59"/>
+        <location filename="../help_window.cpp" line="70"/>
         <source>Reading the numerals</source>
         <translation>De cijfers lezen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="60"/>
+        <location filename="../help_window.cpp" line="71"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>De cijfers lezen met de eenheden eerst, van links: het laagste cijfer komt eerst. Een punt boven elk cijfer geeft grondtal 10 aan, een punt eronder grondtal 12. Is in grondtal 12 het cijfer van de twaalven 1, dan wordt het getal een tweede keer getoond, met het teken voor twaalf op de tweede plaats.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="64"/>
+        <location filename="../help_window.cpp" line="76"/>
         <source>About</source>
         <translation>Over Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="65"/>
+        <location filename="../help_window.cpp" line="77"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Vrije software onder de GNU General Public License, versie 3 of later (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="72"/>
+        <location filename="../help_window.cpp" line="84"/>
         <source>Velkaro help</source>
         <translation>Hulp bij Velkaro</translation>
     </message>
@@ -175,132 +180,133 @@
         <translation>Een punt bij elk cijfer: erboven in grondtal 10, eronder in grondtal 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="89"/>
+        <location filename="../main_window.cpp" line="91"/>
         <source>send me an email</source>
         <translation>stuur me een e-mail</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="90"/>
+        <location filename="../main_window.cpp" line="92"/>
         <source>visit my web page</source>
         <translation>bezoek mijn webpagina</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="117"/>
+        <location filename="../main_window.cpp" line="119"/>
         <source>Save picture as</source>
         <translation>Afbeelding opslaan als</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="117"/>
+        <location filename="../main_window.cpp" line="119"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-afbeeldingen (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="138"/>
+        <location filename="../main_window.cpp" line="140"/>
         <source> input whole numbers base 10 </source>
         <translation> voer hele getallen in, grondtal 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="179"/>
+        <location filename="../main_window.cpp" line="181"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Rechtsklik of menutoets voor meer</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="347"/>
+        <location filename="../main_window.cpp" line="349"/>
         <source>&amp;Copy picture</source>
         <translation>Afbeelding &amp;kopiëren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="348"/>
+        <location filename="../main_window.cpp" line="350"/>
         <source>&amp;Save picture as…</source>
         <translation>Afbeelding op&amp;slaan als…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="349"/>
+        <location filename="../main_window.cpp" line="351"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Cijfers als &amp;tekst kopiëren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="182"/>
+        <location filename="../main_window.cpp" line="184"/>
         <source> input number as words in quenya  </source>
         <translation> voer een getal in Quenya-woorden in  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="460"/>
+        <location filename="../main_window.cpp" line="491"/>
         <source>Quenya numbers in twelves</source>
         <translation>Quenya-getallen in twaalven</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="205"/>
+        <location filename="../main_window.cpp" line="207"/>
         <source>Tengwar numerals</source>
         <translation>Tengwar-cijfers</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="297"/>
+        <location filename="../main_window.cpp" line="299"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>geen geheel getal van −2147483648 tot 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="303"/>
+        <location filename="../main_window.cpp" line="305"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 in grondtal %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="319"/>
+        <location filename="../main_window.cpp" line="321"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 in grondtal %2, minst significante cijfer eerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="282"/>
+        <location filename="../main_window.cpp" line="284"/>
         <source>Unable to write to %1: %2</source>
         <translation>Kan niet schrijven naar %1: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="285"/>
+        <location filename="../main_window.cpp" line="287"/>
         <source>Unable to create the folder %1</source>
         <translation>Kan de map %1 niet aanmaken</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="335"/>
+        <location filename="../main_window.cpp" line="337"/>
         <source>Saved %1</source>
         <translation>%1 opgeslagen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="350"/>
+        <location filename="../main_window.cpp" line="352"/>
         <source>&amp;Help</source>
         <translation>&amp;Hulp</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="372"/>
+        <location filename="../main_window.cpp" line="403"/>
         <source>not recognised: %1</source>
         <translation>niet herkend: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="376"/>
+        <location filename="../main_window.cpp" line="388"/>
+        <location filename="../main_window.cpp" line="407"/>
         <source>not a number</source>
         <translation>geen getal</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="377"/>
+        <location filename="../main_window.cpp" line="408"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 fout(en)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="450"/>
+        <location filename="../main_window.cpp" line="481"/>
         <source>Copied: %1</source>
         <translation>Gekopieerd: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="460"/>
+        <location filename="../main_window.cpp" line="491"/>
         <source>Quenya numbers in tens</source>
         <translation>Quenya-getallen in tienen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="511"/>
+        <location filename="../main_window.cpp" line="542"/>
         <source>The link was not opened: %1.</source>
         <translation>De link is niet geopend: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="518"/>
+        <location filename="../main_window.cpp" line="549"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (niet geopend: %2)</translation>
     </message>
