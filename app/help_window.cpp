@@ -53,8 +53,9 @@ QString HelpText(const HelpAddresses& addresses) {
       Row(captions::kQuitKey.toString(QKeySequence::NativeText),
           HelpWindow::tr("quit, saving the settings as closing the window does"));
 
-  return QStringLiteral("<h3>%1</h3><table>%2</table><h3>%3</h3><table>%4</table><h3>%5</h3><p>%6</p>"
-                        "<h3>%7</h3><p>Velkaro %8<br>%9</p><p>%10<br>%11</p>")
+  return QStringLiteral(
+             "<h3>%1</h3><table>%2</table><h3>%3</h3><table>%4</table><h3>%5</h3><p>%6</p>"
+             "<h3>%7</h3><p>Velkaro %8<br>%9</p><p>%10<br>%11</p>")
       .arg(HelpWindow::tr("The switches"), switches, HelpWindow::tr("Keys"), keys,
            HelpWindow::tr("Reading the numerals"),
            HelpWindow::tr("The numerals read units first, from the left: the lowest digit comes first. A dot "

@@ -20,8 +20,8 @@
 namespace {
 
 constexpr std::array<std::string_view, 26> kPieces = {
-    "\uE070", "\uE071", "\uE072", "\uE073", "\uE074", "\uE075", "\uE076", "\uE077", "\uE078",
-    "\uE079", "\uE07A", "\uE07B", "\uE07C", "\uE07D", "\uE044", "\uE045", "\uE050", "\uE051",
+    "\uE070", "\uE071", "\uE072", "\uE073", "\uE074", "\uE075", "\uE076",   "\uE077", "\uE078",
+    "\uE079", "\uE07A", "\uE07B", "\uE07C", "\uE07D", "\uE044", "\uE045",   "\uE050", "\uE051",
     " ",      "\t",     "-",      "x",      "\uE046", "\uE07E", "\xEE\x81", "\xFF"};
 
 }  // namespace

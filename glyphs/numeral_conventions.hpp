@@ -30,11 +30,11 @@ enum class NumeralMarks { Dots, Lines, None };
 // The options a caller chooses; the default is the numerals as they always
 // were: a dot on every digit, units first, the magnitude only.
 struct NumeralConventions {
-  bool marked = true;        // dots or lines; neither when false
-  bool lines = false;        // lines instead of dots
-  bool ring = false;         // the units ring on a number of two or more digits
+  bool marked = true;         // dots or lines; neither when false
+  bool lines = false;         // lines instead of dots
+  bool ring = false;          // the units ring on a number of two or more digits
   bool highestFirst = false;  // the digits from the highest
-  bool sign = false;         // "-" before a negative number's numerals
+  bool sign = false;          // "-" before a negative number's numerals
   constexpr NumeralMarks Marks() const {
     return !marked ? NumeralMarks::None : lines ? NumeralMarks::Lines : NumeralMarks::Dots;
   }
@@ -48,9 +48,12 @@ struct NumeralConventions {
 // The mark every digit of a base carries under `marks`, 0 for none.
 constexpr char32_t DigitMark(NumeralMarks marks, bool base12) {
   switch (marks) {
-    case NumeralMarks::Dots: return base12 ? kDotBelow : kDotAbove;
-    case NumeralMarks::Lines: return base12 ? kLineBelow : kLineAbove;
-    case NumeralMarks::None: break;
+    case NumeralMarks::Dots:
+      return base12 ? kDotBelow : kDotAbove;
+    case NumeralMarks::Lines:
+      return base12 ? kLineBelow : kLineAbove;
+    case NumeralMarks::None:
+      break;
   }
   return 0;
 }
@@ -107,14 +110,16 @@ constexpr NumeralConventions ConventionsOfIndex(unsigned index) {
 
 static_assert(WindowOptionCount() == 3, "the window offers the ring, the lines and the order");
 static_assert(NumeralConventions{} == ConventionsOfIndex(0), "set 0 is the default");
-static_assert([] {
-  for (unsigned i = 0; i < kNumeralConventionSets; ++i) {
-    for (unsigned j = 0; j < i; ++j) {
-      if (ConventionsOfIndex(i) == ConventionsOfIndex(j)) return false;
-    }
-  }
-  return true;
-}(), "every set differs from every other");
+static_assert(
+    [] {
+      for (unsigned i = 0; i < kNumeralConventionSets; ++i) {
+        for (unsigned j = 0; j < i; ++j) {
+          if (ConventionsOfIndex(i) == ConventionsOfIndex(j)) return false;
+        }
+      }
+      return true;
+    }(),
+    "every set differs from every other");
 static_assert(DigitMark(NumeralMarks::Lines, true) == kLineBelow && DigitMark(NumeralMarks::None, false) == 0);
 
 }  // namespace velkaro

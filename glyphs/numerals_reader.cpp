@@ -29,7 +29,11 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 // The length of the UTF-8 sequence at `text`, 1 for a byte that begins none.
 std::size_t SequenceLength(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text.front());
-  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  const std::size_t length = lead < 0x80                   ? 1
+                             : lead >= 0xF0 && lead < 0xF8 ? 4
+                             : lead >= 0xE0                ? 3
+                             : lead >= 0xC0                ? 2
+                                                           : 1;
   if (length > text.size()) return 1;
   for (std::size_t i = 1; i < length; ++i) {
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 1;
@@ -177,7 +181,8 @@ NumeralsReading ReadNumerals(std::string_view text, const NumeralsReadingHints& 
     std::uint64_t value = 0;
     if (auto fault = ValueOf(glyphs, reading.base12, value)) return fail(*fault);
     if (r > 0 && value != reading.magnitude) {
-      return fail(NumeralsFault::RenderingsDisagree, std::to_string(reading.magnitude) + " and " + std::to_string(value));
+      return fail(NumeralsFault::RenderingsDisagree,
+                  std::to_string(reading.magnitude) + " and " + std::to_string(value));
     }
     reading.magnitude = value;
   }
@@ -188,19 +193,32 @@ NumeralsReading ReadNumerals(std::string_view text, const NumeralsReadingHints& 
 
 std::string NumeralsFaultMessage(const NumeralsReading& reading) {
   switch (reading.fault) {
-    case NumeralsFault::None: return {};
-    case NumeralsFault::NoNumerals: return "no numerals";
-    case NumeralsFault::NotANumeral: return "not a numeral: '" + reading.detail + "'";
-    case NumeralsFault::SignInside: return "a sign '-' after the start";
-    case NumeralsFault::MarkWithoutDigit: return "a mark with no digit";
-    case NumeralsFault::BothBases: return "marks of both bases, above (10) and below (12)";
-    case NumeralsFault::TwoRings: return "two rings in one rendering";
-    case NumeralsFault::RingInside: return "a ring on neither end of its rendering";
-    case NumeralsFault::NotADecimalDigit: return "ten, eleven or the sign for twelve in base 10";
-    case NumeralsFault::TwoTwelveSigns: return "two signs for twelve in one rendering";
-    case NumeralsFault::TwelveSignOutOfPlace: return "the sign for twelve neither first nor second from the units";
-    case NumeralsFault::TooLarge: return "too large for 64 bits";
-    case NumeralsFault::RenderingsDisagree: return "renderings that disagree: " + reading.detail;
+    case NumeralsFault::None:
+      return {};
+    case NumeralsFault::NoNumerals:
+      return "no numerals";
+    case NumeralsFault::NotANumeral:
+      return "not a numeral: '" + reading.detail + "'";
+    case NumeralsFault::SignInside:
+      return "a sign '-' after the start";
+    case NumeralsFault::MarkWithoutDigit:
+      return "a mark with no digit";
+    case NumeralsFault::BothBases:
+      return "marks of both bases, above (10) and below (12)";
+    case NumeralsFault::TwoRings:
+      return "two rings in one rendering";
+    case NumeralsFault::RingInside:
+      return "a ring on neither end of its rendering";
+    case NumeralsFault::NotADecimalDigit:
+      return "ten, eleven or the sign for twelve in base 10";
+    case NumeralsFault::TwoTwelveSigns:
+      return "two signs for twelve in one rendering";
+    case NumeralsFault::TwelveSignOutOfPlace:
+      return "the sign for twelve neither first nor second from the units";
+    case NumeralsFault::TooLarge:
+      return "too large for 64 bits";
+    case NumeralsFault::RenderingsDisagree:
+      return "renderings that disagree: " + reading.detail;
   }
   return {};
 }

@@ -45,7 +45,8 @@ void AppendRendering(std::string& text, const NumeralGlyphs& numerals, bool base
 std::vector<NumeralGlyphs> RenderingsOf(std::uint64_t magnitude, bool base12) {
   const std::uint64_t base = base12 ? 12 : 10;
   NumeralGlyphs digits;
-  do digits.push_back(static_cast<int>(magnitude % base)); while ((magnitude /= base) != 0);
+  do digits.push_back(static_cast<int>(magnitude % base));
+  while ((magnitude /= base) != 0);
   std::vector<NumeralGlyphs> renderings = {digits};
   if (base12 && digits.size() >= 2 && digits[1] == 1) {
     NumeralGlyphs twelve;

@@ -58,7 +58,8 @@ TEST(NumeralConventions, WriteTheExamples) {
 
 // The general writer against the fast one, which writes the default.
 TEST(NumeralConventions, TheDefaultIsTheFastWritersText) {
-  std::vector<std::uint32_t> numbers = {0, 11, 12, 13, 23, 24, 143, 144, 156, 167, 1727, 1728, 2147483647u, 4294967295u};
+  std::vector<std::uint32_t> numbers = {0,   11,  12,  13,   23,   24,          143,
+                                        144, 156, 167, 1727, 1728, 2147483647u, 4294967295u};
   for (std::uint32_t n = 0; n < 3000; ++n) numbers.push_back(n);
   std::mt19937 random(31);
   for (int i = 0; i < 20000; ++i) numbers.push_back(static_cast<std::uint32_t>(random()));
@@ -159,7 +160,8 @@ TEST(NumeralsReader, ReadsUpTo64Bits) {
 }
 
 TEST(NumeralsReader, TellsNumeralsFromWords) {
-  for (const char* text : {"\uE070", "nertë \uE07D", "\uE045", "\uE051", "\uE07C"}) EXPECT_TRUE(HoldsNumerals(text)) << text;
+  for (const char* text : {"\uE070", "nertë \uE07D", "\uE045", "\uE051", "\uE07C"})
+    EXPECT_TRUE(HoldsNumerals(text)) << text;
   for (const char* text : {"", "nertë cainen", "\uE046", "\uE07E", "\uE06F", "\xEE\x81"}) {
     EXPECT_FALSE(HoldsNumerals(text)) << text;
   }
@@ -173,9 +175,9 @@ TEST(NumeralsReader, ReadsBackWhatEveryConventionWrites) {
   for (std::int64_t n = 0; n <= 3000; ++n) numbers.push_back(n);
   std::mt19937 random(2026);
   for (int i = 0; i < 3000; ++i) numbers.push_back(static_cast<std::int32_t>(random()));
-  for (const std::int64_t n : {std::int64_t{2147483647}, std::int64_t{-2147483647} - 1, std::int64_t{-1},
-                               std::int64_t{-12}, std::int64_t{-156}, std::numeric_limits<std::int64_t>::max(),
-                               std::numeric_limits<std::int64_t>::min()}) {
+  for (const std::int64_t n :
+       {std::int64_t{2147483647}, std::int64_t{-2147483647} - 1, std::int64_t{-1}, std::int64_t{-12},
+        std::int64_t{-156}, std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
     numbers.push_back(n);
   }
   for (unsigned set = 0; set < kNumeralConventionSets; ++set) {

@@ -2,13 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/window_state.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/window_key.hpp"
-#include "app/window_state.hpp"
 
 namespace velkaro {
 namespace {
@@ -83,8 +84,9 @@ TEST(WindowKey, ActsOnceWhenTheLetterWentDownWithExactlyAlt) {
     WindowKey key(Qt::Key_B);
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
       const KeyStep& step = c.steps[i];
-      const WindowKey::Verdict verdict = step.press ? key.Press(step.key, step.modifiers, step.autoRepeat, step.mouseButtonHeld)
-                                                    : key.Release(step.key, step.autoRepeat);
+      const WindowKey::Verdict verdict =
+          step.press ? key.Press(step.key, step.modifiers, step.autoRepeat, step.mouseButtonHeld)
+                     : key.Release(step.key, step.autoRepeat);
       EXPECT_EQ(verdict, step.verdict) << c.name << ", step " << i;
     }
   }
