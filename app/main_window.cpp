@@ -42,7 +42,9 @@
 #include "app/window_frame.hpp"
 #include "app/words_label.hpp"
 #include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_reader.hpp"
 #include "glyphs/numerals_text.hpp"
+#include "glyphs/numerals_writer.hpp"
 #include "glyphs/picture_file.hpp"
 #include "io/output_file.hpp"
 #include "words/hints.hpp"
@@ -304,7 +306,7 @@ void MainWindow::ShowQuenya() {
       tr("%1 in base %2 = %3").arg(Text(spelling.digits)).arg(base).arg(Text(PlaceValues(spelling.digits, base))));
   shownDigits_ = spelling.digits;
   shownBase12_ = state.base12;
-  shownMarked_ = state.marked;
+  shownConventions_ = state.Conventions();
   if (!noticeTimer_->isActive()) ShowBaseNotice();
   lbQuenya->SetWords(Text(spelling.words));
   DrawShownNumber();
@@ -316,7 +318,7 @@ qreal MainWindow::PictureScale() const {
 }
 
 void MainWindow::DrawShownNumber() {
-  imgNumber->SetPicture(NumeralPicture(shownDigits_, shownBase12_, shownMarked_, PictureScale()));
+  imgNumber->SetPicture(NumeralPicture(shownDigits_, shownBase12_, shownConventions_, PictureScale()));
   imgNumber->setAccessibleDescription(
       tr("%1 in base %2, least significant digit first").arg(Text(shownDigits_), shownBase12_ ? "12" : "10"));
 }
@@ -353,6 +355,17 @@ void MainWindow::OpenNumeralMenu(const QPoint& at) {
       QAction* action = numeralMenu->addAction(entry.caption);
       action->setObjectName(entry.name);
       connect(action, &QAction::triggered, this, entry.run);
+      if (entry.run != &MainWindow::CopyNumerals) continue;
+      // The conventions of the picture and of the copied text, after the copy.
+      for (std::size_t i = 0; i < kNumeralOptionItems.size(); ++i) {
+        QAction* item = numeralMenu->addAction(tr(kNumeralOptionItems[i].caption));
+        item->setObjectName(kNumeralOptionItems[i].objectName);
+        item->setCheckable(true);
+        item->setChecked(numerals_.*kNumeralOptionItems[i].member);
+        // Triggered, not toggled: only the user's choice respells, not Render's.
+        connect(item, &QAction::triggered, this, [this, i](bool on) { SetNumeralOption(i, on); });
+        numeralItems_[i] = item;
+      }
     }
     // As every control: the window's font, and its keys seen by the window first.
     numeralMenu->setFont(font());
@@ -361,12 +374,30 @@ void MainWindow::OpenNumeralMenu(const QPoint& at) {
   numeralMenu->popup(imgNumber->mapToGlobal(at));
 }
 
+void MainWindow::SetNumeralOption(std::size_t item, bool on) {
+  numerals_.*kNumeralOptionItems[item].member = on;
+  Respell();
+}
+
 void MainWindow::CopyNumerals() {
-  QGuiApplication::clipboard()->setText(Text(NumeralsText(shownDigits_, shownBase12_, shownMarked_)));
+  QGuiApplication::clipboard()->setText(Text(NumeralsText(shownDigits_, shownBase12_, shownConventions_)));
+}
+
+void MainWindow::ShowNumerals(const std::string& typed) {
+  const NumeralsReading reading = ReadNumerals(typed, {rb12->isChecked(), numerals_.highestFirst});
+  if (!reading.Valid()) {
+    lbNumber->setText(tr("not a number"));
+    const char* sentence = kNumeralsFaultTexts[static_cast<std::size_t>(reading.fault) - 1].second;
+    edQuenya->setToolTip(tr(sentence).arg(Text(reading.detail)));
+    return;
+  }
+  lbNumber->setText(Text((reading.negative ? "-" : "") + std::to_string(reading.magnitude)));
+  edQuenya->setToolTip(QString());
 }
 
 void MainWindow::ShowNumber() {
   const std::string typed = Utf8(edQuenya->text());
+  if (HoldsNumerals(typed)) return ShowNumerals(typed);
   const ReadResult result = ReadQuenya(typed);
   lbNumber->setText(ReadResultText(result));
   const std::string unknown = UnknownWordsList(typed);
@@ -530,6 +561,7 @@ void MainWindow::ShowLinks() {
 WindowState MainWindow::State() const {
   WindowState state{Utf8(edNumber->text()), rb12->isChecked(), cbDiacritics->isChecked(), {}, Utf8(edQuenya->text())};
   for (std::size_t i = 0; i < kSwitches.size(); ++i) state.switches.*kSwitches[i].member = switchBoxes_[i]->isChecked();
+  state.numerals = numerals_;
   return state;
 }
 
@@ -537,6 +569,10 @@ void MainWindow::Render(const WindowState& state) {
   edNumber->setText(Text(state.numberText));
   for (std::size_t i = 0; i < kSwitches.size(); ++i) switchBoxes_[i]->setChecked(state.switches.*kSwitches[i].member);
   cbDiacritics->setChecked(state.marked);
+  numerals_ = state.numerals;
+  for (std::size_t i = 0; i < numeralItems_.size(); ++i) {
+    if (numeralItems_[i] != nullptr) numeralItems_[i]->setChecked(numerals_.*kNumeralOptionItems[i].member);
+  }
   edQuenya->setText(Text(state.words));
   (state.base12 ? rb12 : rb10)->setChecked(true);
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/links.hpp"
+#include "app/numeral_option_items.hpp"
 #include "app/settings.hpp"
 #include "app/window_key.hpp"
 #include "app/window_state.hpp"
@@ -89,6 +90,10 @@ class MainWindow : public QWidget {
   void SavePicture();
   void CopyNumerals();
   void OpenNumeralMenu(const QPoint& at);
+  // A check item of the numerals menu, chosen: redraws and respells.
+  void SetNumeralOption(std::size_t item, bool on);
+  // The words field's text read as numerals, in the window's base and order.
+  void ShowNumerals(const std::string& typed);
   void ShowHelp();
   // Names the base on the notice line, or for a few seconds what was just done.
   void ShowBaseNotice();
@@ -138,7 +143,10 @@ class MainWindow : public QWidget {
   // The number as last spelled: what the picture and its menu show.
   std::string shownDigits_;
   bool shownBase12_ = true;
-  bool shownMarked_ = true;
+  NumeralConventions shownConventions_;  // the marks, ring and order it was drawn in
+  // The numerals menu's ring, lines and order (its check items, once made).
+  NumeralConventions numerals_;
+  std::array<QAction*, kNumeralOptionItems.size()> numeralItems_{};
   SettingsLocation iniPath_;
   Settings saved_;  // as loaded or last saved: a save writes only what differs from it
   bool ready_ = false;

@@ -69,6 +69,9 @@ std::vector<KeyValue> SavedValues(const Settings& s) {
   values.push_back({"QuenyaNumber", std::string(Trim(s.QuenyaNumber))});
   values.push_back({"Base12", Bool(s.Base12)});
   values.push_back({"Diacritics", Bool(s.Diacritics)});
+  for (const NumeralOptionRow& row : kNumeralOptions) {
+    if (!row.settingsKey.empty()) values.push_back({row.settingsKey, Bool(s.Numerals.*row.member)});
+  }
   return values;
 }
 
@@ -112,6 +115,10 @@ Settings LoadSettings(const SettingsLocation& location) {
   s.ProgUrl = ini.Read(kSection, "progURL", kDefaultProgUrl);
   if (s.ProgUrl.find(kOldHostFragment) != std::string::npos) s.ProgUrl = kDefaultProgUrl;
   s.ProgEmail = ini.Read(kSection, "progEmail", kDefaultProgEmail);
+  for (const NumeralOptionRow& row : kNumeralOptions) {
+    if (!row.settingsKey.empty())
+      s.Numerals.*row.member = ReadBool(ini, row.settingsKey, defaults.Numerals.*row.member);
+  }
   return s;
 }
 
@@ -129,10 +136,17 @@ Result<bool> SaveSettings(const SettingsLocation& location, const Settings& s, c
   }
   const std::vector<KeyValue> values = SavedValues(s);
   const std::vector<KeyValue> before = since ? SavedValues(*since) : std::vector<KeyValue>();
+  // The numerals' keys, last: a file that lacks one lacks nothing while it has its default value.
+  const std::vector<KeyValue> defaults = SavedValues(Settings{});
+  const std::size_t firstNumeralsKey = values.size() - WindowOptionCount();
   std::vector<KeyValue> changed;
   for (std::size_t i = 0; i < values.size(); ++i) {
     const bool missing = !fileExists || !ini.Find(kSection, values[i].key);
-    if (missing || before.empty() || values[i].value != before[i].value) changed.push_back(values[i]);
+    if (missing && i >= firstNumeralsKey) {
+      if (values[i].value != defaults[i].value) changed.push_back(values[i]);
+    } else if (missing || before.empty() || values[i].value != before[i].value) {
+      changed.push_back(values[i]);
+    }
   }
   if (changed.empty()) return false;
   ini.Write(kSection, changed);

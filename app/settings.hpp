@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "glyphs/numeral_conventions.hpp"
 #include "io/error.hpp"
 #include "words/switches.hpp"
 
@@ -30,6 +31,10 @@ struct Settings {
   bool Base12 = true;
   std::string ProgUrl{kDefaultProgUrl};
   std::string ProgEmail{kDefaultProgEmail};
+  // Saved under kNumeralOptions' keys, after the others, and only once one
+  // differs from its default: a file without them reads, and is saved, as
+  // before. Whether there are marks at all is Diacritics.
+  NumeralConventions Numerals;
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 

@@ -18,12 +18,19 @@ struct WindowState {
   bool base12 = true;
   bool marked = true;  // numerals with their diacritics
   SpellOptions switches;
-  std::string words;  // the Quenya field, as typed
+  std::string words;                 // the Quenya field, as typed
+  NumeralConventions numerals = {};  // the numerals menu's ring, lines and order; the marks' on/off is `marked`
+  // What the numerals are drawn and copied in.
+  NumeralConventions Conventions() const {
+    NumeralConventions conventions = numerals;
+    conventions.marked = marked;
+    return conventions;
+  }
   friend bool operator==(const WindowState&, const WindowState&) = default;
 };
 
 inline WindowState StateOf(const Settings& s) {
-  return {std::to_string(s.DecimalNumber), s.Base12, s.Diacritics, s.Switches, s.QuenyaNumber};
+  return {std::to_string(s.DecimalNumber), s.Base12, s.Diacritics, s.Switches, s.QuenyaNumber, s.Numerals};
 }
 
 // `settings` with what the window shows; the addresses are kept.
@@ -33,6 +40,7 @@ inline Settings WithState(Settings settings, const WindowState& state) {
   settings.Diacritics = state.marked;
   settings.Switches = state.switches;
   settings.QuenyaNumber = state.words;
+  settings.Numerals = state.numerals;
   return settings;
 }
 

@@ -20,7 +20,10 @@
 #include <vector>
 
 #include "cli/streams.hpp"
+#include "glyphs/numeral_conventions.hpp"
+#include "glyphs/numerals_reader.hpp"
 #include "glyphs/numerals_text.hpp"
+#include "glyphs/numerals_writer.hpp"
 #include "words/reader.hpp"
 #include "words/spell_number.hpp"
 #include "words/switches.hpp"
@@ -50,11 +53,18 @@ constexpr std::array<CommandRow, 6> kCommands = {{
      "that it is not taken for an option.\n"},
     {"read", kRead, "[TEXT ...]",
      "prints the number that each TEXT, or each line of standard input, spells;\n"
-     "a text with no number word is invalid.\n"},
+     "a text with no number word is invalid. A text that holds Tengwar numerals is\n"
+     "read as numerals in any convention that numerals writes: marks above mean\n"
+     "base 10, below base 12 (unmarked: --base); the ring marks the units end\n"
+     "(without one, units first unless --highest-first).\n"},
     {"numerals", kNumerals, "[NUMBER | A..B ...]",
      "prints the Tengwar numerals of each number as text for Tengwar fonts\n"
      "with the Free Tengwar Font Project's mapping (U+E070 to U+E07C, dots U+E044 and\n"
-     "U+E045).\n"},
+     "U+E045, lines U+E050 and U+E051, the units ring U+E07D). The default is a dot\n"
+     "on every digit, units first: 12 is U+E070 U+E045 U+E071 U+E045 and, with the\n"
+     "sign for twelve, U+E07C U+E045; --ring gives U+E070 U+E07D U+E071 U+E045,\n"
+     "--marks lines U+E070 U+E051 U+E071 U+E051, --highest-first U+E071 U+E045\n"
+     "U+E070 U+E045, and --sign a \"-\" before a negative number.\n"},
     {"draw", kDraw, "NUMBER -o FILE",
      "writes the Tengwar numerals of NUMBER as the window shows them, as a PNG\n"
      "or in the format that --format or the file's extension names.\n"},
@@ -80,12 +90,15 @@ constexpr unsigned kEveryCommand = kInputCommands | kHelp;
 
 // The options besides the six switches, which come from their own table. A
 // name may have one row for some commands and another for others.
-constexpr std::array<OptionRow, 16> kOtherOptions = {{
+constexpr std::array<OptionRow, 19> kOtherOptions = {{
     {"base", "", "10|12", "output base (default 12)", kNumberCommands},
     {"tsv", "", "", "print number, digits and words separated by tabs", kSpell},
     {"json", "", "", "JSON lines: n, base, digits, words, numerals", kSpell},
     {"json", "", "", "JSON lines: n, errors", kRead},
-    {"plain", "", "", "no dots marking the base", kNumerals | kDraw | kChart},
+    {"plain", "", "", "no dots marking the base (--marks none)", kNumerals | kDraw | kChart},
+    {"marks", "", "dots|lines|none", "the marks of the base on every digit (default dots)", kNumerals | kDraw | kChart},
+    {"base", "", "10|12", "the base of numerals without marks (default 12)", kRead},
+    {"highest-first", "", "", "numerals without a ring read from the highest digit", kRead},
     {"scale", "", "RATIO", "picture size, a ratio from 1 to 4 (default 1)", kDraw},
     {"columns", "", "N", "cells in a row (default 4)", kChart},
     {"paper", "", "a4|letter", "the page of a PDF chart (default a4)", kChart},
@@ -103,6 +116,12 @@ std::vector<OptionRow> AllOptions() {
   std::vector<OptionRow> options;
   for (const SwitchRow& row : kSwitches) options.push_back({row.cliFlag, "", "", row.help, kSpell});
   options.insert(options.end(), kOtherOptions.begin(), kOtherOptions.end());
+  // The conventions of the numerals; the sign is text, which the pictures do not show.
+  for (const NumeralOptionRow& row : kNumeralOptions) {
+    if (row.cliFlag.empty()) continue;
+    const bool text = row.member == &NumeralConventions::sign;
+    options.push_back({row.cliFlag, "", "", row.help, text ? unsigned{kNumerals} : kNumerals | kDraw | kChart});
+  }
   return options;
 }
 
@@ -375,6 +394,22 @@ OutputBase BaseOption(const Invocation& invocation) {
   throw UsageError{"--base must be 10 or 12, not '" + std::string(base) + "'"};
 }
 
+// The numerals' conventions of --marks (or --plain) and the flags of kNumeralOptions.
+NumeralConventions ConventionsOption(const Invocation& invocation) {
+  NumeralConventions conventions;
+  std::array<std::string_view, kMarkNames.size()> names;
+  std::transform(kMarkNames.begin(), kMarkNames.end(), names.begin(), [](const auto& mark) { return mark.first; });
+  const NumeralMarks marks = kMarkNames[ChooseValue(invocation, "marks", names, 0)].second;
+  if (invocation.IsSet("plain") && invocation.IsSet("marks") && marks != NumeralMarks::None) {
+    throw UsageError{"--plain and --marks " + std::string(invocation.Value("marks")) + " exclude each other"};
+  }
+  conventions.SetMarks(invocation.IsSet("plain") ? NumeralMarks::None : marks);
+  for (const NumeralOptionRow& row : kNumeralOptions) {
+    if (!row.cliFlag.empty()) conventions.*row.member = invocation.IsSet(row.cliFlag);
+  }
+  return conventions;
+}
+
 SpellOptions SwitchOptions(const Invocation& invocation) {
   SpellOptions options;
   for (const SwitchRow& row : kSwitches) options.*row.member = invocation.IsSet(row.cliFlag);
@@ -454,7 +489,7 @@ void ForEachInput(const std::vector<std::string>& inputs, LineReader& lines, con
   for (const std::string& input : inputs) each(std::string_view(input), std::size_t{0});
 }
 
-// Feeds the magnitude of each number to `each`: of each argument, a number
+// Feeds each number to `each`: of each argument, a number
 // or an inclusive range "A..B" (counting up or down, through zero), or of
 // each line of standard input, a number. An input that is neither is
 // reported and given to `invalid` (whose output keeps the lines aligned).
@@ -463,7 +498,7 @@ void ForEachNumber(const std::vector<std::string>& inputs, LineReader& lines, In
                    const Invalid& invalid) {
   ForEachInput(inputs, lines, [&](std::string_view text, std::size_t line) {
     if (const std::int64_t n = WholeNumberOfText(text); n != kNotWholeNumber) {
-      each(Magnitude(n));
+      each(n);
       return;
     }
     const std::size_t dots = line == 0 ? text.find("..") : std::string_view::npos;
@@ -480,7 +515,7 @@ void ForEachNumber(const std::vector<std::string>& inputs, LineReader& lines, In
     // Both ends lie within +-(2^63 - 1), so the step never passes the last.
     const std::int64_t step = first <= last ? 1 : -1;
     for (std::int64_t n = first;; n += step) {
-      each(Magnitude(n));
+      each(n);
       if (n == last) break;
     }
   });
@@ -536,7 +571,8 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, I
     // Written straight into the output block, as the plain lines are.
     ForEachNumber(
         invocation.inputs, lines, invalids,
-        [&](std::uint64_t n) {
+        [&](std::int64_t number) {
+          const std::uint64_t n = Magnitude(number);
           out.AppendLine(kSpellJsonRoom, [&](char* const start) {
             char* at = Put(start, kJsonN);
             at += WriteDigits(n, OutputBase::Decimal, at);
@@ -557,7 +593,8 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, I
   const bool tsv = invocation.IsSet("tsv");
   ForEachNumber(
       invocation.inputs, lines, invalids,
-      [&](std::uint64_t n) {
+      [&](std::int64_t number) {
+        const std::uint64_t n = Magnitude(number);
         out.AppendLine(kMaxDigits + 2 * kMaxDigits + kPhraseRoom + 2, [&](char* const start) {
           char* at = start;
           std::array<char, kMaxDigits> digitsRoom;  // written before it is read
@@ -579,9 +616,24 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, I
 constexpr std::string_view kJsonErrors = ",\"errors\":";
 constexpr std::size_t kReadJsonRoom = kJsonN.size() + 20 + kJsonErrors.size() + 20 + 1;
 
+// A line of numerals text: its number, which may pass 2^63 - 1, or what is wrong with it.
+void ReadNumeralsLine(std::string_view text, std::size_t line, const NumeralsReadingHints& hints, bool json,
+                      OutputStream& out, InvalidInputs& invalids) {
+  const NumeralsReading reading = ReadNumerals(text, hints);
+  if (!reading.Valid()) {
+    invalids.Report("invalid numerals (" + NumeralsFaultMessage(reading) + ")", text, line);
+    if (json) return AppendInvalidJson(out, text);
+    return out.AppendLine("not a number");
+  }
+  const std::string number = (reading.negative ? "-" : "") + std::to_string(reading.magnitude);
+  out.AppendLine(json ? std::string(kJsonN) + number + std::string(kJsonErrors) + "0}" : number);
+}
+
 void Read(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
   const bool json = invocation.IsSet("json");
+  const NumeralsReadingHints hints{BaseOption(invocation) == OutputBase::Duodecimal, invocation.IsSet("highest-first")};
   ForEachInput(invocation.inputs, lines, [&](std::string_view text, std::size_t line) {
+    if (HoldsNumerals(text)) return ReadNumeralsLine(text, line, hints, json, out, invalids);
     const ReadResult result = ReadQuenya(text);
     if (!result.hasNumberWord) {
       invalids.Report("not a number", text, line);
@@ -603,11 +655,22 @@ void Read(const Invocation& invocation, LineReader& lines, OutputStream& out, In
 void Numerals(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
   const OutputBase base = BaseOption(invocation);
   const bool base12 = base == OutputBase::Duodecimal;
-  const NumeralsWriter write = NumeralsWriterFor(base12, !invocation.IsSet("plain"));
+  const NumeralConventions conventions = ConventionsOption(invocation);
+  const auto invalid = [&](std::string_view text) { out.AppendLine(text); };
+  // Today's conventions have their fast writer; the others are written as the window writes them.
+  NumeralConventions fast;
+  fast.marked = conventions.marked;
+  if (conventions == fast) {
+    const NumeralsWriter write = NumeralsWriterFor(base12, conventions.marked);
+    ForEachNumber(
+        invocation.inputs, lines, invalids,
+        [&](std::int64_t n) { out.AppendLine(kNumeralsTextRoom, [&](char* at) { return write(Magnitude(n), at); }); },
+        invalid);
+    return;
+  }
   ForEachNumber(
       invocation.inputs, lines, invalids,
-      [&](std::uint64_t n) { out.AppendLine(kNumeralsTextRoom, [&](char* at) { return write(n, at); }); },
-      [&](std::string_view text) { out.AppendLine(text); });
+      [&](std::int64_t n) { out.AppendLine(NumeralsText(Magnitude(n), n < 0, base12, conventions)); }, invalid);
 }
 
 // The whole of `text` as a number, or nothing.
@@ -667,7 +730,7 @@ int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out,
   request.command = invocation.command->name;
   const OutputBase base = BaseOption(invocation);
   request.base12 = base == OutputBase::Duodecimal;
-  request.marked = !invocation.IsSet("plain");
+  request.conventions = ConventionsOption(invocation);
   request.scale = ScaleOption(invocation);
   request.columns = IntegerOption(invocation, "columns", 4, 1, 20);
   request.paper = ChooseValue(invocation, "paper", kPapers, 0) == 0 ? Paper::A4 : Paper::Letter;
@@ -695,8 +758,8 @@ int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out,
   } else {
     ForEachNumber(
         invocation.inputs, lines, invalids,
-        [&](std::uint64_t n) {
-          request.cells.push_back({n, std::nullopt});
+        [&](std::int64_t n) {
+          request.cells.push_back({Magnitude(n), std::nullopt});
         },
         [&](std::string_view text) {
           request.cells.push_back({0, std::string(text)});

@@ -53,7 +53,8 @@ void EnsureGuiApplication() {
 QImage Picture(std::uint64_t n, const PictureRequest& request, double scale) {
   const OutputBase base = request.base12 ? OutputBase::Duodecimal : OutputBase::Decimal;
   const std::string digits = DigitsInBase(n, base);
-  return NumeralPicture(digits, request.base12, request.marked, scale, NumeralsPictureWidth(digits, request.base12));
+  return NumeralPicture(digits, request.base12, request.conventions, scale,
+                        NumeralsPictureWidth(digits, request.base12));
 }
 
 // The chart's page: cells of a fixed size in rows of `columns`, as many rows
@@ -241,7 +242,7 @@ int RunPictureCommand(const PictureRequest& request, int outFd, std::string& err
   } else {
     const PictureCell& cell = request.cells.front();
     // An input that is no number gets a picture without numerals, in its place.
-    const QImage picture = cell.invalid ? NumeralPicture({}, request.base12, request.marked, request.scale)
+    const QImage picture = cell.invalid ? NumeralPicture({}, request.base12, request.conventions, request.scale)
                                         : Picture(cell.n, request, request.scale);
     bytes = EncodedPicture(picture, format, failure);
   }

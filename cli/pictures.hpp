@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "glyphs/numeral_conventions.hpp"
+
 namespace velkaro {
 
 enum class Paper { A4, Letter };
@@ -27,7 +29,7 @@ struct PictureRequest {
   std::string_view command;  // "draw" or "chart"
   std::vector<PictureCell> cells;
   bool base12 = true;
-  bool marked = true;
+  NumeralConventions conventions;  // the marks, the ring and the order
   double scale = 1;
   int columns = 4;
   Paper paper = Paper::A4;

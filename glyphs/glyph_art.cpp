@@ -26,6 +26,13 @@ constexpr double kDescender = 38.2;
 constexpr double kDotAbove = 3.0;
 constexpr double kDotBelow = 43.0;
 constexpr double kDotRadius = 2.1;
+// A line lies on a row of pixels of its own; the ring is an oval, so that
+// at 1x its counter stays open inside the pen's width.
+constexpr double kLineAbove = 3.5;
+constexpr double kLineBelow = 42.5;
+constexpr double kLineHalfLength = 3.0;
+constexpr double kRingHalfWidth = 3.0;
+constexpr double kRingHalfHeight = 2.0;
 
 // The pen: an edge kNibLength long, held kNibAngle above the horizontal, its
 // corners rounded to a hairline. A stroke in direction t is
@@ -229,9 +236,31 @@ GlyphDrawing DrawGlyph(int glyph) {
   return g;
 }
 
+// The ink of a mark above or below a glyph whose main stroke stands at x.
+QPainterPath MarkInk(Mark mark, bool above, double x) {
+  const double dotRow = above ? kDotAbove : kDotBelow;
+  QPainterPath strokes;
+  switch (mark) {
+    case Mark::None:
+      return {};
+    case Mark::Dot:
+      return Dot(QPointF(x, dotRow));
+    case Mark::Line: {
+      const double row = above ? kLineAbove : kLineBelow;
+      strokes.moveTo(x - kLineHalfLength, row);
+      strokes.lineTo(x + kLineHalfLength, row);
+      break;
+    }
+    case Mark::Ring:
+      strokes.addEllipse(QPointF(x, dotRow), kRingHalfWidth, kRingHalfHeight);
+      break;
+  }
+  return PenInk(strokes);
+}
+
 }  // namespace
 
-QImage DrawGlyphStrip(GlyphMarks marks, double ratio) {
+QImage DrawGlyphStrip(StripMarks marks, double ratio) {
   CheckPictureRatio(ratio);
   QImage strip(StripWidthAt(ratio), static_cast<int>(Scaled(kStripHeight, ratio)), QImage::Format_RGB32);
   strip.fill(Qt::white);
@@ -249,9 +278,8 @@ QImage DrawGlyphStrip(GlyphMarks marks, double ratio) {
     painter.translate(left, 0);
     painter.scale(ratio, ratio);
     painter.drawPath(PenInk(drawing.strokes));
-    if (marks != GlyphMarks::None) {
-      painter.drawPath(Dot(QPointF(drawing.dotX, marks == GlyphMarks::DotAbove ? kDotAbove : kDotBelow)));
-    }
+    if (marks.above != Mark::None) painter.drawPath(MarkInk(marks.above, true, drawing.dotX));
+    if (marks.below != Mark::None) painter.drawPath(MarkInk(marks.below, false, drawing.dotX));
     painter.restore();
   }
   return strip;

@@ -12,12 +12,34 @@ class QPainter;
 
 namespace velkaro {
 
+// The marks of the committed strips.
 enum class GlyphMarks { None, DotAbove, DotBelow };
+
+// What a strip draws above and below every glyph, clear of it.
+enum class Mark { None, Dot, Line, Ring };
+struct StripMarks {
+  Mark above = Mark::None;
+  Mark below = Mark::None;
+  friend constexpr auto operator<=>(const StripMarks&, const StripMarks&) = default;
+};
+
+constexpr StripMarks MarksOf(GlyphMarks marks) {
+  switch (marks) {
+    case GlyphMarks::DotAbove:
+      return {Mark::Dot, Mark::None};
+    case GlyphMarks::DotBelow:
+      return {Mark::None, Mark::Dot};
+    case GlyphMarks::None:
+      break;
+  }
+  return {};
+}
 
 // A strip of the 13 glyphs at device pixel ratio `ratio` (1 to 4), dark red
 // on white, RGB32: 302 x 46 pixels at 1, and each glyph inside its own
 // columns of the glyph table, scaled as numeral_drawing.hpp says.
-QImage DrawGlyphStrip(GlyphMarks marks, double ratio);
+QImage DrawGlyphStrip(StripMarks marks, double ratio);
+inline QImage DrawGlyphStrip(GlyphMarks marks, double ratio) { return DrawGlyphStrip(MarksOf(marks), ratio); }
 
 // The plain glyphs at 4x on their grid: ascender, x-height, baseline and
 // descender in blue, the dot rows dashed in green, the glyphs' columns in grey.

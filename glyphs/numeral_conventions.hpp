@@ -19,10 +19,10 @@ namespace velkaro {
 inline constexpr char32_t kFirstNumeral = 0xE070;
 inline constexpr char32_t kTwelveSign = 0xE07C;
 inline constexpr char32_t kUnitsRing = 0xE07D;
-inline constexpr char32_t kDotAbove = 0xE044;
-inline constexpr char32_t kDotBelow = 0xE045;
-inline constexpr char32_t kLineAbove = 0xE050;
-inline constexpr char32_t kLineBelow = 0xE051;
+inline constexpr char32_t kDotAboveMark = 0xE044;
+inline constexpr char32_t kDotBelowMark = 0xE045;
+inline constexpr char32_t kLineAboveMark = 0xE050;
+inline constexpr char32_t kLineBelowMark = 0xE051;
 inline constexpr char32_t kMinusSign = U'-';
 
 enum class NumeralMarks { Dots, Lines, None };
@@ -49,9 +49,9 @@ struct NumeralConventions {
 constexpr char32_t DigitMark(NumeralMarks marks, bool base12) {
   switch (marks) {
     case NumeralMarks::Dots:
-      return base12 ? kDotBelow : kDotAbove;
+      return base12 ? kDotBelowMark : kDotAboveMark;
     case NumeralMarks::Lines:
-      return base12 ? kLineBelow : kLineAbove;
+      return base12 ? kLineBelowMark : kLineAboveMark;
     case NumeralMarks::None:
       break;
   }
@@ -120,6 +120,6 @@ static_assert(
       return true;
     }(),
     "every set differs from every other");
-static_assert(DigitMark(NumeralMarks::Lines, true) == kLineBelow && DigitMark(NumeralMarks::None, false) == 0);
+static_assert(DigitMark(NumeralMarks::Lines, true) == kLineBelowMark && DigitMark(NumeralMarks::None, false) == 0);
 
 }  // namespace velkaro

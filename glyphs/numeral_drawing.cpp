@@ -16,10 +16,14 @@ namespace {
 
 constexpr std::int64_t kFarPastThePicture = std::int64_t{1} << 24;
 
-void DrawDigits(std::string_view digits, int& x, int y, ConstPixelView strip, const GlyphRanges& ranges,
-                PixelView picture, double ratio) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    CopyGlyph(GlyphOf(*it), x, y, strip, ranges, picture, ratio);
+// One rendering; `digits` holds it highest first.
+void DrawDigits(std::string_view digits, int& x, int y, const NumeralConventions& conventions, NumeralStripViews strips,
+                const GlyphRanges& ranges, PixelView picture, double ratio) {
+  const bool ringed = conventions.ring && digits.size() >= 2;
+  for (std::size_t k = 0; k < digits.size(); ++k) {
+    const std::size_t i = conventions.highestFirst ? k : digits.size() - 1 - k;
+    const ConstPixelView strip = ringed && i == digits.size() - 1 ? strips.ringed : strips.numerals;
+    CopyGlyph(GlyphOf(digits[i]), x, y, strip, ranges, picture, ratio);
     x += 2;
   }
 }
@@ -73,16 +77,16 @@ namespace {
 
 // Paints the numerals from x = 2 on and returns the column past the last
 // one and its margin, in 1x units; a picture of no pixels gets nothing.
-int PaintNumerals(std::string_view digits, bool base12, ConstPixelView strip, const GlyphRanges& ranges,
-                  PixelView picture, double ratio) {
+int PaintNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions, NumeralStripViews strips,
+                  const GlyphRanges& ranges, PixelView picture, double ratio) {
   int x = 2;
   const int y = 2;
-  DrawDigits(digits, x, y, strip, ranges, picture, ratio);
+  DrawDigits(digits, x, y, conventions, strips, ranges, picture, ratio);
   const auto twelve = TwelveSignDigits(digits, base12);
   if (!twelve) return x;
   constexpr int kHalf = kPictureWidth / 2;
   x = kHalf - 8 > x ? kHalf : x + 8;
-  DrawDigits(*twelve, x, y, strip, ranges, picture, ratio);
+  DrawDigits(*twelve, x, y, conventions, strips, ranges, picture, ratio);
   return x;
 }
 
@@ -90,13 +94,18 @@ int PaintNumerals(std::string_view digits, bool base12, ConstPixelView strip, co
 
 void DrawNumber(std::string_view digits, bool base12, ConstPixelView strip, const GlyphRanges& ranges,
                 PixelView picture, double ratio) {
+  DrawNumerals(digits, base12, {}, {strip, strip}, ranges, picture, ratio);
+}
+
+void DrawNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions, NumeralStripViews strips,
+                  const GlyphRanges& ranges, PixelView picture, double ratio) {
   CheckPictureRatio(ratio);
   for (int row = 0; row < picture.height; ++row) std::fill_n(picture.Row(row), picture.width, kWhitePixel);
-  PaintNumerals(digits, base12, strip, ranges, picture, ratio);
+  PaintNumerals(digits, base12, conventions, strips, ranges, picture, ratio);
 }
 
 int NumeralsPictureWidth(std::string_view digits, bool base12) {
-  return std::max(kPictureWidth, PaintNumerals(digits, base12, {}, kGlyphRanges, {}, 1));
+  return std::max(kPictureWidth, PaintNumerals(digits, base12, {}, {}, kGlyphRanges, {}, 1));
 }
 
 }  // namespace velkaro

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "glyphs/glyph_table.hpp"
+#include "glyphs/numeral_conventions.hpp"
 #include "glyphs/pixel_view.hpp"
 
 namespace velkaro {
@@ -42,6 +43,18 @@ void CopyGlyph(int glyph, int& x, int y, ConstPixelView strip, const GlyphRanges
 // that uses the sign for twelve.
 void DrawNumber(std::string_view digits, bool base12, ConstPixelView strip, const GlyphRanges& ranges,
                 PixelView picture, double ratio = 1);
+
+// The strips a picture copies from: every numeral's marks, and those of
+// the numeral at the units end of a rendering of two or more, with the ring.
+struct NumeralStripViews {
+  ConstPixelView numerals;
+  ConstPixelView ringed;
+};
+
+// DrawNumber in the conventions' order, each rendering's units end from
+// the ringed strip when they ring it; the marks are the strips' own.
+void DrawNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions, NumeralStripViews strips,
+                  const GlyphRanges& ranges, PixelView picture, double ratio = 1);
 
 // The width at 1x of a picture that holds all the numerals of `digits`: the
 // window's, kPictureWidth, where they fit in it, more where it would cut them.

@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "glyphs/embedded_pictures.hpp"
-#include "glyphs/glyph_art.hpp"
 
 namespace velkaro {
 namespace {
@@ -30,15 +30,16 @@ QImage LoadStrip(std::string_view name) {
 
 // The embedded strip at 1, or the strip drawn from the strokes at any other ratio: the same pixels
 // as the committed files at 2, which the binary does not carry, since their tables would cost every
-// start memory.
-QImage MakeStrip(GlyphMarks marks, double ratio) {
-  if (ratio != 1.0) return DrawGlyphStrip(marks, ratio);
-  const char* const names[] = {"glyphs.png", "glyphs10.png", "glyphs12.png"};
-  return LoadStrip(names[static_cast<int>(marks)]);
-}
-
-GlyphMarks MarksOf(bool base12, bool marked) {
-  return !marked ? GlyphMarks::None : base12 ? GlyphMarks::DotBelow : GlyphMarks::DotAbove;
+// start memory. The strips with lines or a ring are drawn at every ratio.
+QImage MakeStrip(StripMarks marks, double ratio) {
+  constexpr std::pair<GlyphMarks, const char*> kEmbedded[] = {
+      {GlyphMarks::None, "glyphs.png"}, {GlyphMarks::DotAbove, "glyphs10.png"}, {GlyphMarks::DotBelow, "glyphs12.png"}};
+  if (ratio == 1.0) {
+    for (const auto& [committed, name] : kEmbedded) {
+      if (MarksOf(committed) == marks) return LoadStrip(name);
+    }
+  }
+  return DrawGlyphStrip(marks, ratio);
 }
 
 }  // namespace
@@ -54,16 +55,27 @@ ConstPixelView ViewOf(const QImage& image) {
           image.bytesPerLine() / 4};
 }
 
-const QImage& BuiltInStrip(double ratio, bool base12, bool marked) {
+StripMarks NumeralStripMarks(bool base12, NumeralMarks marks, bool ringed) {
+  const Mark mark = marks == NumeralMarks::Dots ? Mark::Dot : marks == NumeralMarks::Lines ? Mark::Line : Mark::None;
+  const Mark baseMark = ringed && base12 && mark == Mark::Dot ? Mark::None : mark;
+  const Mark other = ringed ? Mark::Ring : Mark::None;
+  return base12 ? StripMarks{other, baseMark} : StripMarks{baseMark, other};
+}
+
+const QImage& BuiltInStrip(double ratio, StripMarks marks) {
   CheckPictureRatio(ratio);
   // Each strip is made when first asked for: a window starts with one, at the one ratio of its screen.
   static std::mutex making;
-  static std::map<std::pair<double, GlyphMarks>, QImage> made;
+  static std::map<std::pair<double, StripMarks>, QImage> made;
   const std::lock_guard lock(making);
-  const std::pair key{ratio, MarksOf(base12, marked)};
+  const std::pair key{ratio, marks};
   auto found = made.find(key);
-  if (found == made.end()) found = made.emplace(key, MakeStrip(key.second, ratio)).first;
+  if (found == made.end()) found = made.emplace(key, MakeStrip(marks, ratio)).first;
   return found->second;
+}
+
+const QImage& BuiltInStrip(double ratio, bool base12, bool marked) {
+  return BuiltInStrip(ratio, NumeralStripMarks(base12, marked ? NumeralMarks::Dots : NumeralMarks::None, false));
 }
 
 GlyphStrips BuiltInStrips(double ratio) {
@@ -83,8 +95,18 @@ void DrawNumber(std::string_view digits, bool base12, bool marked, const GlyphSt
 }
 
 QImage NumeralPicture(std::string_view digits, bool base12, bool marked, qreal ratio, int width) {
+  NumeralConventions conventions;
+  conventions.marked = marked;
+  return NumeralPicture(digits, base12, conventions, ratio, width);
+}
+
+QImage NumeralPicture(std::string_view digits, bool base12, const NumeralConventions& conventions, qreal ratio,
+                      int width) {
   QImage picture = BlankPicture(ratio, width);
-  DrawNumber(digits, base12, ViewOf(BuiltInStrip(ratio, base12, marked)), kGlyphRanges, ViewOf(picture), ratio);
+  const NumeralStripViews strips = {
+      ViewOf(BuiltInStrip(ratio, NumeralStripMarks(base12, conventions.Marks(), false))),
+      ViewOf(BuiltInStrip(ratio, NumeralStripMarks(base12, conventions.Marks(), conventions.ring)))};
+  DrawNumerals(digits, base12, conventions, strips, kGlyphRanges, ViewOf(picture), ratio);
   picture.setDevicePixelRatio(ratio);
   return picture;
 }

@@ -9,7 +9,9 @@
 #include <QImage>
 #include <string_view>
 
+#include "glyphs/glyph_art.hpp"
 #include "glyphs/glyph_table.hpp"
+#include "glyphs/numeral_conventions.hpp"
 #include "glyphs/numeral_drawing.hpp"
 
 namespace velkaro {
@@ -33,6 +35,18 @@ ConstPixelView ViewOf(const QImage& image);
 // from the glyphs' strokes; each made when first asked for.
 const QImage& BuiltInStrip(double ratio, bool base12, bool marked);
 
+// The marks of a picture's strips in a base: every numeral's (a dot or a
+// line on the base's side, above in base 10, below in base 12), and, for the
+// numeral that carries the ring, the ring on the other side, where it never
+// meets a mark; in base 12 it takes the place of that numeral's dot, as in
+// the text.
+StripMarks NumeralStripMarks(bool base12, NumeralMarks marks, bool ringed);
+
+// A strip of any marks for a device pixel ratio from 1 to 4: the committed
+// ones as BuiltInStrip above, the others drawn from the strokes at every
+// ratio; each made when first asked for.
+const QImage& BuiltInStrip(double ratio, StripMarks marks);
+
 // All three strips for a ratio: shared copies of BuiltInStrip's images.
 GlyphStrips BuiltInStrips(double ratio = 1);
 
@@ -48,5 +62,9 @@ void DrawNumber(std::string_view digits, bool base12, bool marked, const GlyphSt
 // `width` columns wide at 1x (the window's; NumeralsPictureWidth fits any
 // number).
 QImage NumeralPicture(std::string_view digits, bool base12, bool marked, qreal ratio = 1, int width = kPictureWidth);
+
+// The same in any conventions: their marks, the ring and the order.
+QImage NumeralPicture(std::string_view digits, bool base12, const NumeralConventions& conventions, qreal ratio = 1,
+                      int width = kPictureWidth);
 
 }  // namespace velkaro

@@ -51,7 +51,9 @@ char32_t NumeralCharacter(std::string_view text) {
   return 0xE000 | static_cast<char32_t>(second & 0x3F) << 6 | (third & 0x3F);
 }
 
-bool IsMark(char32_t c) { return c == kDotAbove || c == kDotBelow || c == kLineAbove || c == kLineBelow; }
+bool IsMark(char32_t c) {
+  return c == kDotAboveMark || c == kDotBelowMark || c == kLineAboveMark || c == kLineBelowMark;
+}
 
 struct Fault {
   NumeralsFault fault;
@@ -73,8 +75,8 @@ std::optional<Fault> ParseRendering(std::string_view text, Rendering& numerals) 
         numeral.ring = true;
       } else {
         if (numeral.markSide != Side::None) return Fault{NumeralsFault::MarkWithoutDigit, {}};
-        numeral.markSide = c == kDotAbove || c == kLineAbove ? Side::Above : Side::Below;
-        numeral.line = c == kLineAbove || c == kLineBelow;
+        numeral.markSide = c == kDotAboveMark || c == kLineAboveMark ? Side::Above : Side::Below;
+        numeral.line = c == kLineAboveMark || c == kLineBelowMark;
       }
     } else if (text.front() == '-') {
       return Fault{NumeralsFault::SignInside, {}};

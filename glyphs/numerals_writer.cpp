@@ -69,4 +69,15 @@ std::string NumeralsText(std::uint64_t magnitude, bool negative, bool base12, co
   return text;
 }
 
+std::string NumeralsText(std::string_view digits, bool base12, const NumeralConventions& conventions) {
+  const std::uint64_t base = base12 ? 12 : 10;
+  std::uint64_t magnitude = 0;
+  for (const char c : digits) {
+    const int glyph = GlyphOf(c);
+    if (glyph >= 0 && static_cast<std::uint64_t>(glyph) < base)
+      magnitude = magnitude * base + static_cast<std::uint64_t>(glyph);
+  }
+  return NumeralsText(magnitude, false, base12, conventions);
+}
+
 }  // namespace velkaro

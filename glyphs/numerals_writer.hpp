@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "glyphs/numeral_conventions.hpp"
@@ -29,5 +30,9 @@ std::vector<NumeralGlyphs> RenderingsOf(std::uint64_t magnitude, bool base12);
 // rendering of two or more numerals. The default conventions write what
 // NumeralsText(n, base12, true) does.
 std::string NumeralsText(std::uint64_t magnitude, bool negative, bool base12, const NumeralConventions& conventions);
+
+// The same for a number given by its digits in the base, as the picture
+// is; characters that are no digit of it are passed over.
+std::string NumeralsText(std::string_view digits, bool base12, const NumeralConventions& conventions);
 
 }  // namespace velkaro

@@ -34,6 +34,7 @@
 #include "cli/streams.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/numerals_text.hpp"
+#include "glyphs/numerals_writer.hpp"
 #include "words/spell_number.hpp"
 #include "words/text.hpp"
 
@@ -383,6 +384,77 @@ TEST(CliDraw, WritesThePictureTheWindowShows) {
   EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), NumeralPicture("1207", true, true));
   ASSERT_EQ(Cli({"draw", "--base", "10", "--plain", "$1F", "--output", path}).status, 0);
   EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), NumeralPicture("31", false, false));
+}
+
+// The conventions' options, and read taking back what numerals writes.
+TEST(CliNumerals, WritesEveryConventionAndReadTakesItBack) {
+  const struct {
+    QStringList arguments;
+    const char* out;
+  } cases[] = {
+      {{"numerals", "--ring", "12", "5"}, "\uE070\uE07D\uE071\uE045 \uE07C\uE045\n\uE075\uE045\n"},
+      {{"numerals", "--base", "10", "--ring", "22"}, "\uE072\uE07D\uE044\uE072\uE044\n"},
+      {{"numerals", "--marks", "lines", "--ring", "12"}, "\uE070\uE07D\uE051\uE071\uE051 \uE07C\uE051\n"},
+      {{"numerals", "--marks=l", "--base=10", "12"}, "\uE072\uE050\uE071\uE050\n"},
+      {{"numerals", "--marks", "none", "12"}, "\uE070\uE071 \uE07C\n"},
+      {{"numerals", "--highest-first", "--ring", "12"}, "\uE071\uE045\uE070\uE07D \uE07C\uE045\n"},
+      {{"numerals", "--sign", "--", "-5..-4"}, "-\uE075\uE045\n-\uE074\uE045\n"},
+      {{"numerals", "--", "-5"}, "\uE075\uE045\n"},
+      {{"read", "\uE071\uE045\uE07C\uE045", "\uE07C\uE045\uE071\uE045", "nertë"}, "13\n156\n9\n"},
+      {{"read", "--base", "10", "\uE071\uE072"}, "21\n"},
+      {{"read", "--highest-first", "\uE071\uE072"}, "14\n"},
+      {{"read", "--json", "--", "-\uE075\uE045"}, "{\"n\":-5,\"errors\":0}\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Cli(c.arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out) << c.arguments.join(' ').toStdString();
+  }
+  for (const QStringList& options :
+       {QStringList{"--ring", "--highest-first", "--sign"}, QStringList{"--marks", "lines", "--base", "10", "--sign"},
+        QStringList{"--plain", "--ring", "--sign"}}) {
+    const CliRun written = Cli(QStringList{"numerals"} + options +
+                               QStringList{"--", "-2147483649..-2147483640", "9223372036854775807", "0..30"});
+    ASSERT_EQ(written.status, 0) << written.err;
+    QStringList readOptions = {"read"};
+    if (options.contains("10"))
+      readOptions << "--base"
+                  << "10";
+    const CliRun read = Cli(readOptions, written.out);
+    std::string expected;
+    for (std::int64_t n = -2147483649; n <= -2147483640; ++n) expected += std::to_string(n) + "\n";
+    expected += "9223372036854775807\n";
+    for (int n = 0; n <= 30; ++n) expected += std::to_string(n) + "\n";
+    EXPECT_EQ(read.out, expected) << options.join(' ').toStdString();
+  }
+}
+
+TEST(CliNumerals, AMalformedTextIsInvalidAndSaysWhy) {
+  const CliRun run = Cli({"read", "--invalid=warn", "\uE071\uE07D\uE072\uE07D", "\uE071\uE044\uE072\uE045", "x\uE071"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "not a number\nnot a number\nnot a number\n");
+  EXPECT_EQ(
+      run.err,
+      "velkaro-cli: invalid numerals (two rings in one rendering): '\uE071\uE07D\uE072\uE07D'\n"
+      "velkaro-cli: invalid numerals (marks of both bases, above (10) and below (12)): '\uE071\uE044\uE072\uE045'\n"
+      "velkaro-cli: invalid numerals (not a numeral: 'x'): 'x\uE071'\n");
+  EXPECT_EQ(Cli({"read", "\uE071\uE045 \uE072\uE045"}).status, 2);  // renderings that disagree
+  const CliRun both = Cli({"numerals", "--plain", "--marks", "dots", "1"});
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(both.err, "velkaro-cli: --plain and --marks dots exclude each other\n");
+  EXPECT_EQ(Cli({"draw", "--sign", "1", "-o", "x.png"}).status, 2);  // the pictures show no sign
+}
+
+TEST(CliDraw, DrawsTheRingTheLinesAndTheOrder) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("n.png");
+  ASSERT_EQ(Cli({"draw", "--ring", "--marks", "lines", "--highest-first", "2023", "-o", path}).status, 0);
+  NumeralConventions conventions;
+  conventions.SetMarks(NumeralMarks::Lines);
+  conventions.ring = true;
+  conventions.highestFirst = true;
+  EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), NumeralPicture("1207", true, conventions));
+  EXPECT_NE(NumeralPicture("1207", true, conventions), NumeralPicture("1207", true, true));
 }
 
 TEST(CliDraw, DrawsTwiceTheSize) {

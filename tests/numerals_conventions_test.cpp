@@ -73,6 +73,14 @@ TEST(NumeralConventions, TheDefaultIsTheFastWritersText) {
   }
 }
 
+TEST(NumeralConventions, ADigitStringIsWrittenAsItsNumber) {
+  const NumeralConventions ringed = With(NumeralMarks::Dots, true);
+  EXPECT_EQ(NumeralsText("1207", true, ringed), NumeralsText(2023, false, true, ringed));
+  EXPECT_EQ(NumeralsText("2023", false, ringed), NumeralsText(2023, false, false, ringed));
+  EXPECT_EQ(NumeralsText("1?d0", true, ringed), NumeralsText(12, false, true, ringed));  // "?" and "d" are no digits
+  EXPECT_EQ(NumeralsText("ab", false, ringed), NumeralsText(0, false, false, ringed));
+}
+
 TEST(NumeralsReader, ReadsTheExamples) {
   const struct {
     const char* text;

@@ -275,6 +275,40 @@ TEST_F(SettingsFile, ASaveAddsTheKeysTheFileLacks) {
             "QuenyaNumber=minë\nBase12=1\nDiacritics=1\n");
 }
 
+// The numerals' options come after the ten keys, each under its own key,
+// and only once one is set: a file without them is saved as before.
+TEST_F(SettingsFile, EachNumeralsOptionIsSavedAfterTheOthersOnceSetAndComesBackAlone) {
+  const std::string tenKeys =
+      "[Settings]\nDecimalNumber=1\nShort34=0\nToldo=0\nQuaine=0\nYunque=0\nAr=0\nHiFirst=0\n"
+      "QuenyaNumber=minë\nBase12=1\nDiacritics=1\n";
+  for (const NumeralOptionRow& row : kNumeralOptions) {
+    if (row.settingsKey.empty()) continue;
+    SCOPED_TRACE(std::string(row.settingsKey));
+    QFile::remove(Path());
+    Settings s;
+    s.Numerals.*row.member = true;
+    ASSERT_TRUE(SaveSettings(Location(), s).ok());
+    EXPECT_EQ(Get().toStdString(), tenKeys + std::string(row.settingsKey) + "=1\n");
+    EXPECT_EQ(LoadSettings(Location()), s);
+    // Turned off again, the key stays and says so.
+    const Settings set = s;
+    s.Numerals.*row.member = false;
+    ASSERT_TRUE(SaveSettings(Location(), s, set).ok());
+    EXPECT_EQ(Get().toStdString(), tenKeys + std::string(row.settingsKey) + "=0\n");
+    EXPECT_EQ(LoadSettings(Location()), Settings());
+  }
+}
+
+TEST_F(SettingsFile, AFileWithoutTheNumeralsOptionsReadsAsBefore) {
+  Put("[Settings]\nDiacritics=0\n");
+  const Settings loaded = LoadSettings(Location());
+  EXPECT_EQ(loaded.Numerals, NumeralConventions());
+  Put("[Settings]\nUnitsRing=1\nMarkLines=1\nNumeralsHighestFirst=1\n");
+  const NumeralConventions all = LoadSettings(Location()).Numerals;
+  EXPECT_TRUE(all.ring && all.lines && all.highestFirst);
+  EXPECT_FALSE(all.sign);  // the sign is no setting of the window
+}
+
 // Lowers the largest file this process may write, for the life of the value;
 // a write past it fails with EFBIG instead of raising SIGXFSZ.
 class FileSizeLimit {

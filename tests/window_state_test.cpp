@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/numeral_option_items.hpp"
 #include "app/window_key.hpp"
 
 namespace velkaro {
@@ -18,6 +19,31 @@ TEST(WindowState, EverySettingItShowsIsSavedAsShown) {
   for (unsigned bits = 0; bits < kSwitchSets; ++bits) {
     const WindowState state{"-25", bits % 2 == 0, bits % 3 == 0, OptionsFromBits(bits), "attamencë tuxa"};
     EXPECT_EQ(StateOf(WithState(Settings(), state)), state) << bits;
+  }
+}
+
+TEST(WindowState, TheNumeralsOptionsAreSavedAsShownAndDrawnWithTheMarks) {
+  for (unsigned set = 0; set < kNumeralConventionSets; ++set) {
+    NumeralConventions numerals = ConventionsOfIndex(set);
+    numerals.sign = false;  // no option of the window
+    const bool marked = numerals.marked;
+    numerals.marked = true;
+    WindowState state{"12", true, marked, {}, "minë"};
+    state.numerals = numerals;
+    EXPECT_EQ(StateOf(WithState(Settings(), state)), state) << set;
+    EXPECT_EQ(state.Conventions().Marks(), ConventionsOfIndex(set).Marks()) << set;
+  }
+}
+
+// The words field's sentences, before translation, say what the command line says.
+TEST(NumeralsFaultTexts, AreTheReadersMessages) {
+  for (const auto& [fault, text] : kNumeralsFaultTexts) {
+    NumeralsReading reading;
+    reading.fault = fault;
+    reading.detail = "x";
+    std::string sentence = text;
+    if (const auto at = sentence.find("%1"); at != std::string::npos) sentence.replace(at, 2, reading.detail);
+    EXPECT_EQ(sentence, NumeralsFaultMessage(reading));
   }
 }
 

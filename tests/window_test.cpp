@@ -41,8 +41,10 @@
 #include "app/links.hpp"
 #include "app/main_window.hpp"
 #include "app/numeral_box.hpp"
+#include "app/numeral_option_items.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/numerals_text.hpp"
+#include "glyphs/numerals_writer.hpp"
 #include "tests/read_cases.hpp"
 #include "tests/window_controls.hpp"
 #include "words/spell_number.hpp"
@@ -671,6 +673,67 @@ TEST_F(Window, TheNumeralMenuCopiesAndSavesWhatIsShown) {
   EXPECT_EQ(offered, dir_.filePath("elsewhere/velkaro-2023-base10.png"));  // a failed save moves nothing
 }
 
+// The ring, the lines and the order: in the picture, the copied text and the settings.
+TEST_F(Window, TheNumeralMenusConventionsDrawCopyAndAreSaved) {
+  {
+    const auto [form, ui] = Open();
+    Type(ui.edNumber, "2023");
+    const NumeralMenuControls menu(ui);
+    NumeralConventions shown;
+    for (const NumeralOptionItem& item : kNumeralOptionItems) {
+      QAction* const action = menu.menu->findChild<QAction*>(item.objectName);
+      ASSERT_NE(action, nullptr) << item.objectName;
+      EXPECT_TRUE(action->isCheckable() && !action->isChecked()) << item.objectName;
+      action->trigger();
+      shown.*item.member = true;
+      EXPECT_EQ(ui.imgNumber->Picture(), NumeralPicture("1207", true, shown)) << item.objectName;
+      menu.actCopyNumerals->trigger();
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(NumeralsText(2023, false, true, shown)));
+    }
+    // Ringed lines highest first: 1207 as U+E071 U+E051 U+E072 U+E051 U+E070 U+E051 U+E077 U+E07D U+E051.
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QString::fromUtf8("\uE071\uE051\uE072\uE051\uE070\uE051\uE077\uE07D\uE051"));
+    form->close();
+  }
+  EXPECT_TRUE(SavedSettings().endsWith("Diacritics=1\nUnitsRing=1\nMarkLines=1\nNumeralsHighestFirst=1\n"));
+  const auto [form, ui] = Open();
+  const NumeralMenuControls menu(ui);
+  for (const NumeralOptionItem& item : kNumeralOptionItems) {
+    EXPECT_TRUE(menu.menu->findChild<QAction*>(item.objectName)->isChecked()) << item.objectName;
+  }
+}
+
+// Numerals typed or pasted into the words field read as a number, in the window's base and order.
+TEST_F(Window, TheWordsFieldReadsNumerals) {
+  const auto [form, ui] = Open();
+  const struct {
+    const char* typed;
+    const char* number;
+    const char* hint;
+  } cases[] = {
+      {"\uE071\uE045\uE07C\uE045", "13", ""},
+      {"\uE07C\uE045\uE071\uE045", "156", ""},
+      {"\uE071\uE045\uE070\uE07D", "12", ""},
+      {"-\uE075\uE044", "-5", ""},
+      {"\uE071\uE072", "25", ""},  // unmarked: the window's base, 12
+      {"\uE071\uE07D\uE072\uE07D", "not a number", "two rings in one rendering"},
+      {"\uE071\uE044\uE072\uE045", "not a number", "marks of both bases, above (10) and below (12)"},
+  };
+  // Pasted, as numerals are: QTest types ASCII only.
+  const auto paste = [&](const char* text) {
+    ui.edQuenya->setText(QString::fromUtf8(text));
+    QTest::keyClick(ui.edQuenya, Qt::Key_Return);
+  };
+  for (const auto& c : cases) {
+    paste(c.typed);
+    EXPECT_EQ(ui.lbNumber->text(), c.number) << c.typed;
+    EXPECT_EQ(ui.edQuenya->toolTip(), c.hint) << c.typed;
+  }
+  QTest::mouseClick(ui.rb10, Qt::LeftButton);
+  paste("\uE071\uE072");
+  EXPECT_EQ(ui.lbNumber->text(), "21");
+}
+
 TEST_F(Window, TheNumeralMenuOpensOnARightClickAndOnTheMenuKey) {
   const auto [form, ui] = Open();
   EXPECT_EQ(form->findChild<QMenu*>(), nullptr);  // made when first asked for, not at start
@@ -682,7 +745,7 @@ TEST_F(Window, TheNumeralMenuOpensOnARightClickAndOnTheMenuKey) {
   numeralMenu->hide();
   PressInWindow(form.get(), Qt::Key_Menu, {});
   EXPECT_TRUE(QTest::qWaitFor([&] { return numeralMenu->isVisible(); }));
-  EXPECT_EQ(numeralMenu->actions().size(), 4);
+  EXPECT_EQ(numeralMenu->actions().size(), 4 + static_cast<qsizetype>(kNumeralOptionItems.size()));
   EXPECT_EQ(form->findChildren<QMenu*>().size(), 1);  // the same menu each time
   EXPECT_EQ(numeralMenu->font(), form->font());
   numeralMenu->hide();

@@ -6,7 +6,8 @@
 
 # The README's pictures of the numerals: the window showing 2023 at device pixel
 # ratios 1, 1.5 and 2 (Xvfb, QT_SCALE_FACTOR), the three strips enlarged 3 times,
-# and the duodecimal strip as the round pen drew it and as the broad nib draws it.
+# the duodecimal strip as the round pen drew it and as the broad nib draws it, and 2023
+# in the conventions of the numerals at twice the size.
 # Usage: tools/numeral-pictures.sh [BUILD_DIR]   (needs Xvfb, xdotool and ImageMagick)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,4 +37,9 @@ for strip in "$work/round.png" resources/glyphs12.png; do
 done
 convert "$work/round.png.big.png" resources/glyphs12.png.big.png -append +repage docs/glyph-strips-round-and-broad.png
 rm resources/glyphs12.png.big.png
-echo "numeral-pictures: wrote docs/window-at-{1,1.5,2}.png, docs/glyph-strips.png and docs/glyph-strips-round-and-broad.png"
+cli=$build/cli/velkaro-cli
+"$cli" draw --scale 2 --ring 2023 -o docs/numerals-ring.png
+"$cli" draw --scale 2 --marks lines 2023 -o docs/numerals-lines.png
+"$cli" draw --scale 2 --marks lines --ring --highest-first 2023 -o docs/numerals-highest-first.png
+"$cli" draw --scale 2 --base 10 --marks lines --ring 2023 -o docs/numerals-base10-ring-lines.png
+echo "numeral-pictures: wrote docs/numerals-{ring,lines,highest-first,base10-ring-lines}.png, docs/window-at-{1,1.5,2}.png, docs/glyph-strips.png and docs/glyph-strips-round-and-broad.png"

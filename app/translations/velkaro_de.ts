@@ -304,5 +304,80 @@
         <source>%1 (not opened: %2)</source>
         <translation>%1 (nicht geöffnet: %2)</translation>
     </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="26"/>
+        <source>&amp;Ring on the units</source>
+        <translation>&amp;Ring an den Einern</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="27"/>
+        <source>&amp;Lines instead of dots</source>
+        <translation>&amp;Linien statt Punkten</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="29"/>
+        <source>Highest &amp;digit first</source>
+        <translation>Höchste &amp;Ziffer zuerst</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="48"/>
+        <source>no numerals</source>
+        <translation>keine Ziffern</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="49"/>
+        <source>not a numeral: &apos;%1&apos;</source>
+        <translation>keine Ziffer: „%1“</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="50"/>
+        <source>a sign &apos;-&apos; after the start</source>
+        <translation>ein Vorzeichen „-“ nach dem Anfang</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="51"/>
+        <source>a mark with no digit</source>
+        <translation>ein Zeichen ohne Ziffer</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="53"/>
+        <source>marks of both bases, above (10) and below (12)</source>
+        <translation>Zeichen beider Basen, oben (10) und unten (12)</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="54"/>
+        <source>two rings in one rendering</source>
+        <translation>zwei Ringe in einer Schreibung</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="55"/>
+        <source>a ring on neither end of its rendering</source>
+        <translation>ein Ring an keinem Ende seiner Schreibung</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="57"/>
+        <source>ten, eleven or the sign for twelve in base 10</source>
+        <translation>Zehn, Elf oder das Zeichen für Zwölf in Basis 10</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="58"/>
+        <source>two signs for twelve in one rendering</source>
+        <translation>zwei Zeichen für Zwölf in einer Schreibung</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="60"/>
+        <source>the sign for twelve neither first nor second from the units</source>
+        <translation>das Zeichen für Zwölf weder an erster noch an zweiter Stelle von den Einern</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="61"/>
+        <source>too large for 64 bits</source>
+        <translation>zu groß für 64 Bit</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="62"/>
+        <source>renderings that disagree: %1</source>
+        <translation>Schreibungen, die sich widersprechen: %1</translation>
+    </message>
 </context>
 </TS>

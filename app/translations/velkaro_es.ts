@@ -304,5 +304,80 @@
         <source>%1 (not opened: %2)</source>
         <translation>%1 (no abierto: %2)</translation>
     </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="26"/>
+        <source>&amp;Ring on the units</source>
+        <translation>Anillo en las &amp;unidades</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="27"/>
+        <source>&amp;Lines instead of dots</source>
+        <translation>&amp;Líneas en vez de puntos</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="29"/>
+        <source>Highest &amp;digit first</source>
+        <translation>Cifra más alta &amp;primero</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="48"/>
+        <source>no numerals</source>
+        <translation>ningún numeral</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="49"/>
+        <source>not a numeral: &apos;%1&apos;</source>
+        <translation>no es un numeral: «%1»</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="50"/>
+        <source>a sign &apos;-&apos; after the start</source>
+        <translation>un signo «-» después del comienzo</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="51"/>
+        <source>a mark with no digit</source>
+        <translation>una marca sin cifra</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="53"/>
+        <source>marks of both bases, above (10) and below (12)</source>
+        <translation>marcas de ambas bases, arriba (10) y abajo (12)</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="54"/>
+        <source>two rings in one rendering</source>
+        <translation>dos anillos en una escritura</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="55"/>
+        <source>a ring on neither end of its rendering</source>
+        <translation>un anillo en ninguno de los extremos de su escritura</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="57"/>
+        <source>ten, eleven or the sign for twelve in base 10</source>
+        <translation>diez, once o el signo de doce en base 10</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="58"/>
+        <source>two signs for twelve in one rendering</source>
+        <translation>dos signos de doce en una escritura</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="60"/>
+        <source>the sign for twelve neither first nor second from the units</source>
+        <translation>el signo de doce ni primero ni segundo desde las unidades</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="61"/>
+        <source>too large for 64 bits</source>
+        <translation>demasiado grande para 64 bits</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="62"/>
+        <source>renderings that disagree: %1</source>
+        <translation>escrituras que no coinciden: %1</translation>
+    </message>
 </context>
 </TS>

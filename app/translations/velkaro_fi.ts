@@ -304,5 +304,80 @@
         <source>%1 (not opened: %2)</source>
         <translation>%1 (ei avattu: %2)</translation>
     </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="26"/>
+        <source>&amp;Ring on the units</source>
+        <translation>&amp;Rengas ykkösissä</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="27"/>
+        <source>&amp;Lines instead of dots</source>
+        <translation>&amp;Viivat pisteiden sijaan</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="29"/>
+        <source>Highest &amp;digit first</source>
+        <translation>&amp;Suurin numero ensin</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="48"/>
+        <source>no numerals</source>
+        <translation>ei numeroita</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="49"/>
+        <source>not a numeral: &apos;%1&apos;</source>
+        <translation>ei numero: ”%1”</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="50"/>
+        <source>a sign &apos;-&apos; after the start</source>
+        <translation>merkki ”-” alun jälkeen</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="51"/>
+        <source>a mark with no digit</source>
+        <translation>merkki ilman numeroa</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="53"/>
+        <source>marks of both bases, above (10) and below (12)</source>
+        <translation>molempien kantalukujen merkkejä, ylhäällä (10) ja alhaalla (12)</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="54"/>
+        <source>two rings in one rendering</source>
+        <translation>kaksi rengasta yhdessä kirjoitusasussa</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="55"/>
+        <source>a ring on neither end of its rendering</source>
+        <translation>rengas ei kummassakaan kirjoitusasunsa päässä</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="57"/>
+        <source>ten, eleven or the sign for twelve in base 10</source>
+        <translation>kymmenen, yksitoista tai kahdentoista merkki kantaluvussa 10</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="58"/>
+        <source>two signs for twelve in one rendering</source>
+        <translation>kaksi kahdentoista merkkiä yhdessä kirjoitusasussa</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="60"/>
+        <source>the sign for twelve neither first nor second from the units</source>
+        <translation>kahdentoista merkki ei ensimmäisenä eikä toisena ykkösistä lukien</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="61"/>
+        <source>too large for 64 bits</source>
+        <translation>liian suuri 64 bitille</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="62"/>
+        <source>renderings that disagree: %1</source>
+        <translation>kirjoitusasut eivät täsmää: %1</translation>
+    </message>
 </context>
 </TS>

@@ -304,5 +304,80 @@
         <source>%1 (not opened: %2)</source>
         <translation>%1 (non ouvert : %2)</translation>
     </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="26"/>
+        <source>&amp;Ring on the units</source>
+        <translation>Anneau sur les &amp;unités</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="27"/>
+        <source>&amp;Lines instead of dots</source>
+        <translation>&amp;Lignes au lieu des points</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="29"/>
+        <source>Highest &amp;digit first</source>
+        <translation>Chiffre le plus élevé en &amp;premier</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="48"/>
+        <source>no numerals</source>
+        <translation>aucun chiffre</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="49"/>
+        <source>not a numeral: &apos;%1&apos;</source>
+        <translation>pas un chiffre : « %1 »</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="50"/>
+        <source>a sign &apos;-&apos; after the start</source>
+        <translation>un signe « - » après le début</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="51"/>
+        <source>a mark with no digit</source>
+        <translation>une marque sans chiffre</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="53"/>
+        <source>marks of both bases, above (10) and below (12)</source>
+        <translation>des marques des deux bases, au-dessus (10) et au-dessous (12)</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="54"/>
+        <source>two rings in one rendering</source>
+        <translation>deux anneaux dans une écriture</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="55"/>
+        <source>a ring on neither end of its rendering</source>
+        <translation>un anneau à aucune extrémité de son écriture</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="57"/>
+        <source>ten, eleven or the sign for twelve in base 10</source>
+        <translation>dix, onze ou le signe de douze en base 10</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="58"/>
+        <source>two signs for twelve in one rendering</source>
+        <translation>deux signes de douze dans une écriture</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="60"/>
+        <source>the sign for twelve neither first nor second from the units</source>
+        <translation>le signe de douze ni premier ni deuxième depuis les unités</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="61"/>
+        <source>too large for 64 bits</source>
+        <translation>trop grand pour 64 bits</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="62"/>
+        <source>renderings that disagree: %1</source>
+        <translation>des écritures en désaccord : %1</translation>
+    </message>
 </context>
 </TS>

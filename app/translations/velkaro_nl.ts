@@ -304,5 +304,80 @@
         <source>%1 (not opened: %2)</source>
         <translation>%1 (niet geopend: %2)</translation>
     </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="26"/>
+        <source>&amp;Ring on the units</source>
+        <translation>&amp;Ring op de eenheden</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="27"/>
+        <source>&amp;Lines instead of dots</source>
+        <translation>&amp;Lijnen in plaats van punten</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="29"/>
+        <source>Highest &amp;digit first</source>
+        <translation>Hoogste &amp;cijfer eerst</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="48"/>
+        <source>no numerals</source>
+        <translation>geen cijfers</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="49"/>
+        <source>not a numeral: &apos;%1&apos;</source>
+        <translation>geen cijfer: ‘%1’</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="50"/>
+        <source>a sign &apos;-&apos; after the start</source>
+        <translation>een teken ‘-’ na het begin</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="51"/>
+        <source>a mark with no digit</source>
+        <translation>een teken zonder cijfer</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="53"/>
+        <source>marks of both bases, above (10) and below (12)</source>
+        <translation>tekens van beide grondtallen, boven (10) en onder (12)</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="54"/>
+        <source>two rings in one rendering</source>
+        <translation>twee ringen in één schrijfwijze</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="55"/>
+        <source>a ring on neither end of its rendering</source>
+        <translation>een ring aan geen van beide einden van zijn schrijfwijze</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="57"/>
+        <source>ten, eleven or the sign for twelve in base 10</source>
+        <translation>tien, elf of het teken voor twaalf in grondtal 10</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="58"/>
+        <source>two signs for twelve in one rendering</source>
+        <translation>twee tekens voor twaalf in één schrijfwijze</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="60"/>
+        <source>the sign for twelve neither first nor second from the units</source>
+        <translation>het teken voor twaalf niet als eerste of tweede vanaf de eenheden</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="61"/>
+        <source>too large for 64 bits</source>
+        <translation>te groot voor 64 bits</translation>
+    </message>
+    <message>
+        <location filename="../numeral_option_items.hpp" line="62"/>
+        <source>renderings that disagree: %1</source>
+        <translation>schrijfwijzen die niet overeenkomen: %1</translation>
+    </message>
 </context>
 </TS>

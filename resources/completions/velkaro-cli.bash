@@ -27,6 +27,10 @@ _velkaro_cli() {
       COMPREPLY=($(compgen -W 'abort fail warn ignore' -- "$cur"))
       return
       ;;
+    --marks)
+      COMPREPLY=($(compgen -W 'dots lines none' -- "$cur"))
+      return
+      ;;
     --format)
       if [[ $command == chart ]]; then
         COMPREPLY=($(compgen -W 'pdf png svg' -- "$cur"))
@@ -61,10 +65,10 @@ _velkaro_cli() {
   case $command in
     '') options='spell read numerals draw chart help -h --help --version' ;;
     spell) options='--base --ar --short --toldo --quaine --yunque --hi-first --tsv --json --invalid -z --zero-terminated -h --help' ;;
-    read) options='--json --invalid -z --zero-terminated -h --help' ;;
-    numerals) options='--base --plain --invalid -z --zero-terminated -h --help' ;;
-    draw) options='--base --plain --scale --format -o --output --invalid -h --help' ;;
-    chart) options='--base --plain --columns --paper --format -o --output --invalid -z --zero-terminated -h --help' ;;
+    read) options='--base --highest-first --json --invalid -z --zero-terminated -h --help' ;;
+    numerals) options='--base --plain --marks --ring --highest-first --sign --invalid -z --zero-terminated -h --help' ;;
+    draw) options='--base --plain --marks --ring --highest-first --scale --format -o --output --invalid -h --help' ;;
+    chart) options='--base --plain --marks --ring --highest-first --columns --paper --format -o --output --invalid -z --zero-terminated -h --help' ;;
     help)
       if [[ $cur == -* ]]; then
         options='-h --help'

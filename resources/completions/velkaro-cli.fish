@@ -18,7 +18,13 @@ complete -c velkaro-cli -s h -l help -d 'Show the usage'
 complete -c velkaro-cli -n '__fish_seen_subcommand_from help' -a "$commands"
 
 complete -c velkaro-cli -n '__fish_seen_subcommand_from spell numerals draw chart' -l base -x -a '10 12' -d 'Output base'
+complete -c velkaro-cli -n '__fish_seen_subcommand_from read' -l base -x -a '10 12' -d 'Base of numerals without marks'
+complete -c velkaro-cli -n '__fish_seen_subcommand_from read' -l highest-first -d 'Numerals without a ring read from the highest digit'
 complete -c velkaro-cli -n '__fish_seen_subcommand_from numerals draw chart' -l plain -d 'No dots marking the base'
+complete -c velkaro-cli -n '__fish_seen_subcommand_from numerals draw chart' -l marks -x -a 'dots lines none' -d 'Marks of the base on every digit'
+complete -c velkaro-cli -n '__fish_seen_subcommand_from numerals draw chart' -l ring -d 'The ring after the units digit'
+complete -c velkaro-cli -n '__fish_seen_subcommand_from numerals draw chart' -l highest-first -d 'The highest digit first'
+complete -c velkaro-cli -n '__fish_seen_subcommand_from numerals' -l sign -d 'A minus before a negative number'
 complete -c velkaro-cli -n '__fish_seen_subcommand_from spell read numerals draw chart' -l invalid -x -a 'abort fail warn ignore' -d 'What an invalid input does'
 complete -c velkaro-cli -n '__fish_seen_subcommand_from spell read numerals chart' -s z -l zero-terminated -d 'Lines end in NUL'
 
