@@ -19,7 +19,6 @@ void ShowError(QWidget* owner, const QString& message) {
 
 }  // namespace
 
-
 VelkaroApplication::VelkaroApplication(int& argc, char** argv, Reporter reporter)
     : QApplication(argc, argv), reporter_(std::move(reporter)) {
   UseLanguage(QLocale::system());

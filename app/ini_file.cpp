@@ -57,12 +57,15 @@ bool IsQuoted(std::string_view value) {
   return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
 }
 
-std::string_view Unquoted(std::string_view value) { return IsQuoted(value) ? value.substr(1, value.size() - 2) : value; }
+std::string_view Unquoted(std::string_view value) {
+  return IsQuoted(value) ? value.substr(1, value.size() - 2) : value;
+}
 
 // A value stays on its own line: line breaks in it become spaces. One that
 // reading would unquote gets a pair of its own, so that it reads back as written.
 std::string KeyLineText(std::string_view key, std::string value) {
-  std::replace_if(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(
+      value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
   if (IsQuoted(Trim(value))) value = '"' + value + '"';
   return std::string(key) + "=" + value;
 }

@@ -9,10 +9,10 @@
 // Windows-1252 (the Windows version's files); values are written as UTF-8.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <optional>
 #include <utility>
 
 namespace velkaro {

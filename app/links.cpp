@@ -26,8 +26,8 @@ QString Quoted(std::string_view address) {
 Link WebLink(std::string_view address) {
   const QUrl url(Text(address), QUrl::StrictMode);
   if (url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https")) return {url, {}};
-  return {std::nullopt, QCoreApplication::translate("velkaro::Links", "%1 is not an http or https address")
-                            .arg(Quoted(address))};
+  return {std::nullopt,
+          QCoreApplication::translate("velkaro::Links", "%1 is not an http or https address").arg(Quoted(address))};
 }
 
 Link MailLink(std::string_view address) {

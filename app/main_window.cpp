@@ -87,7 +87,6 @@ bool IsArrowKey(const QKeyEvent& key) {
          key.key() == Qt::Key_Down;
 }
 
-
 QString MailHint() { return MainWindow::tr("send me an email"); }
 QString WebHint() { return MainWindow::tr("visit my web page"); }
 
@@ -212,16 +211,19 @@ void MainWindow::BuildControls() {
   order.insert(order.end(), {rb10, rb12, btQuenya, btCopy, lbQuenya, cbDiacritics, imgNumber, edQuenya, btNumber,
                              mailIcon, webIcon});
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
-  for (QLabel* label : {outputBaseLabel, equalsLabel, lbBase, lbNumber, footerLabel}) label->setFocusPolicy(Qt::NoFocus);
+  for (QLabel* label : {outputBaseLabel, equalsLabel, lbBase, lbNumber, footerLabel})
+    label->setFocusPolicy(Qt::NoFocus);
   // Every control holds its own font, so that no style sheet or desktop font resizes it.
   for (QWidget* control : findChildren<QWidget*>()) {
     if (!control->testAttribute(Qt::WA_SetFont)) control->setFont(font);
   }
-  outputBaseLabel->resize(std::max(outputBaseLabel->width(), outputBaseLabel->sizeHint().width()), outputBaseLabel->height());
+  outputBaseLabel->resize(std::max(outputBaseLabel->width(), outputBaseLabel->sizeHint().width()),
+                          outputBaseLabel->height());
   // Visible on a dark desktop too.
   auto* indicators = new IndicatorStyle();
   indicators->setParent(this);
-  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{cbDiacritics, rb10, rb12}) button->setStyle(indicators);
+  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{cbDiacritics, rb10, rb12})
+    button->setStyle(indicators);
   for (QCheckBox* box : switchBoxes_) box->setStyle(indicators);
 }
 
@@ -238,8 +240,7 @@ void MainWindow::WireEvents() {
       if (checked) Respell();
     });
   }
-  connect(imgNumber, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { OpenNumeralMenu(at); });
+  connect(imgNumber, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { OpenNumeralMenu(at); });
   connect(noticeTimer_, &QTimer::timeout, this, &MainWindow::ShowBaseNotice);
   connect(new QShortcut(captions::kHelpKey, this), &QShortcut::activated, this, &MainWindow::ShowHelp);
   // Quits as a close does, and so saves.
@@ -296,9 +297,9 @@ void MainWindow::ShowQuenya() {
   const std::uint32_t n = NumberFieldValue(typed);
   RewriteField(edNumber, NumberFieldText(n));
   // Unreadable text shows as 0; the hint says why.
-  edNumber->setToolTip(IntegerOfText(Trim(typed)) ? QString() : tr("not a whole number from −2147483648 to 2147483647"));
-  const Spelling spelling =
-      SpellNumber(n, state.base12 ? OutputBase::Duodecimal : OutputBase::Decimal, state.switches);
+  edNumber->setToolTip(IntegerOfText(Trim(typed)) ? QString()
+                                                  : tr("not a whole number from −2147483648 to 2147483647"));
+  const Spelling spelling = SpellNumber(n, state.base12 ? OutputBase::Duodecimal : OutputBase::Decimal, state.switches);
   lbBase->setText(Text(spelling.digits));
   const std::uint32_t base = state.base12 ? 12 : 10;
   lbBase->setToolTip(
@@ -318,8 +319,8 @@ qreal MainWindow::PictureScale() const {
 
 void MainWindow::DrawShownNumber() {
   imgNumber->SetPicture(NumeralPicture(shownDigits_, shownBase12_, shownConventions_, PictureScale()));
-  imgNumber->setAccessibleDescription(tr("%1 in base %2, least significant digit first")
-                                          .arg(Text(shownDigits_), shownBase12_ ? "12" : "10"));
+  imgNumber->setAccessibleDescription(
+      tr("%1 in base %2, least significant digit first").arg(Text(shownDigits_), shownBase12_ ? "12" : "10"));
 }
 
 void MainWindow::CopyPicture() { QGuiApplication::clipboard()->setImage(imgNumber->Picture()); }
@@ -426,7 +427,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     // Alt+B belongs to the window, and no Alt combination types into a field.
     const bool mouseButtonHeld = QGuiApplication::mouseButtons() != Qt::NoButton;
-    if (baseKey_.Press(key->key(), key->modifiers(), key->isAutoRepeat(), mouseButtonHeld) != WindowKey::Verdict::Pass) {
+    if (baseKey_.Press(key->key(), key->modifiers(), key->isAutoRepeat(), mouseButtonHeld) !=
+        WindowKey::Verdict::Pass) {
       return true;
     }
     if ((key->modifiers() & Qt::AltModifier) && qobject_cast<QLineEdit*>(watched)) return true;
@@ -539,14 +541,17 @@ void MainWindow::OpenLink(const Link& link) {
   if (link.url) {
     QDesktopServices::openUrl(*link.url);
   } else {
-    VelkaroApplication::ReportFailure(std::runtime_error(tr("The link was not opened: %1.").arg(link.refusal).toStdString()));
+    VelkaroApplication::ReportFailure(
+        std::runtime_error(tr("The link was not opened: %1.").arg(link.refusal).toStdString()));
   }
 }
 
 void MainWindow::ShowLinks() {
   const auto show = [](LinkIcon* icon, const QString& hint, const Link& link) {
     // Rich text with the address escaped: the address comes from the settings file.
-    icon->setToolTip(link.url ? hint : Qt::convertFromPlainText(tr("%1 (not opened: %2)").arg(hint, link.refusal), Qt::WhiteSpaceNormal));
+    icon->setToolTip(
+        link.url ? hint
+                 : Qt::convertFromPlainText(tr("%1 (not opened: %2)").arg(hint, link.refusal), Qt::WhiteSpaceNormal));
     icon->setAccessibleDescription(link.refusal);
   };
   show(mailIcon, MailHint(), mailLink_);

@@ -153,7 +153,7 @@ class MainWindow : public QWidget {
   Link webLink_;
   Link mailLink_;
   PathChooser choosePicturePath_;
-  QString lastPictureFolder_;  // where "Save picture as…" opens, while the program runs
+  QString lastPictureFolder_;     // where "Save picture as…" opens, while the program runs
   WindowKey baseKey_{Qt::Key_B};  // the accelerator of "output base" in the window's language
   bool openingMenuFromKey_ = false;
 };

@@ -14,8 +14,8 @@
 #include <optional>
 #include <vector>
 
-#include "io/output_file.hpp"
 #include "app/ini_file.hpp"
+#include "io/output_file.hpp"
 #include "words/text.hpp"
 
 namespace velkaro {
@@ -80,8 +80,8 @@ std::vector<KeyValue> SavedValues(const Settings& s) {
 SettingsLocation LocateSettings(const QString& programPath, bool programFolderWritable, const QString& configFolder) {
   const QFileInfo program(programPath);
   const QString suffix = program.suffix();
-  const QString beside = suffix.isEmpty() ? programPath + ".ini"
-                                          : programPath.left(programPath.size() - suffix.size()) + "ini";
+  const QString beside =
+      suffix.isEmpty() ? programPath + ".ini" : programPath.left(programPath.size() - suffix.size()) + "ini";
   // A program the system installed (in /usr or /bin) never writes beside
   // itself, even run by root, who may write there.
   const QString folder = program.absolutePath();
@@ -154,7 +154,8 @@ Result<bool> SaveSettings(const SettingsLocation& location, const Settings& s, c
   const QString folder = QFileInfo(OutputTarget(location.path)).absolutePath();
   if (!QDir().mkpath(folder)) return Error{Error::Action::kCreateFolder, folder.toStdString(), {}};
   const std::string& text = ini.Text();
-  if (const auto reason = WriteOutputFile(location.path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {
+  if (const auto reason =
+          WriteOutputFile(location.path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {
     return Error{Error::Action::kWrite, location.path.toStdString(), reason->toStdString()};
   }
   return true;

@@ -25,14 +25,27 @@ struct SwitchControl {
 };
 
 inline constexpr std::array<SwitchControl, 6> kSwitchControls = {{
-    {"cbShort", QT_TRANSLATE_NOOP("velkaro::MainWindow", "&short 3, 4"),
-     QT_TRANSLATE_NOOP("velkaro::MainWindow", "Short stems for three and four: 36 is nellasta, not nelderasta"), {8, 43, 105, 17}},
+    {"cbShort",
+     QT_TRANSLATE_NOOP("velkaro::MainWindow", "&short 3, 4"),
+     QT_TRANSLATE_NOOP("velkaro::MainWindow", "Short stems for three and four: 36 is nellasta, not nelderasta"),
+     {8, 43, 105, 17}},
     {"cbToldo", "tol&do (8)", QT_TRANSLATE_NOOP("velkaro::MainWindow", "toldo for eight, not tolto"), {8, 59, 97, 17}},
-    {"cbQuaine", "q&uainë (10)", QT_TRANSLATE_NOOP("velkaro::MainWindow", "quainë for ten, not cainen"), {8, 75, 97, 17}},
-    {"cbYunque", "&yunquë (12)", QT_TRANSLATE_NOOP("velkaro::MainWindow", "yunquë for twelve, not rasta"), {8, 91, 97, 17}},
-    {"cbAr", "&ar", QT_TRANSLATE_NOOP("velkaro::MainWindow", "ar (and) after the units word: minë ar rasta"), {128, 51, 49, 17}},
-    {"cbHiFirst", QT_TRANSLATE_NOOP("velkaro::MainWindow", "high numbers &first"),
-     QT_TRANSLATE_NOOP("velkaro::MainWindow", "The highest place first: rasta minë, not minë rasta"), {128, 67, 137, 17}},
+    {"cbQuaine",
+     "q&uainë (10)",
+     QT_TRANSLATE_NOOP("velkaro::MainWindow", "quainë for ten, not cainen"),
+     {8, 75, 97, 17}},
+    {"cbYunque",
+     "&yunquë (12)",
+     QT_TRANSLATE_NOOP("velkaro::MainWindow", "yunquë for twelve, not rasta"),
+     {8, 91, 97, 17}},
+    {"cbAr",
+     "&ar",
+     QT_TRANSLATE_NOOP("velkaro::MainWindow", "ar (and) after the units word: minë ar rasta"),
+     {128, 51, 49, 17}},
+    {"cbHiFirst",
+     QT_TRANSLATE_NOOP("velkaro::MainWindow", "high numbers &first"),
+     QT_TRANSLATE_NOOP("velkaro::MainWindow", "The highest place first: rasta minë, not minë rasta"),
+     {128, 67, 137, 17}},
 }};
 static_assert(kSwitchControls.size() == kSwitches.size(), "one check box for each switch");
 

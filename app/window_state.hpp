@@ -18,7 +18,7 @@ struct WindowState {
   bool base12 = true;
   bool marked = true;  // numerals with their diacritics
   SpellOptions switches;
-  std::string words;  // the Quenya field, as typed
+  std::string words;                 // the Quenya field, as typed
   NumeralConventions numerals = {};  // the numerals menu's ring, lines and order; the marks' on/off is `marked`
   // What the numerals are drawn and copied in.
   NumeralConventions Conventions() const {

@@ -89,7 +89,8 @@ BENCHMARK(ReadQuenyaShort);
 
 void ReadQuenyaLongMixedText(benchmark::State& state) {
   std::string text;
-  for (const Sample& sample : Samples()) text += velkaro::WordsBase12(sample.digits12, sample.options) + ", Kwainë foo *tuxa* ";
+  for (const Sample& sample : Samples())
+    text += velkaro::WordsBase12(sample.digits12, sample.options) + ", Kwainë foo *tuxa* ";
   for (auto _ : state) benchmark::DoNotOptimize(velkaro::ReadQuenya(text));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }

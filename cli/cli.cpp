@@ -259,8 +259,8 @@ struct Scan {
 };
 
 template <typename Refuse>
-Scan ScanArguments(const std::vector<std::string>& arguments, const std::vector<OptionRow>& rows,
-                   const Refuse& refuse, bool stopAtFirstOperand) {
+Scan ScanArguments(const std::vector<std::string>& arguments, const std::vector<OptionRow>& rows, const Refuse& refuse,
+                   bool stopAtFirstOperand) {
   // getopt_long takes names ending in a zero byte; the values past 255 are no short option.
   constexpr int kFirstRow = 256;
   std::vector<std::string> names;
@@ -329,7 +329,8 @@ Invocation Parse(const std::vector<std::string>& arguments) {
     const auto same = [&row](const OptionRow& other) { return other.name == row.name; };
     if (std::none_of(named.begin(), named.end(), same)) named.push_back(row);
   }
-  const Scan first = ScanArguments(arguments, named, [](const std::string&, std::string_view) {}, true);
+  const Scan first = ScanArguments(
+      arguments, named, [](const std::string&, std::string_view) {}, true);
   Invocation invocation;
   if (!first.operands.empty()) {
     invocation.command = CommandNamed(first.operands.front());
@@ -350,7 +351,8 @@ Invocation Parse(const std::vector<std::string>& arguments) {
         throw UsageError{"option '" + std::string(option) + "' is ambiguous; possibilities:" + list};
       }
     }
-    const std::vector<std::string_view> elsewhere = isLong ? NamesBegunBy(name, every) : std::vector<std::string_view>();
+    const std::vector<std::string_view> elsewhere =
+        isLong ? NamesBegunBy(name, every) : std::vector<std::string_view>();
     const bool ofAnother = isLong ? elsewhere.size() == 1 : std::any_of(every.begin(), every.end(), shortIs);
     if (!ofAnother) throw UsageError{"unknown option '" + std::string(option) + "'"};
     if (!invocation.command) throw UsageError{"missing command: " + CommandList()};
@@ -458,8 +460,8 @@ class InvalidInputs {
   void Report(std::string_view what, std::string_view text, std::size_t line) {
     failed_ = true;
     if (mode_ == InvalidMode::Ignore) return;
-    const std::string message = (line == 0 ? std::string() : "line " + std::to_string(line) + ": ") +
-                                std::string(what) + ": " + Quoted(text);
+    const std::string message =
+        (line == 0 ? std::string() : "line " + std::to_string(line) + ": ") + std::string(what) + ": " + Quoted(text);
     if (mode_ == InvalidMode::Abort) {
       out_.Flush();  // what was written before stays written
       throw InvalidInputError{message};
@@ -492,8 +494,8 @@ void ForEachInput(const std::vector<std::string>& inputs, LineReader& lines, con
 // each line of standard input, a number. An input that is neither is
 // reported and given to `invalid` (whose output keeps the lines aligned).
 template <typename Each, typename Invalid>
-void ForEachNumber(const std::vector<std::string>& inputs, LineReader& lines, InvalidInputs& invalids,
-                   const Each& each, const Invalid& invalid) {
+void ForEachNumber(const std::vector<std::string>& inputs, LineReader& lines, InvalidInputs& invalids, const Each& each,
+                   const Invalid& invalid) {
   ForEachInput(inputs, lines, [&](std::string_view text, std::size_t line) {
     if (const std::int64_t n = WholeNumberOfText(text); n != kNotWholeNumber) {
       each(n);
@@ -800,20 +802,27 @@ int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, 
   InvalidInputs invalids(invocation, out, err);
   LineReader lines(inFd, out, terminator);
   switch (invocation.command->bit) {
-    case kSpell: Spell(invocation, lines, out, invalids); break;
-    case kRead: Read(invocation, lines, out, invalids); break;
-    case kNumerals: Numerals(invocation, lines, out, invalids); break;
+    case kSpell:
+      Spell(invocation, lines, out, invalids);
+      break;
+    case kRead:
+      Read(invocation, lines, out, invalids);
+      break;
+    case kNumerals:
+      Numerals(invocation, lines, out, invalids);
+      break;
     case kDraw:
-    case kChart: return Pictures(invocation, lines, out, invalids, pictures);
-    case kHelp: break;
+    case kChart:
+      return Pictures(invocation, lines, out, invalids, pictures);
+    case kHelp:
+      break;
   }
   return invalids.Status();
 }
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& arguments, int inFd, int outFd, std::ostream& err,
-           PictureRunner pictures) {
+int RunCli(const std::vector<std::string>& arguments, int inFd, int outFd, std::ostream& err, PictureRunner pictures) {
   try {
     OutputStream out(outFd);
     const int status = Run(arguments, inFd, out, err, pictures);

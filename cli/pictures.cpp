@@ -19,9 +19,9 @@
 #include <functional>
 #include <optional>
 
-#include "io/output_file.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/picture_file.hpp"
+#include "io/output_file.hpp"
 #include "words/spell_number.hpp"
 
 namespace velkaro {
@@ -104,8 +104,8 @@ QImage CutAfterInk(const QImage& picture) {
 void PaintCell(QPainter& painter, const QRectF& cell, const PictureCell& input, const PictureRequest& request,
                double scale) {
   const std::uint64_t n = input.n;
-  const QRectF inner = cell.adjusted(ChartLayout::kPadding, ChartLayout::kPadding, -ChartLayout::kPadding,
-                                     -ChartLayout::kPadding);
+  const QRectF inner =
+      cell.adjusted(ChartLayout::kPadding, ChartLayout::kPadding, -ChartLayout::kPadding, -ChartLayout::kPadding);
   painter.setPen(QColor(0xc0, 0xc0, 0xc0));
   painter.drawRect(cell);
   painter.setPen(Qt::black);
@@ -124,8 +124,9 @@ void PaintCell(QPainter& painter, const QRectF& cell, const PictureCell& input, 
   font.setBold(false);
   font.setPointSizeF(9);
   painter.setFont(font);
-  painter.drawText(header, Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("%1 (base %2)").arg(QString::fromStdString(spelling.digits), request.base12 ? "12" : "10"));
+  painter.drawText(
+      header, Qt::AlignRight | Qt::AlignVCenter,
+      QStringLiteral("%1 (base %2)").arg(QString::fromStdString(spelling.digits), request.base12 ? "12" : "10"));
   const QImage numerals = CutAfterInk(Picture(n, request, scale));
   QSizeF size = QSizeF(numerals.size()) * (kPointsPerPicturePixel / scale);
   if (size.width() > inner.width()) size *= inner.width() / size.width();
@@ -165,8 +166,7 @@ QByteArray Chart(const PictureRequest& request, const QString& format) {
   // A picture is one tall page that holds every cell.
   const int rows = static_cast<int>((request.cells.size() + static_cast<std::size_t>(request.columns) - 1) /
                                     static_cast<std::size_t>(request.columns));
-  const ChartLayout tall{{page.width(), 2 * ChartLayout::kMargin + rows * ChartLayout::kCellHeight},
-                         request.columns};
+  const ChartLayout tall{{page.width(), 2 * ChartLayout::kMargin + rows * ChartLayout::kCellHeight}, request.columns};
   if (format == "svg") {
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
@@ -226,8 +226,8 @@ int RunPictureCommand(const PictureRequest& request, int outFd, std::string& err
       error = ("--format must be one of " + formats + ", not '" + format + "'").toStdString();
       return 2;
     }
-    error = ("cannot write " + output + ": no picture format for its extension; the formats are " + formats)
-                .toStdString();
+    error =
+        ("cannot write " + output + ": no picture format for its extension; the formats are " + formats).toStdString();
     return 1;
   }
   // As gzip does: a picture shown as text would only garble the terminal.
@@ -247,10 +247,8 @@ int RunPictureCommand(const PictureRequest& request, int outFd, std::string& err
     bytes = EncodedPicture(picture, format, failure);
   }
   if (bytes) {
-    if (const auto reason =
-            toStandardOutput ? WriteToDescriptor(outFd, *bytes) : WriteOutputFile(output, *bytes)) {
-      failure = "cannot write " + (toStandardOutput ? QStringLiteral("standard output") : output) + ": " +
-                *reason;
+    if (const auto reason = toStandardOutput ? WriteToDescriptor(outFd, *bytes) : WriteOutputFile(output, *bytes)) {
+      failure = "cannot write " + (toStandardOutput ? QStringLiteral("standard output") : output) + ": " + *reason;
     }
   }
   error = failure.toStdString();

@@ -60,7 +60,8 @@ void OutputStream::Append(std::string_view text) {
 }
 
 void OutputStream::AppendLine(std::string_view text) {
-  AppendLine(text.size(), [text](char* at) { return static_cast<std::size_t>(std::copy(text.begin(), text.end(), at) - at); });
+  AppendLine(text.size(),
+             [text](char* at) { return static_cast<std::size_t>(std::copy(text.begin(), text.end(), at) - at); });
 }
 
 void OutputStream::Flush() {
@@ -70,7 +71,11 @@ void OutputStream::Flush() {
 }
 
 LineReader::LineReader(int fd, OutputStream& pending, char delimiter, std::size_t block)
-    : fd_(fd), pending_(pending), delimiter_(delimiter), buffer_(std::make_unique_for_overwrite<char[]>(block)), capacity_(block) {}
+    : fd_(fd),
+      pending_(pending),
+      delimiter_(delimiter),
+      buffer_(std::make_unique_for_overwrite<char[]>(block)),
+      capacity_(block) {}
 
 std::optional<std::string_view> LineReader::NextAcrossBlocks() {
   std::size_t searched = end_ - begin_;  // bytes after begin_ known to hold no newline

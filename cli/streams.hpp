@@ -55,7 +55,10 @@ class OutputStream {
   }
   void AppendLine(std::string_view text);
   void Append(std::string_view text);
-  void Append(char c) { *Reserve(1) = c; ++used_; }
+  void Append(char c) {
+    *Reserve(1) = c;
+    ++used_;
+  }
 
   // Writes all that is held; throws StreamError when the system refuses it.
   void Flush();

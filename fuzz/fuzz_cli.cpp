@@ -5,6 +5,7 @@
 // velkaro-cli's RunCli in process, with random commands, options, arguments
 // and standard input: exit status 0, 1 or 2 only, and with --invalid=fail or
 // warn as many lines of output as lines of standard input.
+#include <fuzzer/FuzzedDataProvider.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -12,7 +13,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <fuzzer/FuzzedDataProvider.h>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -24,11 +24,42 @@
 namespace {
 
 constexpr std::array<const char*, 8> kCommands = {"spell", "read", "numerals", "draw", "chart", "help", "", "sp"};
-constexpr std::array<const char*, 36> kOptions = {
-    "--short", "--toldo", "--quaine", "--yunque", "--ar", "--hi-first", "--tsv", "--json", "--plain",
-    "--base=10", "--base=12", "--base", "--invalid=abort", "--invalid=fail", "--invalid=warn", "--invalid=ignore",
-    "--invalid", "-z", "--zero-terminated", "--scale=2", "--columns=3", "--paper=letter", "--format=svg",
-    "--format=png", "-o", "-", "--help", "-h", "--version", "--", "--h", "--p", "--inv=f", "--scale", "-zo", "x.pdf"};
+constexpr std::array<const char*, 36> kOptions = {"--short",
+                                                  "--toldo",
+                                                  "--quaine",
+                                                  "--yunque",
+                                                  "--ar",
+                                                  "--hi-first",
+                                                  "--tsv",
+                                                  "--json",
+                                                  "--plain",
+                                                  "--base=10",
+                                                  "--base=12",
+                                                  "--base",
+                                                  "--invalid=abort",
+                                                  "--invalid=fail",
+                                                  "--invalid=warn",
+                                                  "--invalid=ignore",
+                                                  "--invalid",
+                                                  "-z",
+                                                  "--zero-terminated",
+                                                  "--scale=2",
+                                                  "--columns=3",
+                                                  "--paper=letter",
+                                                  "--format=svg",
+                                                  "--format=png",
+                                                  "-o",
+                                                  "-",
+                                                  "--help",
+                                                  "-h",
+                                                  "--version",
+                                                  "--",
+                                                  "--h",
+                                                  "--p",
+                                                  "--inv=f",
+                                                  "--scale",
+                                                  "-zo",
+                                                  "x.pdf"};
 
 // A range longer than this would run for minutes; such inputs are passed by.
 constexpr std::int64_t kLongestRange = 100000;
@@ -61,7 +92,8 @@ std::string ContentsOf(int fd) {
   std::string text;
   lseek(fd, 0, SEEK_SET);
   std::array<char, 65536> block;
-  for (ssize_t n; (n = read(fd, block.data(), block.size())) > 0;) text.append(block.data(), static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(fd, block.data(), block.size())) > 0;)
+    text.append(block.data(), static_cast<std::size_t>(n));
   return text;
 }
 
@@ -112,14 +144,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto last = std::find_if(arguments.rbegin(), arguments.rend(),
                                  [](const std::string& argument) { return argument.starts_with("--inv"); });
   const std::string mode = last == arguments.rend() ? "" : last->substr(last->find('=') + 1);
-  const bool aligned = !mode.empty() && (std::string_view("fail").starts_with(mode) ||
-                                         std::string_view("warn").starts_with(mode));
+  const bool aligned =
+      !mode.empty() && (std::string_view("fail").starts_with(mode) || std::string_view("warn").starts_with(mode));
   // Standard input alone, and no help instead of the work ("--h" is --help where no --hi-first competes).
   const bool linesOnly = (command == "spell" || command == "read" || command == "numerals") &&
                          arguments.size() == 2 + static_cast<std::size_t>(options) && !has("--invalid") &&
                          !has("--base") && !has("--scale") && !has("-o") && !has("-zo") &&  // each takes the next word
-                         !has("--") && !has("-") && !has("x.pdf") && !has("--help") && !has("-h") &&
-                         !has("--h") && !has("--version");
+                         !has("--") && !has("-") && !has("x.pdf") && !has("--help") && !has("-h") && !has("--h") &&
+                         !has("--version");
   if (aligned && linesOnly && OnlyInvalidLines(err.str()) && status != 1) {
     const char end = has("-z") || has("--zero-terminated") ? '\0' : '\n';
     if (Records(written, end) != Records(input, end)) __builtin_trap();

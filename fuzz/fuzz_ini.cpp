@@ -20,9 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ini.Read("Settings", "velkaro", "missing") != "1") __builtin_trap();
 
   // What changed is one stretch: an insertion, or the content of one Velkaro= line.
-  const std::size_t prefix =
-      static_cast<std::size_t>(std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first -
-                               before.begin());
+  const std::size_t prefix = static_cast<std::size_t>(
+      std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first - before.begin());
   std::size_t suffix = 0;
   while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
          before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Plain decimal: optional spaces, one optional sign, digits.
   const std::string_view number = text.substr(std::min(text.find_first_not_of(' '), text.size()));
   const std::string_view body = number.starts_with('+') || number.starts_with('-') ? number.substr(1) : number;
-  const bool decimal = !body.empty() && std::all_of(body.begin(), body.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const bool decimal =
+      !body.empty() && std::all_of(body.begin(), body.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (decimal) {
     const std::string_view signedBody = number.starts_with('+') ? body : number;  // from_chars takes "-" only
     std::int32_t expected = 0;

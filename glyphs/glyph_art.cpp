@@ -111,7 +111,7 @@ QPainterPath Dot(QPointF centre) {
 
 struct GlyphDrawing {
   QPainterPath strokes;  // centre lines for the pen
-  double dotX = 0;  // where the glyph's main stroke stands, for its mark
+  double dotX = 0;       // where the glyph's main stroke stands, for its mark
 };
 
 // A hook hanging from the x-height bar at x: down, along the baseline to the

@@ -41,7 +41,8 @@ void CheckPictureRatio(double ratio) {
 
 int StripWidthAt(double ratio) {
   std::int64_t width = 0;
-  for (const GlyphRange& range : kGlyphRanges) width = std::max(width, Scaled(range.left, ratio) + Scaled(range.Width(), ratio));
+  for (const GlyphRange& range : kGlyphRanges)
+    width = std::max(width, Scaled(range.left, ratio) + Scaled(range.Width(), ratio));
   return static_cast<int>(width);
 }
 

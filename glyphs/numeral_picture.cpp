@@ -84,14 +84,13 @@ GlyphStrips BuiltInStrips(double ratio) {
 
 QImage BlankPicture(double ratio, int width) {
   CheckPictureRatio(ratio);
-  QImage picture(static_cast<int>(Scaled(width, ratio)), static_cast<int>(Scaled(kPictureHeight, ratio)),
-                 kFormat);
+  QImage picture(static_cast<int>(Scaled(width, ratio)), static_cast<int>(Scaled(kPictureHeight, ratio)), kFormat);
   picture.fill(Qt::white);
   return picture;
 }
 
-void DrawNumber(std::string_view digits, bool base12, bool marked, const GlyphStrips& strips,
-                const GlyphRanges& ranges, QImage& picture, double ratio) {
+void DrawNumber(std::string_view digits, bool base12, bool marked, const GlyphStrips& strips, const GlyphRanges& ranges,
+                QImage& picture, double ratio) {
   DrawNumber(digits, base12, ViewOf(strips.For(base12, marked)), ranges, ViewOf(picture), ratio);
 }
 

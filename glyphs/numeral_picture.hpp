@@ -54,8 +54,8 @@ GlyphStrips BuiltInStrips(double ratio = 1);
 // at 1x), in the strips' format.
 QImage BlankPicture(double ratio = 1, int width = kPictureWidth);
 
-void DrawNumber(std::string_view digits, bool base12, bool marked, const GlyphStrips& strips,
-                const GlyphRanges& ranges, QImage& picture, double ratio = 1);
+void DrawNumber(std::string_view digits, bool base12, bool marked, const GlyphStrips& strips, const GlyphRanges& ranges,
+                QImage& picture, double ratio = 1);
 
 // The picture of a number as the window shows it at device pixel ratio
 // `ratio` (1 to 4, which the picture carries), from the built-in strips,

@@ -17,9 +17,9 @@ namespace velkaro {
 namespace {
 
 // U+E070 to U+E07C: the digits 0 to 9, ten, eleven and the sign for twelve.
-constexpr std::array<std::string_view, kGlyphCount> kNumerals = {
-    "\uE070", "\uE071", "\uE072", "\uE073", "\uE074", "\uE075", "\uE076",
-    "\uE077", "\uE078", "\uE079", "\uE07A", "\uE07B", "\uE07C"};
+constexpr std::array<std::string_view, kGlyphCount> kNumerals = {"\uE070", "\uE071", "\uE072", "\uE073", "\uE074",
+                                                                 "\uE075", "\uE076", "\uE077", "\uE078", "\uE079",
+                                                                 "\uE07A", "\uE07B", "\uE07C"};
 constexpr std::string_view kDotAbove = "\uE044";
 constexpr std::string_view kDotBelow = "\uE045";
 
@@ -64,7 +64,8 @@ constexpr NumeralTable TableOf(std::uint32_t base, std::string_view dot) {
     table.pairs[v] = PairOf({static_cast<int>(v % base), static_cast<int>(v / base)}, dot);
   }
   table.twelveSigns[0] = PairOf({kTwelveGlyph}, dot);
-  for (int units = 1; units < 12; ++units) table.twelveSigns[static_cast<std::size_t>(units)] = PairOf({units, kTwelveGlyph}, dot);
+  for (int units = 1; units < 12; ++units)
+    table.twelveSigns[static_cast<std::size_t>(units)] = PairOf({units, kTwelveGlyph}, dot);
   return table;
 }
 
@@ -78,7 +79,7 @@ static_assert(kTables[1][1].numeralSize == 6 && kTables[0][0].numeralSize == 3);
 // not a branch, which random numbers would make a guess.
 template <std::uint32_t Base>
 struct DigitCounts {
-  std::array<std::uint8_t, 33> fewer{};      // by bit width
+  std::array<std::uint8_t, 33> fewer{};        // by bit width
   std::array<std::uint64_t, 33> thresholds{};  // the first with one more digit
 };
 
@@ -124,7 +125,8 @@ static_assert(kNumeralsTextRoom >= kMostDuodecimals * kMarkedSize + 1 + 2 * kMar
 static_assert(kNumeralsTextRoom >= (kPairsWritten - 1) * 2 * kMarkedSize + kPairMove, "every pair's move fits");
 // Past 32 bits: up to 20 decimal numerals in ten pairs, or 18 duodecimal ones
 // with the sign's rendering after them.
-static_assert(kNumeralsTextRoom >= 9 * 2 * kMarkedSize + kPairMove && kNumeralsTextRoom >= 18 * kMarkedSize + 1 + kPairMove + 16 * kMarkedSize);
+static_assert(kNumeralsTextRoom >= 9 * 2 * kMarkedSize + kPairMove &&
+              kNumeralsTextRoom >= 18 * kMarkedSize + 1 + kPairMove + 16 * kMarkedSize);
 
 // Writes all five pairs, the units first, each from n itself so that the
 // divisions (by constants: multiplications) run side by side; the pairs
@@ -136,11 +138,11 @@ std::size_t WriteRendering(std::uint32_t n, const NumeralTable& table, char* out
   const std::size_t pairSize = 2 * table.numeralSize;
   [&]<std::size_t... k>(std::index_sequence<k...>) {
     // 32-bit: a 64-bit division by a constant is a longer multiplication.
-    constexpr std::array<std::uint32_t, kPairsWritten> kScales = {1, kSquare, kSquare * kSquare,
-                                                                 kSquare * kSquare * kSquare,
-                                                                 kSquare * kSquare * kSquare * kSquare};
+    constexpr std::array<std::uint32_t, kPairsWritten> kScales = {
+        1, kSquare, kSquare * kSquare, kSquare * kSquare * kSquare, kSquare * kSquare * kSquare * kSquare};
     (std::memcpy(out + k * pairSize, table.pairs[n / kScales[k] % std::uint32_t{kSquare}].data(), kPairMove), ...);
-  }(std::make_index_sequence<kPairsWritten>{});
+  }
+  (std::make_index_sequence<kPairsWritten>{});
   return DigitCount<Base>(n) * table.numeralSize;
 }
 

@@ -90,12 +90,14 @@ TEST(CliSpell, ReadsWholeNumbersAcrossTheReadersRange) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
             "2023\t1207\totso attatuxa mencë\n31\t27\totso attarasta\n7\t7\totso\n5\t5\tlempë\n12\t10\trasta\n"
-            "99999999999\t1746996a453\t" + SpellNumber(99999999999u, OutputBase::Duodecimal, {}).words + "\n" +
-            "9223372036854775807\t41a792678515120367\t" +
+            "99999999999\t1746996a453\t" +
+                SpellNumber(99999999999u, OutputBase::Duodecimal, {}).words + "\n" +
+                "9223372036854775807\t41a792678515120367\t" +
                 SpellNumber(9223372036854775807u, OutputBase::Duodecimal, {}).words + "\n" +
-            "9223372036854775807\t41a792678515120367\t" +
+                "9223372036854775807\t41a792678515120367\t" +
                 SpellNumber(9223372036854775807u, OutputBase::Duodecimal, {}).words + "\n" +
-            "1\t1\tminë\n2147483648\t4bb2308a8\t" + SpellNumber(2147483648u, OutputBase::Duodecimal, {}).words + "\n");
+                "1\t1\tminë\n2147483648\t4bb2308a8\t" + SpellNumber(2147483648u, OutputBase::Duodecimal, {}).words +
+                "\n");
   EXPECT_EQ(run.err, "");
 }
 
@@ -162,7 +164,8 @@ TEST(Cli, EachTextCommandPrintsOneLinePerInputFromItsArgumentsOrItsInput) {
       {{"spell"}, "12\r\n25\n0\n144", "rasta\nminë attarasta\núqua\ntuxa\n"},
       {{"read", "attamencë tuxa nertë", "nertë foo"}, "", "3609\n9 - 1 error(s)\n"},
       {{"read"}, "MINË\r\nnertë cainen foo bar\n", "1\n19 - 2 error(s)\n"},
-      {{"numerals", "2023", "12"}, "",
+      {{"numerals", "2023", "12"},
+       "",
        "\uE077\uE045\uE070\uE045\uE072\uE045\uE071\uE045\n\uE070\uE045\uE071\uE045 \uE07C\uE045\n"},
       {{"numerals", "--base", "10", "--plain"}, "2023\n", "\uE073\uE072\uE070\uE072\n"},
       {{"--version"}, "", "velkaro-cli " VELKARO_VERSION "\n"},
@@ -202,32 +205,55 @@ TEST(CliInvalid, EveryModeAccountsForEveryInput) {
   const Case cases[] = {
       {{"spell", "12", "abc", "25"}, "", 2, "rasta\n", "velkaro-cli: invalid number: 'abc'\n"},
       {{"spell"}, "12\n\n25\n", 2, "rasta\n", "velkaro-cli: line 2: invalid number: ''\n"},
-      {{"spell", "--invalid=fail", "--", "1e3", "5abc", "5 6", "", "9223372036854775808", "-9223372036854775808",
-        "1..", "a..3", "2"},
-       "", 2, "1e3\n5abc\n5 6\n\n9223372036854775808\n-9223372036854775808\n1..\na..3\natta\n",
+      {{"spell", "--invalid=fail", "--", "1e3", "5abc", "5 6", "", "9223372036854775808", "-9223372036854775808", "1..",
+        "a..3", "2"},
+       "",
+       2,
+       "1e3\n5abc\n5 6\n\n9223372036854775808\n-9223372036854775808\n1..\na..3\natta\n",
        "velkaro-cli: invalid number: '1e3'\nvelkaro-cli: invalid number: '5abc'\nvelkaro-cli: invalid number: '5 6'\n"
        "velkaro-cli: invalid number: ''\nvelkaro-cli: invalid number: '9223372036854775808'\n"
        "velkaro-cli: invalid number: '-9223372036854775808'\nvelkaro-cli: invalid range: '1..'\n"
        "velkaro-cli: invalid range: 'a..3'\n"},
-      {{"spell", "--tsv", "--invalid", "fail"}, "5\n1..2\n", 2, "5\t5\tlempë\n1..2\n",
+      {{"spell", "--tsv", "--invalid", "fail"},
+       "5\n1..2\n",
+       2,
+       "5\t5\tlempë\n1..2\n",
        "velkaro-cli: line 2: invalid number: '1..2'\n"},  // a line is one number, never a range
-      {{"numerals", "--plain", "--invalid=warn"}, "1\nx\n2\n", 0, "\uE071\nx\n\uE072\n",
+      {{"numerals", "--plain", "--invalid=warn"},
+       "1\nx\n2\n",
+       0,
+       "\uE071\nx\n\uE072\n",
        "velkaro-cli: line 2: invalid number: 'x'\n"},
       {{"spell", "--invalid=ignore"}, "x\n5\n", 0, "x\nlempë\n", ""},
       {{"spell", "--invalid=w"}, "\xff\n5\n", 0, "\xff\nlempë\n", "velkaro-cli: line 1: invalid number: '\\377'\n"},
       {{"read", "minë", "hello", "atta"}, "", 2, "1\n", "velkaro-cli: not a number: 'hello'\n"},
-      {{"read", "--invalid=fail"}, "minë\nfoo ar\nnertë foo\n", 2, "1\nnot a number\n9 - 1 error(s)\n",
+      {{"read", "--invalid=fail"},
+       "minë\nfoo ar\nnertë foo\n",
+       2,
+       "1\nnot a number\n9 - 1 error(s)\n",
        "velkaro-cli: line 2: not a number: 'foo ar'\n"},
-      {{"spell", "-z", "--invalid=warn"}, "5\0001\n2\000 12"s, 0, "lempë\0001\n2\0rasta\0"s,
+      {{"spell", "-z", "--invalid=warn"},
+       "5\0001\n2\000 12"s,
+       0,
+       "lempë\0001\n2\0rasta\0"s,
        "velkaro-cli: line 2: invalid number: '1\\n2'\n"},
       {{"read", "--zero-terminated"}, "minë\0atta"s, 0, "1\0002\0"s, ""},
-      {{"spell", "--json", "--invalid=fail", "x\"y", "1"}, "", 2,
+      {{"spell", "--json", "--invalid=fail", "x\"y", "1"},
+       "",
+       2,
        "{\"invalid\":\"x\\\"y\"}\n{\"n\":1,\"base\":12,\"digits\":\"1\",\"words\":\"minë\",\"numerals\":\"" +
            NumeralsText(1, true, true) + "\"}\n",
        "velkaro-cli: invalid number: 'x\"y'\n"},
-      {{"read", "--json", "--invalid=ignore"}, "nertë cainen foo\nfoo\n", 0,
-       "{\"n\":19,\"errors\":1}\n{\"invalid\":\"foo\"}\n", ""},
-      {{"spell", "--invalid=x", "5"}, "", 2, "", "velkaro-cli: --invalid must be abort, fail, warn or ignore, not 'x'\n"},
+      {{"read", "--json", "--invalid=ignore"},
+       "nertë cainen foo\nfoo\n",
+       0,
+       "{\"n\":19,\"errors\":1}\n{\"invalid\":\"foo\"}\n",
+       ""},
+      {{"spell", "--invalid=x", "5"},
+       "",
+       2,
+       "",
+       "velkaro-cli: --invalid must be abort, fail, warn or ignore, not 'x'\n"},
   };
   for (const Case& c : cases) {
     const CliRun run = Real(c.arguments, c.input);
@@ -239,8 +265,14 @@ TEST(CliInvalid, EveryModeAccountsForEveryInput) {
 }
 
 TEST(CliInvalid, SpellThenReadGivesEveryMagnitudeBack) {
-  const std::vector<std::string> numbers = {"0", "1", "-1", "2147483648", "-2147483648", "1000000000000000000",
-                                            "9223372036854775807", "-9223372036854775807"};
+  const std::vector<std::string> numbers = {"0",
+                                            "1",
+                                            "-1",
+                                            "2147483648",
+                                            "-2147483648",
+                                            "1000000000000000000",
+                                            "9223372036854775807",
+                                            "-9223372036854775807"};
   std::string lines;
   std::string magnitudes;
   for (const std::string& n : numbers) {
@@ -298,7 +330,9 @@ TEST(CliUsage, ALongOptionMayBeShortenedWhileItStaysUnambiguous) {
       {{"spell", "--hi", "25"}, 0, "attarasta minë\n", ""},
       {{"numerals", "--p", "1"}, 0, "\uE071\n", ""},  // --paper is chart's: no ambiguity here
       {{"spell", "--h", "1"}, 2, "", "velkaro-cli: option '--h' is ambiguous; possibilities: '--hi-first' '--help'\n"},
-      {{"chart", "--p", "1", "-o", "x.pdf"}, 2, "",
+      {{"chart", "--p", "1", "-o", "x.pdf"},
+       2,
+       "",
        "velkaro-cli: option '--p' is ambiguous; possibilities: '--plain' '--paper'\n"},
       {{"spell", "--pl", "1"}, 2, "", "velkaro-cli: option '--plain' does not apply to 'spell'\n"},
       {{"spell", "-o", "x", "1"}, 2, "", "velkaro-cli: option '-o' does not apply to 'spell'\n"},
@@ -315,9 +349,15 @@ TEST(CliUsage, ALongOptionMayBeShortenedWhileItStaysUnambiguous) {
 TEST(CliNumerals, TakesNoTableFormat) { EXPECT_EQ(Cli({"numerals", "--tsv", "1"}).status, 2); }
 
 TEST(CliUsage, BadUsageSaysSoOnStandardErrorOnly) {
-  const QStringList cases[] = {
-      {}, {"frobnicate"}, {"spell", "--base", "16", "5"}, {"spell", "--base"}, {"spell", "--nope"},
-      {"read", "--tsv", "minë"}, {"spell", "-5"}, {"spell", "--tsv=1", "5"}, {"draw", "-o"}};
+  const QStringList cases[] = {{},
+                               {"frobnicate"},
+                               {"spell", "--base", "16", "5"},
+                               {"spell", "--base"},
+                               {"spell", "--nope"},
+                               {"read", "--tsv", "minë"},
+                               {"spell", "-5"},
+                               {"spell", "--tsv=1", "5"},
+                               {"draw", "-o"}};
   for (const QStringList& arguments : cases) {
     const CliRun run = Cli(arguments);
     EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
@@ -455,10 +495,8 @@ TEST(CliDraw, WritesTheFormatItsOptionOrItsExtensionNames) {
     QString file;
     QByteArray format;  // as QImageReader names it
   } cases[] = {
-      {{"draw", "12", "-o"}, "n.png", "png"},
-      {{"draw", "12", "-o"}, "n.BMP", "bmp"},
-      {{"draw", "12", "-o"}, "n.jpg", "jpeg"},
-      {{"draw", "12", "--format", "bmp", "-o"}, "n.picture", "bmp"},
+      {{"draw", "12", "-o"}, "n.png", "png"},        {{"draw", "12", "-o"}, "n.BMP", "bmp"},
+      {{"draw", "12", "-o"}, "n.jpg", "jpeg"},       {{"draw", "12", "--format", "bmp", "-o"}, "n.picture", "bmp"},
       {{"draw", "12", "-o"}, "no-extension", "png"},
   };
   for (const auto& c : cases) {
@@ -592,11 +630,10 @@ TEST_F(SpecialFiles, AFullDeviceIsAnErrorAndStaysADevice) {
   ASSERT_GE(fd, 0);
   std::string many;
   for (int n = 1; n <= 100000; ++n) many += std::to_string(n) + "\n";
-  for (const auto& [arguments, input] : {std::pair{QStringList{"spell", "5"}, std::string()},
-                                         std::pair{QStringList{"spell"}, many},
-                                         std::pair{QStringList{"numerals", "1..3"}, std::string()},
-                                         std::pair{QStringList{"read", "minë"}, std::string()},
-                                         std::pair{QStringList{"--help"}, std::string()}}) {
+  for (const auto& [arguments, input] :
+       {std::pair{QStringList{"spell", "5"}, std::string()}, std::pair{QStringList{"spell"}, many},
+        std::pair{QStringList{"numerals", "1..3"}, std::string()},
+        std::pair{QStringList{"read", "minë"}, std::string()}, std::pair{QStringList{"--help"}, std::string()}}) {
     const CliRun run = CliTo(fd, arguments, input);
     EXPECT_EQ(run.status, 1) << arguments.join(' ').toStdString();
     EXPECT_EQ(run.err, "velkaro-cli: cannot write standard output: No space left on device\n");
@@ -756,8 +793,8 @@ TEST(LineReader, GivesEveryLineWhateverItsLengthAndTheBlocks) {
   }
   input += "last";
   lines.push_back("last");
-  for (const std::size_t block : {std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{17}, std::size_t{33},
-                                  LineReader::kBlock}) {
+  for (const std::size_t block :
+       {std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{17}, std::size_t{33}, LineReader::kBlock}) {
     const ScratchFile in(input);
     const ScratchFile out;
     OutputStream pending(out.Fd());

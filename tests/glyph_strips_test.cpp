@@ -73,7 +73,8 @@ TEST(GlyphStrips, SizeColoursAndColumns) {
     ASSERT_EQ(strip.size(), QSize(kStripWidth * file.scale, kStripHeight * file.scale)) << file.name;
     std::vector<bool> inGlyph(static_cast<std::size_t>(strip.width()), false);
     for (const GlyphRange& range : ranges) {
-      for (int c = range.left * file.scale; c < range.right * file.scale; ++c) inGlyph[static_cast<std::size_t>(c)] = true;
+      for (int c = range.left * file.scale; c < range.right * file.scale; ++c)
+        inGlyph[static_cast<std::size_t>(c)] = true;
     }
     int inked = 0;
     for (int y = 0; y < strip.height(); ++y) {
@@ -201,7 +202,8 @@ TEST(GlyphShapes, CountersStayOpenAndClosedBowsStayClosed) {
   for (const GlyphStripFile& file : kGlyphStripFiles) {
     const QImage strip = Committed(file.name);
     for (int glyph = 0; glyph < static_cast<int>(kGlyphCount); ++glyph) {
-      EXPECT_EQ(EnclosedWhiteRegions(GlyphOfStrip(strip, glyph, file.scale)), kEnclosed[static_cast<std::size_t>(glyph)])
+      EXPECT_EQ(EnclosedWhiteRegions(GlyphOfStrip(strip, glyph, file.scale)),
+                kEnclosed[static_cast<std::size_t>(glyph)])
           << file.name << " glyph " << glyph;
     }
   }
@@ -252,8 +254,8 @@ TEST(GlyphShapes, StemsAreFullAndBarsAreHairlines) {
         if (thickness > 0) bars.push_back(thickness / scale);
       }
     }
-    EXPECT_GE(Median(stems), 2.0 * Median(bars)) << "at " << scale << "x: stems " << Median(stems) << ", bars "
-                                                 << Median(bars);
+    EXPECT_GE(Median(stems), 2.0 * Median(bars))
+        << "at " << scale << "x: stems " << Median(stems) << ", bars " << Median(bars);
   }
 }
 

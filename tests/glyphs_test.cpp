@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "glyphs/glyph_table.hpp"
-#include "glyphs/numerals_text.hpp"
 #include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_text.hpp"
 
 namespace velkaro {
 namespace {
@@ -233,8 +233,8 @@ TEST(DrawNumberAtAnyRatio, PlacesEveryGlyphAtItsRoundedScaledPositionWithItsScal
       QImage single = BlankPicture();
       DrawNumber(digits, true, false, FixtureStrips(), kGlyphRanges, single);
       QImage scaled = BlankPicture(ratio);
-      ASSERT_EQ(scaled.size(), QSize(static_cast<int>(Scaled(kPictureWidth, ratio)),
-                                     static_cast<int>(Scaled(kPictureHeight, ratio))));
+      ASSERT_EQ(scaled.size(),
+                QSize(static_cast<int>(Scaled(kPictureWidth, ratio)), static_cast<int>(Scaled(kPictureHeight, ratio))));
       DrawNumber(digits, true, false, strips, kGlyphRanges, scaled, ratio);
       std::vector<int> expected(static_cast<std::size_t>(scaled.width()), -1);
       for (const Placed& glyph : GlyphsAlong(ColumnsAlong(single, 10))) {
@@ -266,7 +266,7 @@ TEST(NumeralsText, WritesTheDigitsAsThePictureShowsThem) {
       {"1207", true, true, "\uE077\uE045\uE070\uE045\uE072\uE045\uE071\uE045"},
       {"1207", true, false, "\uE077\uE070\uE072\uE071"},
       {"2023", false, true, "\uE073\uE044\uE072\uE044\uE070\uE044\uE072\uE044"},
-      {"10", true, true, "\uE070\uE045\uE071\uE045 \uE07C\uE045"},   // 12: and with the sign for twelve
+      {"10", true, true, "\uE070\uE045\uE071\uE045 \uE07C\uE045"},  // 12: and with the sign for twelve
       {"15", true, false, "\uE075\uE071 \uE075\uE07C"},
       {"10", false, false, "\uE070\uE071"},
       {"ab", true, false, "\uE07B\uE07A"},
@@ -282,7 +282,8 @@ TEST(NumeralsText, WritesTheDigitsAsThePictureShowsThem) {
 TEST(NumeralsText, OfANumberShowsItsDigitsAndTheSignForTwelve) {
   const auto digitsOf = [](std::uint64_t n, std::uint32_t base) {
     std::string digits;
-    do digits.insert(digits.begin(), "0123456789ab"[n % base]); while ((n /= base) != 0);
+    do digits.insert(digits.begin(), "0123456789ab"[n % base]);
+    while ((n /= base) != 0);
     return digits;
   };
   const auto expected = [](std::string_view digits, bool base12, bool marked) {
@@ -297,8 +298,23 @@ TEST(NumeralsText, OfANumberShowsItsDigitsAndTheSignForTwelve) {
     const auto twelve = TwelveSignDigits(digits, base12);
     return rendering(digits) + (twelve ? " " + rendering(*twelve) : "");
   };
-  std::vector<std::uint64_t> numbers = {0, 11, 12, 13, 23, 24, 143, 144, 156, 167, 1727, 1728, 2147483647u, 4294967295u,
-                                        4294967296u, 9223372036854775807u, 18446744073709551615u,
+  std::vector<std::uint64_t> numbers = {0,
+                                        11,
+                                        12,
+                                        13,
+                                        23,
+                                        24,
+                                        143,
+                                        144,
+                                        156,
+                                        167,
+                                        1727,
+                                        1728,
+                                        2147483647u,
+                                        4294967295u,
+                                        4294967296u,
+                                        9223372036854775807u,
+                                        18446744073709551615u,
                                         2218611106740437009u /* 12^17 + 17: twelves digit 1 */};
   // Up to 64 bits, written pair by pair past 32.
   for (std::uint64_t n = 1; n < 18446744073709551615u / 7; n = n * 7 + 5) numbers.push_back(n);

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/ini_file.hpp"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-#include "app/ini_file.hpp"
 
 namespace velkaro {
 namespace {
@@ -73,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"empty", "", "[Settings]\nA=1\nB=two\n"},
         WriteCase{"no final newline", "; mine", "; mine\n[Settings]\nA=1\nB=two\n"},
         WriteCase{"replace in place", "[settings]\r\n a = 0 ; x\r\nb=x\r\n", "[settings]\r\na=1\r\nb=two\r\n"},
-        WriteCase{"add before the next section",
-                  "; top\n[Settings]\nA=0\nprogURL=https://x\n\n[Other]\nB=keep\n",
+        WriteCase{"add before the next section", "; top\n[Settings]\nA=0\nprogURL=https://x\n\n[Other]\nB=keep\n",
                   "; top\n[Settings]\nA=1\nprogURL=https://x\nB=two\n\n[Other]\nB=keep\n"},
         WriteCase{"only the first of a key", "[Settings]\nA=0\nA=9\n", "[Settings]\nA=1\nA=9\nB=two\n"},
         WriteCase{"header at the end", "[Settings]", "[Settings]\nA=1\nB=two\n"},

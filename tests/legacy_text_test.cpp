@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <gtest/gtest.h>
-
 #include "words/legacy_text.hpp"
+
+#include <gtest/gtest.h>
 
 namespace velkaro {
 namespace {
@@ -17,9 +17,15 @@ TEST(SplitAt, CutsAtTheFirstSeparator) {
     const char* head;
     const char* tail;
   } cases[] = {
-      {"1=18,33", "=", true, "1", "18,33"}, {" 1 = 18 ", "=", true, "1", "18"}, {" 1 = 18 ", "=", false, " 1 ", " 18 "},
-      {"18,33", ",", true, "18", "33"},     {"33", ",", true, "33", ""},         {"a=", "=", true, "a", ""},
-      {"=b=c", "=", false, "", "b=c"},      {"", "=", true, "", ""},             {"a::b", "::", false, "a", "b"},
+      {"1=18,33", "=", true, "1", "18,33"},
+      {" 1 = 18 ", "=", true, "1", "18"},
+      {" 1 = 18 ", "=", false, " 1 ", " 18 "},
+      {"18,33", ",", true, "18", "33"},
+      {"33", ",", true, "33", ""},
+      {"a=", "=", true, "a", ""},
+      {"=b=c", "=", false, "", "b=c"},
+      {"", "=", true, "", ""},
+      {"a::b", "::", false, "a", "b"},
   };
   for (const auto& c : cases) {
     const Split split = SplitAt(c.text, c.separator, c.trim);

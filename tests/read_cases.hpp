@@ -35,12 +35,13 @@ inline constexpr std::pair<const char*, const char*> kKnownWordCases[] = {
     {"", "not a number"},
     {"foo\xff\xfe", "not a number"},  // invalid UTF-8 is an unknown word, not a crash
     {"atta\xc3", "not a number"},
-    {"atta\tatta\ratta\x01" "atta", "8"},
+    {"atta\tatta\ratta\x01"
+     "atta",
+     "8"},
 };
 
 inline constexpr std::pair<const char*, const char*> kZeroCases[] = {
-    {"úqua", "0"}, {"uqua", "0"}, {"ÚQUA", "0"}, {"úqua foo", "0 - 1 error(s)"}, {"úqua ar", "0"},
-    {"úqua minë", "1"},
+    {"úqua", "0"}, {"uqua", "0"}, {"ÚQUA", "0"}, {"úqua foo", "0 - 1 error(s)"}, {"úqua ar", "0"}, {"úqua minë", "1"},
 };
 
 }  // namespace velkaro

@@ -2,19 +2,19 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "words/reader.hpp"
+
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <limits>
 #include <set>
 #include <string>
 
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
-
+#include "tests/read_cases.hpp"
 #include "words/base10.hpp"
 #include "words/base12.hpp"
-#include "words/reader.hpp"
-#include "tests/read_cases.hpp"
 #include "words/switches.hpp"
 
 namespace velkaro {
@@ -99,11 +99,20 @@ TEST(Vocabulary, EveryWordIsFoundByItsOwnTextAndIgnoringCase) {
 }
 
 TEST(NormaliseQuenya, SpellsKAndCwTheCommonWay) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"kanta", "canta"},   {"Kwainë", "quainë"}, {"yunkwë", "yunquë"}, {"yuncwë", "yunquë"},
-      {"*mencë", "mencë"},  {"\"tuxa\"", "tuxa"}, {"  MINË\t", "minË"}, {"k", "c"},
-      {"kw", "qu"},         {"kkw", "cqu"},       {"", ""},             {"***", ""},
-      {"KW, atta.", "qu, atta."}, {"atta\xc2\xa0kw", "atta\xc2\xa0qu"}};
+  const std::pair<const char*, const char*> cases[] = {{"kanta", "canta"},
+                                                       {"Kwainë", "quainë"},
+                                                       {"yunkwë", "yunquë"},
+                                                       {"yuncwë", "yunquë"},
+                                                       {"*mencë", "mencë"},
+                                                       {"\"tuxa\"", "tuxa"},
+                                                       {"  MINË\t", "minË"},
+                                                       {"k", "c"},
+                                                       {"kw", "qu"},
+                                                       {"kkw", "cqu"},
+                                                       {"", ""},
+                                                       {"***", ""},
+                                                       {"KW, atta.", "qu, atta."},
+                                                       {"atta\xc2\xa0kw", "atta\xc2\xa0qu"}};
   for (const auto& [typed, normal] : cases) EXPECT_EQ(NormaliseQuenya(typed), normal) << typed;
 }
 
@@ -138,9 +147,9 @@ TEST(ReadQuenya, ReadsSymbolicWordsByTheirForm) {
       {"nerte-10^9", "9000000000"},
       {"12^0 10^0", "2"},
       {"12^04", "20736"},
-      {"12^", "not a number"},        // no exponent
-      {"atta-12", "not a number"},    // no marker
-      {"atta12^4", "not a number"},   // a stem needs its hyphen
+      {"12^", "not a number"},       // no exponent
+      {"atta-12", "not a number"},   // no marker
+      {"atta12^4", "not a number"},  // a stem needs its hyphen
       {"-12^4", "not a number"},
       {"minquë-10^3", "not a number"},  // a stem that the decimal table does not have
       {"atta5", "not a number"},
@@ -161,16 +170,22 @@ TEST(ReadQuenya, SeparatesWordsAsPastedTextDoes) {
   const std::pair<const char*, const char*> cases[] = {
       {"cainen.", "10"},
       {"minë. atta; neldë: canta! lempë? (enquë)", "21"},
-      {"atta\xc2\xa0tuxa", "146"},              // no-break space
-      {"atta\xe2\x80\x80tuxa", "146"},          // en quad
-      {"atta\xe2\x80\x8atuxa", "146"},          // hair space
-      {"atta\xe2\x80\xaftuxa", "146"},          // narrow no-break space
-      {"atta\xe2\x81\x9ftuxa", "146"},          // medium mathematical space
-      {"atta\xe3\x80\x80tuxa", "146"},          // ideographic space
-      {"atta\xe1\x9a\x80tuxa", "146"},          // ogham space mark
-      {"\xe2\x80\x9c" "atta\xe2\x80\x9d tuxa", "146"},  // “ ”
-      {"\xe2\x80\x98" "atta\xe2\x80\x99 tuxa", "146"},  // ‘ ’
-      {"\xc2\xab" "atta\xc2\xbb tuxa", "146"},          // « »
+      {"atta\xc2\xa0tuxa", "146"},      // no-break space
+      {"atta\xe2\x80\x80tuxa", "146"},  // en quad
+      {"atta\xe2\x80\x8atuxa", "146"},  // hair space
+      {"atta\xe2\x80\xaftuxa", "146"},  // narrow no-break space
+      {"atta\xe2\x81\x9ftuxa", "146"},  // medium mathematical space
+      {"atta\xe3\x80\x80tuxa", "146"},  // ideographic space
+      {"atta\xe1\x9a\x80tuxa", "146"},  // ogham space mark
+      {"\xe2\x80\x9c"
+       "atta\xe2\x80\x9d tuxa",
+       "146"},  // “ ”
+      {"\xe2\x80\x98"
+       "atta\xe2\x80\x99 tuxa",
+       "146"},  // ‘ ’
+      {"\xc2\xab"
+       "atta\xc2\xbb tuxa",
+       "146"},                                   // « »
       {"atta\xe2\x80\x8btuxa", "not a number"},  // a zero-width space is no space separator
       {"atta-12^4.", "41472"},
       {"(atta-10^3)", "2000"},
@@ -246,8 +261,9 @@ namespace {
 // web page with FormatReadResult: the two must never disagree.
 TEST(FormatReadResult, AgreesWithTheStreamWriterAndTakesTheShownLanguage) {
   constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
-  const ReadResult results[] = {{0, 0, false}, {0, 2, false}, {0, 0, true},       {0, 1, true},
-                                {19, 2, true}, {kHighest, kHighest, true}, {-5, 1, true}};
+  const ReadResult results[] = {{0, 0, false}, {0, 2, false}, {0, 0, true},
+                                {0, 1, true},  {19, 2, true}, {kHighest, kHighest, true},
+                                {-5, 1, true}};
   const ReadResultWording german{"keine Zahl", "%1 - %2 Fehler"};
   for (const ReadResult& result : results) {
     char written[kReadResultRoom];

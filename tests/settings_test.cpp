@@ -2,21 +2,21 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/settings.hpp"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <cstring>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstring>
 #include <random>
 
-#include "app/settings.hpp"
 #include "words/text.hpp"
 
 namespace velkaro {
@@ -77,7 +77,7 @@ TEST_F(SettingsFile, ReadsValuesAsIntegersOrDefaults) {
   const struct {
     const char* line;
     bool base12;
-  } cases[] = {{"Base12=0", false}, {"Base12=0x0", false}, {"Base12=yes", true}, {"Base12=2", true},
+  } cases[] = {{"Base12=0", false},  {"Base12=0x0", false}, {"Base12=yes", true},  {"Base12=2", true},
                {"Base12=$0", false}, {"Base12=", true},     {"base12 = 0", false}, {"BASE12=\"0\"", false}};
   for (const auto& c : cases) {
     Put(QByteArray("[Settings]\n") + c.line + "\n");
@@ -240,13 +240,15 @@ TEST_F(SettingsFile, ASaveWritesOnlyWhatChangedSinceItsLoad) {
   Settings shown = loaded;
   shown.Base12 = false;
   EXPECT_TRUE(SaveSettings(Location(), shown, loaded).value());
-  EXPECT_EQ(Get(), "; mine\n[Settings]\nDecimalNumber=2023\nShort34=0\nToldo=1\nQuaine=0\nYunque=0\nAr=0\nHiFirst=0\n"
-                   "QuenyaNumber=minë\nBase12=0\nDiacritics=1\n");
+  EXPECT_EQ(Get(),
+            "; mine\n[Settings]\nDecimalNumber=2023\nShort34=0\nToldo=1\nQuaine=0\nYunque=0\nAr=0\nHiFirst=0\n"
+            "QuenyaNumber=minë\nBase12=0\nDiacritics=1\n");
 }
 
 TEST_F(SettingsFile, ASaveWithNothingChangedLeavesTheFileAlone) {
-  const QByteArray text = "[Settings]\nDecimalNumber=007\nShort34=0\nToldo=0\nQuaine=0\nYunque=0\nAr=0\n"
-                          "HiFirst=0\nQuenyaNumber=minë\nBase12=1\nDiacritics=1\n";
+  const QByteArray text =
+      "[Settings]\nDecimalNumber=007\nShort34=0\nToldo=0\nQuaine=0\nYunque=0\nAr=0\n"
+      "HiFirst=0\nQuenyaNumber=minë\nBase12=1\nDiacritics=1\n";
   Put(text);
   const Settings loaded = LoadSettings(Location());
   struct stat before {};
@@ -263,12 +265,14 @@ TEST_F(SettingsFile, ASaveAddsTheKeysTheFileLacks) {
   Put("[Settings]\nToldo=1\n");
   const Settings loaded = LoadSettings(Location());
   EXPECT_TRUE(SaveSettings(Location(), loaded, loaded).value());
-  EXPECT_EQ(Get(), "[Settings]\nToldo=1\nDecimalNumber=1\nShort34=0\nQuaine=0\nYunque=0\nAr=0\nHiFirst=0\n"
-                   "QuenyaNumber=minë\nBase12=1\nDiacritics=1\n");
+  EXPECT_EQ(Get(),
+            "[Settings]\nToldo=1\nDecimalNumber=1\nShort34=0\nQuaine=0\nYunque=0\nAr=0\nHiFirst=0\n"
+            "QuenyaNumber=minë\nBase12=1\nDiacritics=1\n");
   QFile::remove(Path());
   EXPECT_TRUE(SaveSettings(Location(), loaded, loaded).value());
-  EXPECT_EQ(Get(), "[Settings]\nDecimalNumber=1\nShort34=0\nToldo=1\nQuaine=0\nYunque=0\nAr=0\nHiFirst=0\n"
-                   "QuenyaNumber=minë\nBase12=1\nDiacritics=1\n");
+  EXPECT_EQ(Get(),
+            "[Settings]\nDecimalNumber=1\nShort34=0\nToldo=1\nQuaine=0\nYunque=0\nAr=0\nHiFirst=0\n"
+            "QuenyaNumber=minë\nBase12=1\nDiacritics=1\n");
 }
 
 // The numerals' options come after the ten keys, each under its own key,

@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <gtest/gtest.h>
-
 #include <unicode/normalizer2.h>
 
 #include <algorithm>
@@ -13,9 +12,9 @@
 #include "words/base10.hpp"
 #include "words/base12.hpp"
 #include "words/spell_number.hpp"
+#include "words/switches.hpp"
 #include "words/text.hpp"
 #include "words/word_tables.hpp"
-#include "words/switches.hpp"
 
 namespace velkaro {
 namespace {
@@ -25,13 +24,26 @@ SpellOptions With(std::string_view switches) {
   SpellOptions options;
   for (char c : switches) {
     switch (c) {
-      case 'a': options.Ar = true; break;
-      case 's': options.Short34 = true; break;
-      case 'd': options.Toldo = true; break;
-      case 'q': options.Quaine = true; break;
-      case 'y': options.Yunque = true; break;
-      case 'f': options.HiFirst = true; break;
-      default: ADD_FAILURE() << "unknown switch " << c;
+      case 'a':
+        options.Ar = true;
+        break;
+      case 's':
+        options.Short34 = true;
+        break;
+      case 'd':
+        options.Toldo = true;
+        break;
+      case 'q':
+        options.Quaine = true;
+        break;
+      case 'y':
+        options.Yunque = true;
+        break;
+      case 'f':
+        options.HiFirst = true;
+        break;
+      default:
+        ADD_FAILURE() << "unknown switch " << c;
     }
   }
   return options;
@@ -51,7 +63,7 @@ TEST(AssemblePhrase, JoinsInEitherOrderAndNamesZero) {
   EXPECT_EQ(Assemble({"minë", "ar", "attarasta"}, false), "minë ar attarasta");
   EXPECT_EQ(Assemble({"minë", "ar", "attarasta"}, true), "attarasta ar minë");
   EXPECT_EQ(Assemble({"a", "abcdefghijklmnopqrstuvwxyz", "abc"}, false), "a abcdefghijklmnopqrstuvwxyz abc");
-  EXPECT_EQ(Assemble({" ", ""}, false), "úqua");  // only what trims away
+  EXPECT_EQ(Assemble({" ", ""}, false), "úqua");       // only what trims away
   EXPECT_EQ(Assemble({"a", "", "b"}, false), "a  b");  // a given empty word still counts as a word
   EXPECT_EQ(Assemble({"", "a", ""}, true), "a");
   const std::string longest(FixedWord::kCapacity, 'x');
@@ -60,10 +72,20 @@ TEST(AssemblePhrase, JoinsInEitherOrderAndNamesZero) {
 }
 
 TEST(Base12Digits, WritesTwelvesWithAAndB) {
-  const std::pair<std::uint32_t, const char*> cases[] = {
-      {0, "0"}, {11, "b"}, {12, "10"}, {25, "21"}, {143, "bb"}, {144, "100"}, {1727, "bbb"}, {1728, "1000"},
-      {2023, "1207"}, {20736, "10000"}, {248831, "bbbbb"},
-      {2147483647, "4bb2308a7"}, {2147483648u, "4bb2308a8"}, {4294967295u, "9ba461593"}};
+  const std::pair<std::uint32_t, const char*> cases[] = {{0, "0"},
+                                                         {11, "b"},
+                                                         {12, "10"},
+                                                         {25, "21"},
+                                                         {143, "bb"},
+                                                         {144, "100"},
+                                                         {1727, "bbb"},
+                                                         {1728, "1000"},
+                                                         {2023, "1207"},
+                                                         {20736, "10000"},
+                                                         {248831, "bbbbb"},
+                                                         {2147483647, "4bb2308a7"},
+                                                         {2147483648u, "4bb2308a8"},
+                                                         {4294967295u, "9ba461593"}};
   for (const auto& [n, digits] : cases) EXPECT_EQ(Base12Digits(n), digits) << n;
 }
 
@@ -140,12 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
                     SpellCase{120, "y", "a0", "cainenyunquë"}, SpellCase{120, "qy", "a0", "quaineyunquë"},
                     SpellCase{1440, "q", "a00", "quainetuxa"}, SpellCase{17280, "", "a000", "cainenmencë"},
                     SpellCase{2023, "", "1207", "otso attatuxa mencë"},
-                    SpellCase{2023, "af", "1207", "mencë attatuxa ar otso"},
-                    SpellCase{20736, "", "10000", "12^4"}, SpellCase{41472, "", "20000", "atta-12^4"},
-                    SpellCase{248832, "", "100000", "12^5"}, SpellCase{207360, "d", "a0000", "cainen-12^4"},
-                    SpellCase{165888, "d", "80000", "toldo-12^4"}, SpellCase{207360, "q", "a0000", "quaine-12^4"},
+                    SpellCase{2023, "af", "1207", "mencë attatuxa ar otso"}, SpellCase{20736, "", "10000", "12^4"},
+                    SpellCase{41472, "", "20000", "atta-12^4"}, SpellCase{248832, "", "100000", "12^5"},
+                    SpellCase{207360, "d", "a0000", "cainen-12^4"}, SpellCase{165888, "d", "80000", "toldo-12^4"},
+                    SpellCase{207360, "q", "a0000", "quaine-12^4"},
                     SpellCase{2147483647, "", "4bb2308a7",
-                               "otso cainerrasta toltotuxa nelde-12^4 atta-12^5 minque-12^6 minque-12^7 canta-12^8"}));
+                              "otso cainerrasta toltotuxa nelde-12^4 atta-12^5 minque-12^6 minque-12^7 canta-12^8"}));
 
 class Decimal : public testing::TestWithParam<SpellCase> {};
 
@@ -162,22 +184,21 @@ INSTANTIATE_TEST_SUITE_P(
                     SpellCase{40, "sq", "40", "canquainë"}, SpellCase{88, "d", "88", "toldo toldocainen"},
                     SpellCase{100, "", "100", "cainencainen"}, SpellCase{100, "q", "100", "quainequainë"},
                     SpellCase{105, "", "105", "lempë cainencainen"}, SpellCase{111, "", "111", "minquë cainencainen"},
-                    SpellCase{112, "y", "112", "yunquë cainencainen"},
-                    SpellCase{120, "y", "120", "yunquecainen"}, SpellCase{120, "q", "120", "rastaquainë"},
-                    SpellCase{120, "qy", "120", "yunquequainë"}, SpellCase{211, "", "211", "minquë atta-10^2"},
-                    SpellCase{1100, "", "1100", "cainencainen 10^3"},
+                    SpellCase{112, "y", "112", "yunquë cainencainen"}, SpellCase{120, "y", "120", "yunquecainen"},
+                    SpellCase{120, "q", "120", "rastaquainë"}, SpellCase{120, "qy", "120", "yunquequainë"},
+                    SpellCase{211, "", "211", "minquë atta-10^2"}, SpellCase{1100, "", "1100", "cainencainen 10^3"},
                     SpellCase{2112, "", "2112", "rasta cainencainen atta-10^3"},
                     SpellCase{2023, "", "2023", "neldë attacainen atta-10^3"},
                     SpellCase{8000, "d", "8000", "toldo-10^3"}, SpellCase{9000, "", "9000", "nerte-10^3"},
                     SpellCase{1000000, "", "1000000", "10^6"},
                     SpellCase{4294967295u, "", "4294967295",
-                               "lempë nertecainen atta-10^2 otso-10^3 enque-10^4 nerte-10^5 canta-10^6 nerte-10^7 "
-                               "atta-10^8 canta-10^9"}));
+                              "lempë nertecainen atta-10^2 otso-10^3 enque-10^4 nerte-10^5 canta-10^6 nerte-10^7 "
+                              "atta-10^8 canta-10^9"}));
 
 TEST(FoldDecimalDigits, GivesElevenTwelveAndTheirTensOnePosition) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", ""},       {"1", "1"},       {"11", "B"},      {"12", "C"},      {"13", "13"},     {"100", "0A0"},
-      {"105", "0A5"}, {"110", "0B0"},   {"111", "0AB"},   {"112", "0AC"},   {"120", "0C0"},   {"211", "20B"},
+      {"", ""},         {"1", "1"},       {"11", "B"},      {"12", "C"},     {"13", "13"},   {"100", "0A0"},
+      {"105", "0A5"},   {"110", "0B0"},   {"111", "0AB"},   {"112", "0AC"},  {"120", "0C0"}, {"211", "20B"},
       {"1100", "10A0"}, {"2112", "20AC"}, {"1111", "10AB"}, {"1210", "1210"}};
   for (const auto& [digits, folded] : cases) EXPECT_EQ(FoldDecimalDigits(digits), folded) << digits;
 }
@@ -202,8 +223,8 @@ TEST(WordTables, EveryWordIsComposed) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
   ASSERT_TRUE(U_SUCCESS(status));
-  for (const std::span<const Place> places : {std::span<const Place>(tables::kDuodecimalPlaces),
-                                               std::span<const Place>(tables::kDecimalPlaces)}) {
+  for (const std::span<const Place> places :
+       {std::span<const Place>(tables::kDuodecimalPlaces), std::span<const Place>(tables::kDecimalPlaces)}) {
     for (const Place& place : places) {
       for (const Column* column : {&place.whenClear, &place.whenSet}) {
         for (const Cell& cell : *column) {
@@ -244,7 +265,7 @@ std::string SpellPlainly(std::string digits, std::span<const Place> places, cons
   std::vector<std::string> list;
   for (std::size_t exponent = 0; exponent < digits.size(); ++exponent) {
     const char c = digits[digits.size() - 1 - exponent];
-    const std::size_t value = c >= '1' && c <= '9' ? static_cast<std::size_t>(c - '0')
+    const std::size_t value = c >= '1' && c <= '9'   ? static_cast<std::size_t>(c - '0')
                               : c >= 'a' && c <= 'c' ? static_cast<std::size_t>(c - 'a' + 10)
                                                      : 0;
     if (value != 0) {
@@ -269,8 +290,7 @@ TEST(WordsOfArbitraryText, AgreeWithThePlainReadingOfTheRules) {
     const std::uint32_t bits = next();
     const SpellOptions options = OptionsFromBits(bits % kSwitchSets);
     ASSERT_EQ(WordsBase12(digits, options), SpellPlainly(digits, tables::kDuodecimalPlaces, options)) << digits;
-    ASSERT_EQ(WordsBase10(digits, options),
-              SpellPlainly(FoldDecimalDigits(digits), tables::kDecimalPlaces, options))
+    ASSERT_EQ(WordsBase10(digits, options), SpellPlainly(FoldDecimalDigits(digits), tables::kDecimalPlaces, options))
         << digits;
   }
 }

@@ -110,8 +110,9 @@ TEST(WindowKey, ActsOnceWhenTheLetterWentDownWithExactlyAlt) {
     WindowKey key(Qt::Key_B);
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
       const KeyStep& step = c.steps[i];
-      const WindowKey::Verdict verdict = step.press ? key.Press(step.key, step.modifiers, step.autoRepeat, step.mouseButtonHeld)
-                                                    : key.Release(step.key, step.autoRepeat);
+      const WindowKey::Verdict verdict =
+          step.press ? key.Press(step.key, step.modifiers, step.autoRepeat, step.mouseButtonHeld)
+                     : key.Release(step.key, step.autoRepeat);
       EXPECT_EQ(verdict, step.verdict) << c.name << ", step " << i;
     }
   }

@@ -310,9 +310,13 @@ TEST_F(Window, SpellsATypedNumberInEitherBase) {
 
 TEST_F(Window, NormalisesTheNumberField) {
   const auto [form, ui] = Open();
-  const std::pair<const char*, const char*> cases[] = {
-      {"007", "7"},         {"abc", "0"},          {"-5", "5"}, {"$1F", "31"}, {"99999999999", "0"},
-      {"-2147483648", "-2147483648"}, {"$80000000", "-2147483648"}};  // no positive 32-bit counterpart
+  const std::pair<const char*, const char*> cases[] = {{"007", "7"},
+                                                       {"abc", "0"},
+                                                       {"-5", "5"},
+                                                       {"$1F", "31"},
+                                                       {"99999999999", "0"},
+                                                       {"-2147483648", "-2147483648"},
+                                                       {"$80000000", "-2147483648"}};  // no positive 32-bit counterpart
   for (const auto& [typed, shown] : cases) {
     Type(ui.edNumber, typed);
     EXPECT_EQ(ui.edNumber->text(), shown) << typed;
@@ -349,14 +353,14 @@ TEST_F(Window, TheLowestNumberStaysItselfThroughEveryActionAndARestart) {
 TEST_F(Window, OptionClicksRecomputeAndReturnTheFocusToTheNumber) {
   const auto [form, ui] = Open();
   Type(ui.edNumber, "140");
-  QCheckBox* const options[] = {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque,
+  QCheckBox* const options[] = {ui.cbShort, ui.cbToldo,   ui.cbQuaine,    ui.cbYunque,
                                 ui.cbAr,    ui.cbHiFirst, ui.cbDiacritics};
   for (QCheckBox* option : options) {
     QTest::mouseClick(option, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), ui.edNumber) << option->objectName().toStdString();
   }
   EXPECT_EQ(ui.lbQuenya->text(), "minqueyunquë ar toldo");
-  PressInWindow(form.get(), Qt::Key_D, Qt::AltModifier);  // the accelerator of "tol&do (8)"
+  PressInWindow(form.get(), Qt::Key_D, Qt::AltModifier);                   // the accelerator of "tol&do (8)"
   EXPECT_TRUE(QTest::qWaitFor([&] { return !ui.cbToldo->isChecked(); }));  // buttons animate the click
   EXPECT_EQ(ui.lbQuenya->text(), "minqueyunquë ar tolto");
   EXPECT_EQ(QApplication::focusWidget(), ui.edNumber);
@@ -417,7 +421,7 @@ TEST_F(Window, StaysConsistentUnderAThousandPresses) {
   ui.edNumber->setText("2023");
   for (int i = 0; i < 1000; ++i) QTest::keyClick(ui.edNumber, Qt::Key_Return);
   EXPECT_EQ(ui.lbQuenya->text(), "otso attatuxa mencë");
-  QCheckBox* const options[] = {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque,
+  QCheckBox* const options[] = {ui.cbShort, ui.cbToldo,   ui.cbQuaine,    ui.cbYunque,
                                 ui.cbAr,    ui.cbHiFirst, ui.cbDiacritics};
   for (int i = 0; i < 1000; ++i) {
     for (QCheckBox* option : options) option->toggle();
@@ -530,7 +534,8 @@ TEST_F(Window, AltCombinationsTypeNothingIntoTheFields) {
     field->setFocus();
     const QString before = field->text();
     for (const Qt::Key key : {Qt::Key_K, Qt::Key_7, Qt::Key_Space, Qt::Key_Minus}) {
-      for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier}) {
+      for (const Qt::KeyboardModifiers modifiers :
+           {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier}) {
         QTest::keyClick(field, key, modifiers);
         EXPECT_EQ(field->text(), before) << field->objectName().toStdString() << " " << key;
       }
@@ -540,11 +545,10 @@ TEST_F(Window, AltCombinationsTypeNothingIntoTheFields) {
 
 TEST_F(Window, TabVisitsEveryControlOnceAndEntersTheBasesAtTheCheckedOne) {
   const auto [form, ui] = Open();
-  const std::vector<QWidget*> expected = {ui.cbShort,   ui.cbToldo,      ui.cbQuaine,  ui.cbYunque,
-                                          ui.cbAr,      ui.cbHiFirst,    ui.rb12,      ui.btQuenya,
-                                          ui.btCopy,    ui.lbQuenya,     ui.cbDiacritics, ui.imgNumber,
-                                          ui.edQuenya,  ui.btNumber,     ui.mailIcon,    ui.webIcon,
-                                          ui.edNumber};
+  const std::vector<QWidget*> expected = {ui.cbShort,      ui.cbToldo,   ui.cbQuaine, ui.cbYunque, ui.cbAr,
+                                          ui.cbHiFirst,    ui.rb12,      ui.btQuenya, ui.btCopy,   ui.lbQuenya,
+                                          ui.cbDiacritics, ui.imgNumber, ui.edQuenya, ui.btNumber, ui.mailIcon,
+                                          ui.webIcon,      ui.edNumber};
   std::vector<QWidget*> visited;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -793,7 +797,8 @@ TEST_F(Window, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowCloses) {
   const auto [form, ui] = Open();
   form->close();
   ASSERT_EQ(gReported.size(), 1);
-  EXPECT_EQ(gReported.front().toStdString(), ("Unable to write to " + Location().path + ": Is a directory").toStdString());
+  EXPECT_EQ(gReported.front().toStdString(),
+            ("Unable to write to " + Location().path + ": Is a directory").toStdString());
   EXPECT_FALSE(form->isVisible());
 }
 
@@ -842,8 +847,9 @@ TEST(Links, OnlyPlainMailAddressesAndWebPagesAreOpened) {
     EXPECT_EQ(link.refusal.isEmpty(), url != nullptr) << address;
   }
   const std::pair<const char*, bool> web[] = {
-      {"https://example.com/", true}, {"http://example.com/x?y=1", true}, {"ftp://example.com/", false},
-      {"https://", false},            {"example.com", false},             {"", false},
+      {"https://example.com/", true}, {"http://example.com/x?y=1", true},
+      {"ftp://example.com/", false},  {"https://", false},
+      {"example.com", false},         {"", false},
   };
   for (const auto& [address, opened] : web) {
     const Link link = WebLink(address);
@@ -926,9 +932,7 @@ TEST_F(Window, AFailureInAnEventHandlerIsReportedAndTheProgramGoesOn) {
 TEST_F(Window, EveryControlHasAnAccessibleName) {
   const auto [form, ui] = Open();
   Type(ui.edNumber, "2023");
-  auto name = [](QWidget* widget) {
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-  };
+  auto name = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
   EXPECT_EQ(name(ui.edNumber), "input whole numbers base 10");
   EXPECT_EQ(name(ui.edQuenya), "input number as words in quenya");
   EXPECT_EQ(name(ui.cbShort), "short 3, 4");
@@ -962,11 +966,16 @@ TEST_F(Window, ControlsSitBeforeWhatTheyLeadTo) {
     const QWidget* second;
     Reading reading;
   } pairs[] = {
-      {ui.numberGroup, ui.wordsGroup, Reading::Down},      {ui.edNumber, ui.btQuenya, Reading::Across},
-      {ui.edNumber, ui.lbQuenya, Reading::Down},           {ui.outputBaseLabel, ui.rb10, Reading::Across},
-      {ui.rb10, ui.rb12, Reading::Across},                 {ui.equalsLabel, ui.lbBase, Reading::Across},
-      {ui.cbDiacritics, ui.imgNumber, Reading::Down},      {ui.edQuenya, ui.btNumber, Reading::Down},
-      {ui.edQuenya, ui.lbNumber, Reading::Down},           {ui.footerLabel, ui.mailIcon, Reading::Across},
+      {ui.numberGroup, ui.wordsGroup, Reading::Down},
+      {ui.edNumber, ui.btQuenya, Reading::Across},
+      {ui.edNumber, ui.lbQuenya, Reading::Down},
+      {ui.outputBaseLabel, ui.rb10, Reading::Across},
+      {ui.rb10, ui.rb12, Reading::Across},
+      {ui.equalsLabel, ui.lbBase, Reading::Across},
+      {ui.cbDiacritics, ui.imgNumber, Reading::Down},
+      {ui.edQuenya, ui.btNumber, Reading::Down},
+      {ui.edQuenya, ui.lbNumber, Reading::Down},
+      {ui.footerLabel, ui.mailIcon, Reading::Across},
       {ui.mailIcon, ui.webIcon, Reading::Across},
   };
   for (const auto& [first, second, reading] : pairs) {
@@ -1188,8 +1197,8 @@ TEST_F(Window, F1AndTheNumeralMenuOpenTheHelpAndEscClosesIt) {
     EXPECT_TRUE(text.contains(box->toolTip())) << box->toolTip().toStdString();
   }
   for (const char* said : {"Alt+S", "Alt+B", "Alt+Y", "Ctrl+Z", "Shift+F10", "Ctrl+Q", "units first",
-                           "below marks base 12", "sign for twelve", "Velkaro " VELKARO_VERSION,
-                           "GPL-3.0-or-later", "https://example.com/<quenya>/", "me@example.com"}) {
+                           "below marks base 12", "sign for twelve", "Velkaro " VELKARO_VERSION, "GPL-3.0-or-later",
+                           "https://example.com/<quenya>/", "me@example.com"}) {
     EXPECT_TRUE(text.contains(said)) << said;
   }
   QTest::keyClick(help, Qt::Key_Escape);

@@ -40,7 +40,8 @@ int main(int argc, char* argv[]) {
   for (const velkaro::GlyphStripFile& file : velkaro::kGlyphStripFiles) {
     write(file.name, velkaro::DrawGlyphStrip(file.marks, file.scale).convertToFormat(QImage::Format_RGB888));
   }
-  for (const velkaro::IconFile& file : velkaro::kLinkIconFiles) write(file.name, velkaro::DrawIcon(file.icon, file.size));
+  for (const velkaro::IconFile& file : velkaro::kLinkIconFiles)
+    write(file.name, velkaro::DrawIcon(file.icon, file.size));
   for (const int size : velkaro::kAppIconSizes) {
     write(velkaro::AppIconFile(size), velkaro::DrawIcon(velkaro::Icon::Window, size));
   }

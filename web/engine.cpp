@@ -84,9 +84,7 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_place_values(const char* digits, int ba
   return Give(PlaceValues(digits, base12 != 0 ? 12 : 10));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* velkaro_unknown_words(const char* text) {
-  return Give(UnknownWordsList(text));
-}
+EMSCRIPTEN_KEEPALIVE const char* velkaro_unknown_words(const char* text) { return Give(UnknownWordsList(text)); }
 
 EMSCRIPTEN_KEEPALIVE int velkaro_number_readable(const char* typed) { return IntegerOfText(Trim(typed)) ? 1 : 0; }
 
@@ -135,11 +133,15 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velkaro_draw(const char* digits, int ba
 EMSCRIPTEN_KEEPALIVE std::size_t velkaro_words_base12_repeatedly(int times) {
   static const std::vector<std::string> digits = [] {
     std::vector<std::string> all;
-    for (std::uint32_t i = 0; i < 1024; ++i) all.push_back(DigitsInBase((i * 2654435761u) >> 1, OutputBase::Duodecimal));
+    for (std::uint32_t i = 0; i < 1024; ++i)
+      all.push_back(DigitsInBase((i * 2654435761u) >> 1, OutputBase::Duodecimal));
     return all;
   }();
   std::size_t total = 0;
-  for (int i = 0; i < times; ++i) total += WordsBase12(digits[static_cast<std::size_t>(i) & 1023], OptionsFromBits(static_cast<unsigned>(i) % kSwitchSets)).size();
+  for (int i = 0; i < times; ++i)
+    total +=
+        WordsBase12(digits[static_cast<std::size_t>(i) & 1023], OptionsFromBits(static_cast<unsigned>(i) % kSwitchSets))
+            .size();
   return total;
 }
 

@@ -4,6 +4,9 @@
 
 #include "words/reader.hpp"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -13,9 +16,6 @@
 #include <optional>
 #include <string>
 #include <utility>
-
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 namespace velkaro {
 namespace {
@@ -85,7 +85,8 @@ bool NormaliseSixteen(const unsigned char* in, char* out) {
     spaces |= static_cast<Bytes16>(static_cast<Bytes16>(bytes - 1) < 32);
     spaces |= [&bytes]<std::size_t... at>(std::index_sequence<at...>) {
       return static_cast<Bytes16>(((bytes == static_cast<std::uint8_t>(kAsciiPunctuation[at])) | ...));
-    }(std::make_index_sequence<kAsciiPunctuation.size()>());
+    }
+    (std::make_index_sequence<kAsciiPunctuation.size()>());
   }
   const auto upper = static_cast<Bytes16>((bytes >= 'A') & (bytes <= 'Z'));
   const auto hardC = static_cast<Bytes16>(lowered == 'k');
@@ -170,9 +171,11 @@ constexpr std::array<std::int64_t, 64> PowersOf(std::int64_t base) {
 constexpr std::array<std::int64_t, 64> kPowersOf10 = PowersOf(10);
 constexpr std::array<std::int64_t, 64> kPowersOf12 = PowersOf(12);
 static_assert(kPowersOf12[17] == 2218611106740436992 && kPowersOf12[18] == 0);
-static_assert(std::ranges::all_of(vocabulary::kWords, [](const VocabularyWord& word) {
-  return word.kind != WordKind::Prefix || word.base == 10 || word.base == 12;
-}), "a prefix counts in a base that has powers here");
+static_assert(std::ranges::all_of(vocabulary::kWords,
+                                  [](const VocabularyWord& word) {
+                                    return word.kind != WordKind::Prefix || word.base == 10 || word.base == 12;
+                                  }),
+              "a prefix counts in a base that has powers here");
 
 struct Reading {
   enum Kind : std::uint8_t { Unknown, Conjunction, Number } kind = Unknown;
@@ -223,7 +226,8 @@ struct Reading {
 // A token of the normal form, with 16 readable bytes after its start.
 [[gnu::always_inline]] inline Reading ReadToken(const char* token, std::size_t size) {
   const Reading reading = ReadFolded(token, size);
-  if (reading.kind != Reading::Unknown) [[likely]] return reading;
+  if (reading.kind != Reading::Unknown) [[likely]]
+    return reading;
   return ReadUnfolded({token, size});
 }
 

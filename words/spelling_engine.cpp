@@ -129,7 +129,8 @@ auto WithMadeWords(std::string_view digits, const CountingSystem& system, const 
 
 std::size_t SpellNumberDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options,
                               char* out) {
-  if (digits.size() > kShortDigits) [[unlikely]] return SpellLongNumberDigits(digits, system, options, out);
+  if (digits.size() > kShortDigits) [[unlikely]]
+    return SpellLongNumberDigits(digits, system, options, out);
   const ResolvedPlaces& resolved = system.resolved[CombinationOf(options)];
   std::array<const FixedWord*, kSlotsOnStack> slots;  // written before it is read
   const auto fromTable = [&resolved](std::size_t exponent, std::uint8_t value) -> const FixedWord& {

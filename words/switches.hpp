@@ -48,16 +48,19 @@ constexpr SpellOptions OptionsFromBits(unsigned bits) {
 constexpr unsigned BitsOfOptions(const SpellOptions& options) {
   return [&]<std::size_t... Row>(std::index_sequence<Row...>) {
     return ((static_cast<unsigned>(options.*kSwitches[Row].member) << Row) | ...);
-  }(std::make_index_sequence<kSwitches.size()>());
+  }
+  (std::make_index_sequence<kSwitches.size()>());
 }
 
 static_assert(OptionsFromBits(1u).Short34 && !OptionsFromBits(1u).HiFirst);
 static_assert(OptionsFromBits(kSwitchSets - 1).Ar && OptionsFromBits(kSwitchSets - 1).HiFirst);
-static_assert([] {
-  for (unsigned bits = 0; bits < kSwitchSets; ++bits) {
-    if (BitsOfOptions(OptionsFromBits(bits)) != bits) return false;
-  }
-  return true;
-}(), "every switch has a bit of its own");
+static_assert(
+    [] {
+      for (unsigned bits = 0; bits < kSwitchSets; ++bits) {
+        if (BitsOfOptions(OptionsFromBits(bits)) != bits) return false;
+      }
+      return true;
+    }(),
+    "every switch has a bit of its own");
 
 }  // namespace velkaro

@@ -140,5 +140,4 @@ std::string ToLowerAscii(std::string_view text) {
   return result;
 }
 
-
 }  // namespace velkaro

@@ -4,10 +4,10 @@
 
 #include "words/vocabulary.hpp"
 
-#include <algorithm>
-
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
+
+#include <algorithm>
 
 #include "words/text.hpp"
 
@@ -30,8 +30,8 @@ std::optional<std::string> FoldForMatching(std::string_view word) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
   if (U_FAILURE(status)) return std::nullopt;
-  icu::UnicodeString text = icu::UnicodeString::fromUTF8(
-      icu::StringPiece(word.data(), static_cast<std::int32_t>(word.size())));
+  icu::UnicodeString text =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(word.data(), static_cast<std::int32_t>(word.size())));
   icu::UnicodeString composed = nfc->normalize(text, status);
   if (U_FAILURE(status)) return std::nullopt;
   std::string folded;

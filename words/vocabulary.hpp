@@ -38,11 +38,12 @@ struct VocabularyWord {
   std::array<char, kCapacity> chars{};
   std::uint8_t size = 0;
   WordKind kind = WordKind::Number;
-  std::uint8_t base = 0;    // of a prefix
-  std::int64_t value = 0;   // of a number word; the stem's value for a prefix
+  std::uint8_t base = 0;   // of a prefix
+  std::int64_t value = 0;  // of a number word; the stem's value for a prefix
 
   constexpr VocabularyWord() = default;
-  constexpr VocabularyWord(std::string_view text, WordKind wordKind, std::int64_t wordValue, std::uint8_t prefixBase = 0)
+  constexpr VocabularyWord(std::string_view text, WordKind wordKind, std::int64_t wordValue,
+                           std::uint8_t prefixBase = 0)
       : kind(wordKind), base(prefixBase), value(wordValue) {
     Append(text);
   }
@@ -167,8 +168,8 @@ inline constexpr auto kWords = [] {
 // Symbolic words are read whole, like any other, up to the exponents the
 // spelling resolves ("atta-12^5" is one word with its value); a higher or
 // oddly written exponent is read from its prefix.
-constexpr std::size_t kPrefixes = static_cast<std::size_t>(
-    std::ranges::count(kWords, WordKind::Prefix, &VocabularyWord::kind));
+constexpr std::size_t kPrefixes =
+    static_cast<std::size_t>(std::ranges::count(kWords, WordKind::Prefix, &VocabularyWord::kind));
 inline constexpr std::size_t kIndexedExponents = kResolvedExponents;
 
 inline constexpr auto kSymbolicWords = [] {
