@@ -258,9 +258,7 @@ QPainterPath MarkInk(Mark mark, bool above, double x) {
   return PenInk(strokes);
 }
 
-}  // namespace
-
-QImage DrawGlyphStrip(StripMarks marks, double ratio) {
+QImage DrawStrip(StripMarks marks, bool withGlyphs, double ratio) {
   CheckPictureRatio(ratio);
   QImage strip(StripWidthAt(ratio), static_cast<int>(Scaled(kStripHeight, ratio)), QImage::Format_RGB32);
   strip.fill(Qt::white);
@@ -277,13 +275,19 @@ QImage DrawGlyphStrip(StripMarks marks, double ratio) {
     painter.setClipRect(QRect(left, 0, static_cast<int>(Scaled(range.Width(), ratio)), strip.height()));
     painter.translate(left, 0);
     painter.scale(ratio, ratio);
-    painter.drawPath(PenInk(drawing.strokes));
+    if (withGlyphs) painter.drawPath(PenInk(drawing.strokes));
     if (marks.above != Mark::None) painter.drawPath(MarkInk(marks.above, true, drawing.dotX));
     if (marks.below != Mark::None) painter.drawPath(MarkInk(marks.below, false, drawing.dotX));
     painter.restore();
   }
   return strip;
 }
+
+}  // namespace
+
+QImage DrawGlyphStrip(StripMarks marks, double ratio) { return DrawStrip(marks, true, ratio); }
+
+QImage DrawMarkLayer(MarkLayer layer, double ratio) { return DrawStrip(layer.Marks(), false, ratio); }
 
 QImage DrawGlyphSheet() {
   constexpr int kScale = 4;

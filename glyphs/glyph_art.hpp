@@ -8,20 +8,14 @@
 
 #include <QImage>
 
+#include "glyphs/strip_marks.hpp"
+
 class QPainter;
 
 namespace velkaro {
 
 // The marks of the committed strips.
 enum class GlyphMarks { None, DotAbove, DotBelow };
-
-// What a strip draws above and below every glyph, clear of it.
-enum class Mark { None, Dot, Line, Ring };
-struct StripMarks {
-  Mark above = Mark::None;
-  Mark below = Mark::None;
-  friend constexpr auto operator<=>(const StripMarks&, const StripMarks&) = default;
-};
 
 constexpr StripMarks MarksOf(GlyphMarks marks) {
   switch (marks) {
@@ -40,6 +34,9 @@ constexpr StripMarks MarksOf(GlyphMarks marks) {
 // columns of the glyph table, scaled as numeral_drawing.hpp says.
 QImage DrawGlyphStrip(StripMarks marks, double ratio);
 inline QImage DrawGlyphStrip(GlyphMarks marks, double ratio) { return DrawGlyphStrip(MarksOf(marks), ratio); }
+
+// The layer's mark alone, where DrawGlyphStrip draws it, on white.
+QImage DrawMarkLayer(MarkLayer layer, double ratio);
 
 // The plain glyphs at 4x on their grid: ascender, x-height, baseline and
 // descender in blue, the dot rows dashed in green, the glyphs' columns in grey.
