@@ -145,8 +145,8 @@ void MainWindow::BuildControls() {
   // Captions that are Quenya words read the same in every language.
   for (std::size_t i = 0; i < kSwitchControls.size(); ++i) {
     const SwitchControl& control = kSwitchControls[i];
-    switchBoxes_[i] = Placed(new QCheckBox(tr(control.caption), numberGroup), control.objectName, control.place);
-    Explain(switchBoxes_[i], tr(control.hint));
+    switchBoxes_[i] = Placed(new QCheckBox(tr(kSwitches[i].caption), numberGroup), control.objectName, control.place);
+    Explain(switchBoxes_[i], tr(kSwitches[i].hint));
   }
   basePanel = Placed(new QFrame(numberGroup), "basePanel", 120, 83, 145, 37);
   basePanel->setFrameShape(QFrame::NoFrame);
@@ -319,8 +319,9 @@ qreal MainWindow::PictureScale() const {
 
 void MainWindow::DrawShownNumber() {
   imgNumber->SetPicture(NumeralPicture(shownDigits_, shownBase12_, shownConventions_, PictureScale()));
-  imgNumber->setAccessibleDescription(
-      tr("%1 in base %2, least significant digit first").arg(Text(shownDigits_), shownBase12_ ? "12" : "10"));
+  const QString order = shownConventions_.highestFirst ? tr("%1 in base %2, highest digit first")
+                                                       : tr("%1 in base %2, least significant digit first");
+  imgNumber->setAccessibleDescription(order.arg(Text(shownDigits_), shownBase12_ ? "12" : "10"));
 }
 
 void MainWindow::CopyPicture() { QGuiApplication::clipboard()->setImage(imgNumber->Picture()); }
