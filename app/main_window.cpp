@@ -332,8 +332,8 @@ void MainWindow::SavePicture() {
   QString path = choosePicturePath_(this, QDir(lastPictureFolder_).filePath(name));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += ".png";
-  if (const auto reason = WriteOutputFile(path, PngBytes(imgNumber->Picture()))) {
-    ReportFailure({Error::Action::kWrite, Utf8(path), Utf8(*reason)});
+  if (const Result<void> written = WriteOutputFile(path, PngBytes(imgNumber->Picture())); !written.ok()) {
+    ReportFailure(written.error());
   } else {
     lastPictureFolder_ = QFileInfo(path).absolutePath();
     ShowNotice(tr("Saved %1").arg(QFileInfo(path).fileName()));
