@@ -151,6 +151,12 @@ try {
   await open();
   assert.deepEqual(await page.$$eval('#menu [data-option]', (items) => items.map((e) => [e.dataset.option, e.ariaChecked])),
     [['UnitsRing', 'true'], ['MarkLines', 'false'], ['NumeralsHighestFirst', 'false']]);
+  // Highest first, the picture's description says so.
+  await page.click('#imgNumber', { button: 'right' });
+  await page.click(option('NumeralsHighestFirst'));
+  assert.equal(await text('numeralsDescription'), '156 in base 10, highest digit first');
+  await page.click('#imgNumber', { button: 'right' });
+  await page.click(option('NumeralsHighestFirst'));
 
   // Numerals pasted into the words field read back, in the output base where unmarked; a fault says which.
   for (const [typed, number, hint] of [['\uE071\uE045\uE07C\uE045', '13', ''], ['\uE07C\uE045\uE071\uE045', '156', ''],
