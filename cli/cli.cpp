@@ -670,7 +670,11 @@ void Numerals(const Invocation& invocation, LineReader& lines, OutputStream& out
   }
   ForEachNumber(
       invocation.inputs, lines, invalids,
-      [&](std::int64_t n) { out.AppendLine(NumeralsText(Magnitude(n), n < 0, base12, conventions)); }, invalid);
+      [&](std::int64_t n) {
+        out.AppendLine(kConventionsTextRoom,
+                       [&](char* at) { return WriteNumeralsText(Magnitude(n), n < 0, base12, conventions, at); });
+      },
+      invalid);
 }
 
 // The whole of `text` as a number, or nothing.

@@ -4,67 +4,78 @@
 
 #include "glyphs/numerals_writer.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "glyphs/glyph_table.hpp"
 
 namespace velkaro {
 namespace {
 
+// The most numerals of a rendering: 2^64 - 1 has 20 digits in base 10.
+constexpr std::size_t kMostNumerals = 20;
+
 // Every character written is ASCII or one of the private-use block's three-byte ones.
-void AppendCharacter(std::string& text, char32_t c) {
+char* Put(char* at, char32_t c) {
   if (c < 0x80) {
-    text += static_cast<char>(c);
-    return;
+    *at = static_cast<char>(c);
+    return at + 1;
   }
   const PrivateUseUtf8 bytes = Utf8OfPrivateUse(c);
-  text.append(bytes.data(), bytes.size());
+  return std::copy(bytes.begin(), bytes.end(), at);
 }
 
-// One rendering: each numeral with its ring and mark.
-void AppendRendering(std::string& text, const NumeralGlyphs& numerals, bool base12,
-                     const NumeralConventions& conventions) {
+// One rendering, `numerals` units first: each numeral with its ring and mark.
+char* PutRendering(char* at, const int* numerals, std::size_t count, bool base12,
+                   const NumeralConventions& conventions) {
   const char32_t mark = DigitMark(conventions.Marks(), base12);
-  const bool ringed = conventions.ring && numerals.size() >= 2;
-  const auto append = [&](std::size_t i) {
-    AppendCharacter(text, kFirstNumeral + static_cast<char32_t>(numerals[i]));
+  const bool ringed = conventions.ring && count >= 2;
+  const auto put = [&](std::size_t i) {
+    at = Put(at, kFirstNumeral + static_cast<char32_t>(numerals[i]));
     const bool ring = ringed && i == 0;
-    if (ring) AppendCharacter(text, kUnitsRing);
+    if (ring) at = Put(at, kUnitsRing);
     // In base 12 the ring takes the place of the units dot; a line stays.
     const bool markTaken = ring && base12 && conventions.Marks() == NumeralMarks::Dots;
-    if (mark != 0 && !markTaken) AppendCharacter(text, mark);
+    if (mark != 0 && !markTaken) at = Put(at, mark);
   };
   if (conventions.highestFirst) {
-    for (std::size_t i = numerals.size(); i-- > 0;) append(i);
+    for (std::size_t i = count; i-- > 0;) put(i);
   } else {
-    for (std::size_t i = 0; i < numerals.size(); ++i) append(i);
+    for (std::size_t i = 0; i < count; ++i) put(i);
   }
+  return at;
 }
 
 }  // namespace
 
-std::vector<NumeralGlyphs> RenderingsOf(std::uint64_t magnitude, bool base12) {
+// The renderings, units first: the digits in the base and, in base 12 when
+// the twelves digit is 1, the same with the sign for twelve in place of that
+// digit and of a units digit of 0.
+std::size_t WriteNumeralsText(std::uint64_t magnitude, bool negative, bool base12,
+                              const NumeralConventions& conventions, char* out) {
+  char* at = out;
+  if (negative && conventions.sign && magnitude != 0) at = Put(at, kMinusSign);
   const std::uint64_t base = base12 ? 12 : 10;
-  NumeralGlyphs digits;
-  do digits.push_back(static_cast<int>(magnitude % base));
+  std::array<int, kMostNumerals> digits{};
+  std::size_t count = 0;
+  do digits[count++] = static_cast<int>(magnitude % base);
   while ((magnitude /= base) != 0);
-  std::vector<NumeralGlyphs> renderings = {digits};
-  if (base12 && digits.size() >= 2 && digits[1] == 1) {
-    NumeralGlyphs twelve;
-    if (digits[0] != 0) twelve.push_back(digits[0]);
-    twelve.push_back(kTwelveGlyph);
-    twelve.insert(twelve.end(), digits.begin() + 2, digits.end());
-    renderings.push_back(std::move(twelve));
+  at = PutRendering(at, digits.data(), count, base12, conventions);
+  if (base12 && count >= 2 && digits[1] == 1) {
+    std::array<int, kMostNumerals> twelve{};
+    std::size_t size = 0;
+    if (digits[0] != 0) twelve[size++] = digits[0];
+    twelve[size++] = kTwelveGlyph;
+    for (std::size_t i = 2; i < count; ++i) twelve[size++] = digits[i];
+    *at++ = ' ';
+    at = PutRendering(at, twelve.data(), size, base12, conventions);
   }
-  return renderings;
+  return static_cast<std::size_t>(at - out);
 }
 
 std::string NumeralsText(std::uint64_t magnitude, bool negative, bool base12, const NumeralConventions& conventions) {
-  std::string text;
-  if (negative && conventions.sign && magnitude != 0) AppendCharacter(text, kMinusSign);
-  const std::vector<NumeralGlyphs> renderings = RenderingsOf(magnitude, base12);
-  for (std::size_t i = 0; i < renderings.size(); ++i) {
-    if (i > 0) text += ' ';
-    AppendRendering(text, renderings[i], base12, conventions);
-  }
+  std::string text(kConventionsTextRoom, '\0');
+  text.resize(WriteNumeralsText(magnitude, negative, base12, conventions, text.data()));
   return text;
 }
 

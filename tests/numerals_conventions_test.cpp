@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -71,6 +72,27 @@ TEST(NumeralConventions, TheDefaultIsTheFastWritersText) {
       ASSERT_EQ(NumeralsText(n, false, base12, plain), NumeralsText(n, base12, false)) << n;
     }
   }
+}
+
+// The longest texts there are: 2^64 - 1 has 20 digits in base 10, and in base
+// 12 (839365134A2A240713) its twelves digit is 1, so it has both renderings.
+// A room too small overwrites the guard after it.
+TEST(NumeralConventions, TheLongestTextsFitTheirRoom) {
+  constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
+  constexpr char kGuard = '\x5A';
+  std::size_t longest = 0;
+  for (unsigned set = 0; set < kNumeralConventionSets; ++set) {
+    for (const bool base12 : {true, false}) {
+      std::string room(kConventionsTextRoom + 16, kGuard);
+      const std::size_t size = WriteNumeralsText(kLargest, true, base12, ConventionsOfIndex(set), room.data());
+      ASSERT_LE(size, kConventionsTextRoom) << set;
+      EXPECT_EQ(room.substr(kConventionsTextRoom), std::string(16, kGuard)) << set;
+      EXPECT_EQ(ReadNumerals(room.substr(0, size), {base12, ConventionsOfIndex(set).highestFirst}).magnitude, kLargest);
+      longest = std::max(longest, size);
+    }
+  }
+  // Base 12 has 18 digits where base 10 has 20: two numerals less in each of its renderings.
+  EXPECT_EQ(longest + 2 * 2 * 6, kConventionsTextRoom) << "the room is larger than any text";
 }
 
 TEST(NumeralConventions, ADigitStringIsWrittenAsItsNumber) {
