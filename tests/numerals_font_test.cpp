@@ -151,10 +151,10 @@ QImage PictureAsSet(const std::string& digits, bool base12, const NumeralConvent
   return picture;
 }
 
-// Set at 50 pixels to the em, the font is the size of the picture at 1x:
+// Set at 32 pixels to the em, the font is the size of the picture at 1x:
 // its line is the strip's 46 rows, which the picture copies 2 columns right
 // and 2 rows down.
-constexpr int kFontPixels = 50;
+constexpr int kFontPixels = 32;
 constexpr int kLineRows = kStripHeight;
 constexpr int kPictureLeft = 2;
 constexpr int kPictureTop = 2;

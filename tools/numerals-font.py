@@ -57,11 +57,12 @@ def draw(contours, pen):
 
 def notdef(outlines):
     """An empty box of a digit's size, as fonts show a character they lack."""
-    top, bottom, side, stroke = outlines["ascender"] - 100, 0, 300, 40
+    pixel = outlines["unitsPerPixel"]
+    top, bottom, side, stroke = 17 * pixel, 0, 12 * pixel, 2 * pixel
     outer = [[0, bottom], [side, bottom], [side, top], [0, top]]
     inner = [[stroke, bottom + stroke], [stroke, top - stroke], [side - stroke, top - stroke],
              [side - stroke, bottom + stroke]]
-    return {"name": ".notdef", "advance": side + 2 * outlines["unitsPerPixel"], "contours": [outer, inner]}
+    return {"name": ".notdef", "advance": side + 2 * pixel, "contours": [outer, inner]}
 
 
 def features(bases, marks, mark_anchor):
@@ -86,7 +87,7 @@ def build(outlines, version):
     bases, marks = outlines["bases"], outlines["marks"]
     glyphs = [notdef(outlines), *bases, *marks]
     order = [glyph["name"] for glyph in glyphs]
-    builder = FontBuilder(1000, isTTF=False)
+    builder = FontBuilder(outlines["unitsPerEm"], isTTF=False)
     builder.setupGlyphOrder(order)
     builder.setupCharacterMap({glyph["code"]: glyph["name"] for glyph in glyphs if "code" in glyph})
     charstrings, metrics = {}, {}

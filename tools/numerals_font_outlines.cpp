@@ -31,9 +31,12 @@ namespace {
 
 using namespace velkaro;
 
-// Font units for one pixel of a strip at 1x: 50 pixels to the em of 1000,
-// so that the font set at 50 pixels is the size of the picture.
-constexpr int kUnitsPerPixel = 20;
+// The em is 32 pixels of a strip at 1x: set at 32 pixels, the font is the
+// size of the picture, and beside a text font of the same size the short
+// numerals stand about as high as its small letters, the tall ones as its
+// capitals. 32 font units a pixel.
+constexpr int kPixelsPerEm = 32;
+constexpr int kUnitsPerPixel = 32;
 // Marks have no advance: drawn this many pixels left of where they are set,
 // they stand about over a digit where a program ignores the anchors.
 constexpr double kMarkColumn = -9.0;
@@ -160,7 +163,8 @@ QJsonObject Glyphs() {
     mark["above"] = m.above;
     marks.append(mark);
   }
-  return {{"unitsPerPixel", kUnitsPerPixel},
+  return {{"unitsPerEm", kPixelsPerEm * kUnitsPerPixel},
+          {"unitsPerPixel", kUnitsPerPixel},
           {"ascender", Units(kGlyphBaseline)},
           {"descender", Units(kGlyphBaseline - kStripHeight)},
           {"markAnchor", Units(kMarkColumn)},

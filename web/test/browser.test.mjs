@@ -135,8 +135,17 @@ try {
   // The numerals as text from the menu.
   await page.click('#imgNumber', { button: 'right' });
   await page.click('#menu [data-action="copy-text"]');
-  assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
-    execFileSync(cli, ['numerals', '--base', '10', '156'], { encoding: 'utf8' }).trimEnd());
+  const numerals156 = execFileSync(cli, ['numerals', '--base', '10', '156'], { encoding: 'utf8' }).trimEnd();
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), numerals156);
+  // The same text on the page, set in the numerals font the page carries; selected and copied, it is that text.
+  assert.deepEqual(await page.$eval('#numeralsText', async (line) => {
+    const faces = await document.fonts.load(`${getComputedStyle(line).fontSize} "Velkaro Numerals"`, line.textContent);
+    getSelection().selectAllChildren(line);
+    const selected = getSelection().toString();
+    document.execCommand('copy');
+    return [line.textContent, faces.map((face) => face.status), selected];
+  }), [numerals156, ['loaded'], numerals156]);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), numerals156);
 
   // The canvas, pixel for pixel, as velkaro-cli draws it.
   for (const base of [10, 12]) {
