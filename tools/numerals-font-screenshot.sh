@@ -5,10 +5,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The README's picture of the numerals font: velkaro-cli's numerals texts pasted
-# into a plain web page that names no font for them, in headless chromium,
-# with fontconfig knowing the build's font as it knows an installed one. The
-# browser finds Velkaro Numerals for the private-use characters by itself, as
-# any program does where the package is installed.
+# into a plain web page, in headless chromium, with fontconfig knowing the
+# build's font as it knows an installed one. The page names the font by its
+# family, as a browser needs: it takes no fallback font for private-use characters.
 # Usage: tools/numerals-font-screenshot.sh [BUILD_DIR]   (needs chromium: scripts/setup.sh web)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,7 +37,7 @@ line() {
 }
 {
   echo '<!doctype html><meta charset="utf-8"><title>Velkaro Numerals</title>'
-  echo '<style>body { font: 18px sans-serif; margin: 16px; } p { margin: 0 0 10px; } .numerals { font-size: 32px; }</style>'
+  echo '<style>body { font: 18px sans-serif; margin: 16px; } p { margin: 0 0 10px; } .numerals { font: 32px "Velkaro Numerals"; }</style>'
   line "2023 in base 12" 2023
   line "2023 in base 10" --base 10 2023
   line "156 in base 12, with the sign for twelve" 156
