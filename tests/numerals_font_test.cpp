@@ -93,18 +93,18 @@ bool ColumnInked(const QImage& image, int x) {
 }
 
 // The ink of a numerals line up to the space between its renderings (a
-// white run of that many columns or more), and then of the second rendering.
+// white run of that many columns or more at 1x), and then of the second rendering.
 constexpr int kRenderingsApart = 8;
 
-std::vector<Columns> Renderings(const QImage& image) {
+std::vector<Columns> Renderings(const QImage& image, int ratio) {
   std::vector<Columns> renderings;
-  int white = kRenderingsApart;
+  int white = kRenderingsApart * ratio;
   for (int x = 0; x < image.width(); ++x) {
     if (!ColumnInked(image, x)) {
       ++white;
       continue;
     }
-    if (white >= kRenderingsApart) renderings.push_back({x, x + 1});
+    if (white >= kRenderingsApart * ratio) renderings.push_back({x, x + 1});
     renderings.back().end = x + 1;
     white = 0;
   }
@@ -141,70 +141,73 @@ std::string DigitsOf(std::uint64_t n, bool base12) {
 
 // The picture as the font sets it: an unmarked text does not say its base,
 // and the font rings it as in base 12, as the reader reads it.
-QImage PictureAsSet(const std::string& digits, bool base12, const NumeralConventions& conventions) {
+QImage PictureAsSet(const std::string& digits, bool base12, const NumeralConventions& conventions, int ratio) {
   const bool ringAsInBase12 = base12 || conventions.Marks() == NumeralMarks::None;
-  QImage picture = BlankPicture(1, NumeralsPictureWidth(digits, base12));
+  QImage picture = BlankPicture(ratio, NumeralsPictureWidth(digits, base12));
   const NumeralStripViews strips = {
-      ViewOf(BuiltInStrip(1, NumeralStripMarks(base12, conventions.Marks(), false))),
-      ViewOf(BuiltInStrip(1, NumeralStripMarks(ringAsInBase12, conventions.Marks(), conventions.ring)))};
-  DrawNumerals(digits, base12, conventions, strips, kGlyphRanges, ViewOf(picture));
+      ViewOf(BuiltInStrip(ratio, NumeralStripMarks(base12, conventions.Marks(), false))),
+      ViewOf(BuiltInStrip(ratio, NumeralStripMarks(ringAsInBase12, conventions.Marks(), conventions.ring)))};
+  DrawNumerals(digits, base12, conventions, strips, kGlyphRanges, ViewOf(picture), ratio);
   return picture;
 }
 
-// Set at 32 pixels to the em, the font is the size of the picture at 1x:
-// its line is the strip's 46 rows, which the picture copies 2 columns right
-// and 2 rows down.
+// Set at 32 pixels to the em, the font is the size of the picture at 1x (at
+// 64 of the picture at 2x): its line is the strip's 46 rows, which the
+// picture copies 2 columns right and 2 rows down.
 constexpr int kFontPixels = 32;
 constexpr int kLineRows = kStripHeight;
 constexpr int kPictureLeft = 2;
 constexpr int kPictureTop = 2;
 
-// Both bases, every convention (the sign changes no magnitude), a table of
-// numbers: one digit, the first of two, the twelves digit 1 (the second
-// rendering), zeros, the longest.
+// At 1x and 2x, both bases, every convention (the sign changes no
+// magnitude), a table of numbers: one digit, the first of two, the twelves
+// digit 1 (the second rendering), zeros, the longest.
 TEST(NumeralsFont, HarfBuzzSetsTheTextsAsThePictureDrawsThem) {
   constexpr std::uint64_t kNumbers[] = {0,   5,   9,    10,   11,   12,   13,   22,         100,       143,
                                         144, 156, 1000, 1728, 2023, 2047, 9999, 2147483647, 4294967295};
   QTemporaryDir scratch;
   ASSERT_TRUE(scratch.isValid());
   int compared = 0;
-  for (const bool base12 : {false, true}) {
-    for (unsigned set = 0; set < kNumeralConventionSets; ++set) {
-      const NumeralConventions conventions = ConventionsOfIndex(set);
-      if (conventions.sign) continue;
-      QString lines;
-      for (const std::uint64_t n : kNumbers)
-        lines += QString::fromStdString(NumeralsText(n, false, base12, conventions)) + '\n';
-      const QString textFile = scratch.filePath("numerals.txt");
-      const QString pngFile = scratch.filePath("numerals.png");
-      {
-        QFile file(textFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(lines.toUtf8());
-      }
-      const ProgramRun run = RunProgram(
-          VELKARO_HB_VIEW, {"--font-file", VELKARO_NUMERALS_FONT, "--font-size", QString::number(kFontPixels),
-                            "--margin", "0", "--text-file", textFile, "--output-file", pngFile});
-      ASSERT_EQ(run.status, 0) << run.output.toStdString();
-      const QImage setting = QImage(pngFile).convertToFormat(QImage::Format_RGB32);
-      ASSERT_EQ(setting.height(), kLineRows * static_cast<int>(std::size(kNumbers)));
-      for (std::size_t i = 0; i < std::size(kNumbers); ++i) {
-        const std::string digits = DigitsOf(kNumbers[i], base12);
-        const QImage picture = PictureAsSet(digits, base12, conventions);
-        const QImage line = setting.copy(0, kLineRows * static_cast<int>(i), setting.width(), kLineRows);
-        const std::vector<Columns> drawn = Renderings(picture);
-        const std::vector<Columns> typeset = Renderings(line);
-        const std::string what = digits + (base12 ? " in base 12, conventions " : " in base 10, conventions ") +
-                                 std::to_string(set) + ":" +
-                                 CodePoints(NumeralsText(kNumbers[i], false, base12, conventions));
-        ASSERT_EQ(drawn.size(), typeset.size()) << what;
-        // The first rendering in the same columns; the second, which the picture
-        // sets in the middle of its box, from its first ink.
-        for (std::size_t r = 0; r < drawn.size(); ++r) {
-          const int shift = r == 0 ? kPictureLeft : drawn[r].first - typeset[r].first;
-          EXPECT_EQ(StrayInk(picture, drawn[r], line, typeset[r], shift, kPictureTop), 0)
-              << what << ", rendering " << r;
-          ++compared;
+  for (const int ratio : {1, 2}) {
+    for (const bool base12 : {false, true}) {
+      for (unsigned set = 0; set < kNumeralConventionSets; ++set) {
+        const NumeralConventions conventions = ConventionsOfIndex(set);
+        if (conventions.sign) continue;
+        QString lines;
+        for (const std::uint64_t n : kNumbers)
+          lines += QString::fromStdString(NumeralsText(n, false, base12, conventions)) + '\n';
+        const QString textFile = scratch.filePath("numerals.txt");
+        const QString pngFile = scratch.filePath("numerals.png");
+        {
+          QFile file(textFile);
+          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+          file.write(lines.toUtf8());
+        }
+        const ProgramRun run = RunProgram(
+            VELKARO_HB_VIEW, {"--font-file", VELKARO_NUMERALS_FONT, "--font-size", QString::number(kFontPixels * ratio),
+                              "--margin", "0", "--text-file", textFile, "--output-file", pngFile});
+        ASSERT_EQ(run.status, 0) << run.output.toStdString();
+        const QImage setting = QImage(pngFile).convertToFormat(QImage::Format_RGB32);
+        const int lineRows = kLineRows * ratio;
+        ASSERT_EQ(setting.height(), lineRows * static_cast<int>(std::size(kNumbers)));
+        for (std::size_t i = 0; i < std::size(kNumbers); ++i) {
+          const std::string digits = DigitsOf(kNumbers[i], base12);
+          const QImage picture = PictureAsSet(digits, base12, conventions, ratio);
+          const QImage line = setting.copy(0, lineRows * static_cast<int>(i), setting.width(), lineRows);
+          const std::vector<Columns> drawn = Renderings(picture, ratio);
+          const std::vector<Columns> typeset = Renderings(line, ratio);
+          const std::string what = digits + (base12 ? " in base 12" : " in base 10") + " at " + std::to_string(ratio) +
+                                   "x, conventions " + std::to_string(set) + ":" +
+                                   CodePoints(NumeralsText(kNumbers[i], false, base12, conventions));
+          ASSERT_EQ(drawn.size(), typeset.size()) << what;
+          // The first rendering in the same columns; the second, which the picture
+          // sets in the middle of its box, from its first ink.
+          for (std::size_t r = 0; r < drawn.size(); ++r) {
+            const int shift = r == 0 ? kPictureLeft * ratio : drawn[r].first - typeset[r].first;
+            EXPECT_EQ(StrayInk(picture, drawn[r], line, typeset[r], shift, kPictureTop * ratio), 0)
+                << what << ", rendering " << r;
+            ++compared;
+          }
         }
       }
     }

@@ -10,7 +10,6 @@
 // a pixel, into few cubic curves with the corners kept, within a unit.
 #include <potracelib.h>
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -175,7 +174,6 @@ QJsonObject Glyphs() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication application(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: numerals-font-outlines OUTPUT.json\n");
     return 2;
