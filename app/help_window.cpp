@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "app/numeral_option_items.hpp"
-#include "app/switch_controls.hpp"
 #include "app/window_captions.hpp"
+#include "words/switches.hpp"
 
 namespace velkaro {
 namespace {
@@ -36,9 +36,9 @@ QString Plain(QString caption) { return caption.remove('&'); }
 
 QString HelpText(const HelpAddresses& addresses) {
   QString switches;
-  for (const SwitchControl& control : kSwitchControls) {
-    const QString caption = Caption(control.caption);
-    switches += Row(AltKey(caption), Plain(caption) + " — " + Caption(control.hint));
+  for (const SwitchRow& row : kSwitches) {
+    const QString caption = Caption(row.caption);
+    switches += Row(AltKey(caption), Plain(caption) + " — " + Caption(row.hint));
   }
   const QString diacritics = Caption(captions::kDiacritics);
   switches += Row(AltKey(diacritics), Plain(diacritics) + " — " + Caption(captions::kDiacriticsHint));

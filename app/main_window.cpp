@@ -145,8 +145,8 @@ void MainWindow::BuildControls() {
   // Captions that are Quenya words read the same in every language.
   for (std::size_t i = 0; i < kSwitchControls.size(); ++i) {
     const SwitchControl& control = kSwitchControls[i];
-    switchBoxes_[i] = Placed(new QCheckBox(tr(control.caption), numberGroup), control.objectName, control.place);
-    Explain(switchBoxes_[i], tr(control.hint));
+    switchBoxes_[i] = Placed(new QCheckBox(tr(kSwitches[i].caption), numberGroup), control.objectName, control.place);
+    Explain(switchBoxes_[i], tr(kSwitches[i].hint));
   }
   basePanel = Placed(new QFrame(numberGroup), "basePanel", 120, 83, 145, 37);
   basePanel->setFrameShape(QFrame::NoFrame);
@@ -319,8 +319,9 @@ qreal MainWindow::PictureScale() const {
 
 void MainWindow::DrawShownNumber() {
   imgNumber->SetPicture(NumeralPicture(shownDigits_, shownBase12_, shownConventions_, PictureScale()));
-  imgNumber->setAccessibleDescription(
-      tr("%1 in base %2, least significant digit first").arg(Text(shownDigits_), shownBase12_ ? "12" : "10"));
+  const QString order = shownConventions_.highestFirst ? tr("%1 in base %2, highest digit first")
+                                                       : tr("%1 in base %2, least significant digit first");
+  imgNumber->setAccessibleDescription(order.arg(Text(shownDigits_), shownBase12_ ? "12" : "10"));
 }
 
 void MainWindow::CopyPicture() { QGuiApplication::clipboard()->setImage(imgNumber->Picture()); }
@@ -331,8 +332,8 @@ void MainWindow::SavePicture() {
   QString path = choosePicturePath_(this, QDir(lastPictureFolder_).filePath(name));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += ".png";
-  if (const auto reason = WriteOutputFile(path, PngBytes(imgNumber->Picture()))) {
-    ReportFailure({Error::Action::kWrite, Utf8(path), Utf8(*reason)});
+  if (const Result<void> written = WriteOutputFile(path, PngBytes(imgNumber->Picture())); !written.ok()) {
+    ReportFailure(written.error());
   } else {
     lastPictureFolder_ = QFileInfo(path).absolutePath();
     ShowNotice(tr("Saved %1").arg(QFileInfo(path).fileName()));

@@ -154,10 +154,9 @@ Result<bool> SaveSettings(const SettingsLocation& location, const Settings& s, c
   const QString folder = QFileInfo(OutputTarget(location.path)).absolutePath();
   if (!QDir().mkpath(folder)) return Error{Error::Action::kCreateFolder, folder.toStdString(), {}};
   const std::string& text = ini.Text();
-  if (const auto reason =
-          WriteOutputFile(location.path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {
-    return Error{Error::Action::kWrite, location.path.toStdString(), reason->toStdString()};
-  }
+  const Result<void> written =
+      WriteOutputFile(location.path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+  if (!written.ok()) return written.error();
   return true;
 }
 

@@ -247,8 +247,10 @@ int RunPictureCommand(const PictureRequest& request, int outFd, std::string& err
     bytes = EncodedPicture(picture, format, failure);
   }
   if (bytes) {
-    if (const auto reason = toStandardOutput ? WriteToDescriptor(outFd, *bytes) : WriteOutputFile(output, *bytes)) {
-      failure = "cannot write " + (toStandardOutput ? QStringLiteral("standard output") : output) + ": " + *reason;
+    const Result<void> written =
+        toStandardOutput ? WriteToDescriptor(outFd, "standard output", *bytes) : WriteOutputFile(output, *bytes);
+    if (!written.ok()) {
+      failure = QString::fromStdString("cannot write " + written.error().path + ": " + written.error().reason);
     }
   }
   error = failure.toStdString();

@@ -271,7 +271,9 @@ QPainterPath MinusInk() {
   return PenInk(strokes);
 }
 
-QImage DrawGlyphStrip(StripMarks marks, double ratio) {
+namespace {
+
+QImage DrawStrip(StripMarks marks, bool withGlyphs, double ratio) {
   CheckPictureRatio(ratio);
   QImage strip(StripWidthAt(ratio), static_cast<int>(Scaled(kStripHeight, ratio)), QImage::Format_RGB32);
   strip.fill(Qt::white);
@@ -287,7 +289,7 @@ QImage DrawGlyphStrip(StripMarks marks, double ratio) {
     painter.setClipRect(QRect(left, 0, static_cast<int>(Scaled(range.Width(), ratio)), strip.height()));
     painter.translate(left, 0);
     painter.scale(ratio, ratio);
-    painter.drawPath(GlyphInk(glyph));
+    if (withGlyphs) painter.drawPath(GlyphInk(glyph));
     const double markX = GlyphMarkColumn(glyph);
     if (marks.above != Mark::None) painter.drawPath(MarkInk(marks.above, true, markX));
     if (marks.below != Mark::None) painter.drawPath(MarkInk(marks.below, false, markX));
@@ -295,6 +297,12 @@ QImage DrawGlyphStrip(StripMarks marks, double ratio) {
   }
   return strip;
 }
+
+}  // namespace
+
+QImage DrawGlyphStrip(StripMarks marks, double ratio) { return DrawStrip(marks, true, ratio); }
+
+QImage DrawMarkLayer(MarkLayer layer, double ratio) { return DrawStrip(layer.Marks(), false, ratio); }
 
 QImage DrawGlyphSheet() {
   constexpr int kScale = 4;

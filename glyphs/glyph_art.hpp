@@ -9,20 +9,14 @@
 #include <QImage>
 #include <QPainterPath>
 
+#include "glyphs/strip_marks.hpp"
+
 class QPainter;
 
 namespace velkaro {
 
 // The marks of the committed strips.
 enum class GlyphMarks { None, DotAbove, DotBelow };
-
-// What a strip draws above and below every glyph, clear of it.
-enum class Mark { None, Dot, Line, Ring };
-struct StripMarks {
-  Mark above = Mark::None;
-  Mark below = Mark::None;
-  friend constexpr auto operator<=>(const StripMarks&, const StripMarks&) = default;
-};
 
 constexpr StripMarks MarksOf(GlyphMarks marks) {
   switch (marks) {
@@ -41,6 +35,9 @@ constexpr StripMarks MarksOf(GlyphMarks marks) {
 // columns of the glyph table, scaled as numeral_drawing.hpp says.
 QImage DrawGlyphStrip(StripMarks marks, double ratio);
 inline QImage DrawGlyphStrip(GlyphMarks marks, double ratio) { return DrawGlyphStrip(MarksOf(marks), ratio); }
+
+// The layer's mark alone, where DrawGlyphStrip draws it, on white.
+QImage DrawMarkLayer(MarkLayer layer, double ratio);
 
 // The row of a strip at 1x that the glyphs stand on.
 inline constexpr double kGlyphBaseline = 29.0;

@@ -25,6 +25,14 @@ inline constexpr char32_t kLineAboveMark = 0xE050;
 inline constexpr char32_t kLineBelowMark = 0xE051;
 inline constexpr char32_t kMinusSign = U'-';
 
+// The UTF-8 of a character of the private-use block (U+E000 to U+F8FF): three bytes each.
+using PrivateUseUtf8 = std::array<char, 3>;
+constexpr PrivateUseUtf8 Utf8OfPrivateUse(char32_t c) {
+  return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (c & 0x3F))};
+}
+static_assert(Utf8OfPrivateUse(kUnitsRing) == PrivateUseUtf8{'\xEE', '\x81', '\xBD'});
+
 enum class NumeralMarks { Dots, Lines, None };
 
 // The options a caller chooses; the default is the numerals as they always

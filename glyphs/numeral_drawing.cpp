@@ -104,6 +104,21 @@ void DrawNumerals(std::string_view digits, bool base12, const NumeralConventions
   PaintNumerals(digits, base12, conventions, strips, ranges, picture, ratio);
 }
 
+void LayOver(PixelView strip, ConstPixelView layer) {
+  if (strip.width != layer.width || strip.height != layer.height) throw std::invalid_argument("layer of another size");
+  for (int y = 0; y < strip.height; ++y) {
+    std::uint32_t* const row = strip.Row(y);
+    const std::uint32_t* const over = layer.Row(y);
+    for (int x = 0; x < strip.width; ++x) {
+      std::uint32_t pixel = 0xff000000u;
+      for (const int shift : {0, 8, 16}) {
+        pixel |= std::min((row[x] >> shift) & 0xffu, (over[x] >> shift) & 0xffu) << shift;
+      }
+      row[x] = pixel;
+    }
+  }
+}
+
 int NumeralsPictureWidth(std::string_view digits, bool base12) {
   return std::max(kPictureWidth, PaintNumerals(digits, base12, {}, {}, kGlyphRanges, {}, 1));
 }

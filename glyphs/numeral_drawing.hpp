@@ -56,6 +56,12 @@ struct NumeralStripViews {
 void DrawNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions, NumeralStripViews strips,
                   const GlyphRanges& ranges, PixelView picture, double ratio = 1);
 
+// Lays a mark layer (strip_marks.hpp) over a strip of its size: each pixel
+// takes the darker of the two, channel by channel. Over the plain strip this
+// gives the strip drawn with that mark, pixel for pixel, since a mark never
+// touches its glyph's ink.
+void LayOver(PixelView strip, ConstPixelView layer);
+
 // The width at 1x of a picture that holds all the numerals of `digits`: the
 // window's, kPictureWidth, where they fit in it, more where it would cut them.
 int NumeralsPictureWidth(std::string_view digits, bool base12);

@@ -55,13 +55,6 @@ ConstPixelView ViewOf(const QImage& image) {
           image.bytesPerLine() / 4};
 }
 
-StripMarks NumeralStripMarks(bool base12, NumeralMarks marks, bool ringed) {
-  const Mark mark = marks == NumeralMarks::Dots ? Mark::Dot : marks == NumeralMarks::Lines ? Mark::Line : Mark::None;
-  const Mark baseMark = ringed && base12 && mark == Mark::Dot ? Mark::None : mark;
-  const Mark other = ringed ? Mark::Ring : Mark::None;
-  return base12 ? StripMarks{other, baseMark} : StripMarks{baseMark, other};
-}
-
 const QImage& BuiltInStrip(double ratio, StripMarks marks) {
   CheckPictureRatio(ratio);
   // Each strip is made when first asked for: a window starts with one, at the one ratio of its screen.

@@ -35,13 +35,6 @@ ConstPixelView ViewOf(const QImage& image);
 // from the glyphs' strokes; each made when first asked for.
 const QImage& BuiltInStrip(double ratio, bool base12, bool marked);
 
-// The marks of a picture's strips in a base: every numeral's (a dot or a
-// line on the base's side, above in base 10, below in base 12), and, for the
-// numeral that carries the ring, the ring on the other side, where it never
-// meets a mark; in base 12 it takes the place of that numeral's dot, as in
-// the text.
-StripMarks NumeralStripMarks(bool base12, NumeralMarks marks, bool ringed);
-
 // A strip of any marks for a device pixel ratio from 1 to 4: the committed
 // ones as BuiltInStrip above, the others drawn from the strokes at every
 // ratio; each made when first asked for.

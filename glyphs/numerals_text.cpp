@@ -9,27 +9,31 @@
 #include <bit>
 #include <cstring>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 #include "glyphs/glyph_table.hpp"
+#include "glyphs/numeral_conventions.hpp"
 
 namespace velkaro {
 namespace {
 
-// U+E070 to U+E07C: the digits 0 to 9, ten, eleven and the sign for twelve.
-constexpr std::array<std::string_view, kGlyphCount> kNumerals = {"\uE070", "\uE071", "\uE072", "\uE073", "\uE074",
-                                                                 "\uE075", "\uE076", "\uE077", "\uE078", "\uE079",
-                                                                 "\uE07A", "\uE07B", "\uE07C"};
-constexpr std::string_view kDotAbove = "\uE044";
-constexpr std::string_view kDotBelow = "\uE045";
-
-// Every numeral and every dot is one three-byte character, so a numeral
-// with its dot has one size for each marking, and a rendering's length is
-// its count of digits times that size.
-constexpr std::size_t kCharacterSize = 3;
-static_assert(kDotAbove.size() == kCharacterSize && kDotBelow.size() == kCharacterSize);
-static_assert(std::all_of(kNumerals.begin(), kNumerals.end(),
-                          [](std::string_view numeral) { return numeral.size() == kCharacterSize; }));
+// The digits 0 to 9, ten, eleven and the sign for twelve, and the dots: every
+// one a three-byte character, so a numeral with its dot has one size for each
+// marking, and a rendering's length is its count of digits times that size.
+constexpr std::size_t kCharacterSize = std::tuple_size_v<PrivateUseUtf8>;
+constexpr std::array<PrivateUseUtf8, kGlyphCount> kNumerals = [] {
+  std::array<PrivateUseUtf8, kGlyphCount> numerals{};
+  for (std::size_t glyph = 0; glyph < kGlyphCount; ++glyph) {
+    numerals[glyph] = Utf8OfPrivateUse(kFirstNumeral + static_cast<char32_t>(glyph));
+  }
+  return numerals;
+}();
+static_assert(kFirstNumeral + kTwelveGlyph == kTwelveSign);
+constexpr PrivateUseUtf8 kDotAboveBytes = Utf8OfPrivateUse(kDotAboveMark);
+constexpr PrivateUseUtf8 kDotBelowBytes = Utf8OfPrivateUse(kDotBelowMark);
+constexpr std::string_view kDotAbove(kDotAboveBytes.data(), kCharacterSize);
+constexpr std::string_view kDotBelow(kDotBelowBytes.data(), kCharacterSize);
 
 // Two numerals with their dots in a record that one move copies: a number
 // is taken apart two digits a division, since the chain of divisions is

@@ -15,9 +15,8 @@ void AppendCharacter(std::string& text, char32_t c) {
     text += static_cast<char>(c);
     return;
   }
-  text += static_cast<char>(0xE0 | (c >> 12));
-  text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  text += static_cast<char>(0x80 | (c & 0x3F));
+  const PrivateUseUtf8 bytes = Utf8OfPrivateUse(c);
+  text.append(bytes.data(), bytes.size());
 }
 
 // One rendering: each numeral with its ring and mark.

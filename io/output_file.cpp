@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "io/write_all.hpp"
 
@@ -20,10 +21,11 @@ namespace {
 
 std::string_view AsView(QByteArrayView bytes) { return {bytes.data(), static_cast<std::size_t>(bytes.size())}; }
 
-QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+std::string Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)).toStdString(); }
 
 // Devices and pipes take the bytes as they come: a rename onto one would replace it by a file.
-std::optional<QString> WriteDirectly(const QString& path, QByteArrayView bytes) {
+// Returns the reason of a failure, empty on success.
+std::string WriteDirectly(const QString& path, QByteArrayView bytes) {
   const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return Reason(errno);
   if (const int error = WriteAll(fd, AsView(bytes))) {
@@ -31,7 +33,27 @@ std::optional<QString> WriteDirectly(const QString& path, QByteArrayView bytes) 
     return Reason(error);
   }
   if (close(fd) != 0) return Reason(errno);
-  return std::nullopt;
+  return {};
+}
+
+// The reason WriteOutputFile fails, empty on success.
+std::string WriteFileReason(const QString& path, QByteArrayView bytes) {
+  const QString target = OutputTarget(path);
+  struct stat status {};
+  if (stat(QFile::encodeName(target).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    if (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)) {
+      return WriteDirectly(target, bytes);
+    }
+    return S_ISDIR(status.st_mode) ? Reason(EISDIR) : "not a file, device or pipe";
+  }
+  QSaveFile file(target);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString().toStdString();
+  // Every byte through our own loop, with its reason: a buffered QSaveFile
+  // writes a small file only at commit, and a write that fails there (a full
+  // disk, the largest file allowed) still commits, leaving the file cut short.
+  if (const int error = WriteAll(file.handle(), AsView(bytes))) return Reason(error);  // discarded, not committed
+  if (!file.commit()) return file.errorString().toStdString();
+  return {};
 }
 
 }  // namespace
@@ -41,28 +63,16 @@ QString OutputTarget(const QString& path) {
   return info.isSymLink() ? info.symLinkTarget() : path;
 }
 
-std::optional<QString> WriteOutputFile(const QString& path, QByteArrayView bytes) {
-  const QString target = OutputTarget(path);
-  struct stat status {};
-  if (stat(QFile::encodeName(target).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    if (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)) {
-      return WriteDirectly(target, bytes);
-    }
-    return S_ISDIR(status.st_mode) ? Reason(EISDIR) : QStringLiteral("not a file, device or pipe");
-  }
-  QSaveFile file(target);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
-  // Every byte through our own loop, with its reason: a buffered QSaveFile
-  // writes a small file only at commit, and a write that fails there (a full
-  // disk, the largest file allowed) still commits, leaving the file cut short.
-  if (const int error = WriteAll(file.handle(), AsView(bytes))) return Reason(error);  // discarded, not committed
-  if (!file.commit()) return file.errorString();
-  return std::nullopt;
+Result<void> WriteOutputFile(const QString& path, QByteArrayView bytes) {
+  std::string reason = WriteFileReason(path, bytes);
+  if (reason.empty()) return {};
+  return Error{Error::Action::kWrite, path.toStdString(), std::move(reason)};
 }
 
-std::optional<QString> WriteToDescriptor(int fd, QByteArrayView bytes) {
-  if (const int error = WriteAll(fd, AsView(bytes))) return Reason(error);
-  return std::nullopt;
+Result<void> WriteToDescriptor(int fd, std::string_view name, QByteArrayView bytes) {
+  if (const int error = WriteAll(fd, AsView(bytes)))
+    return Error{Error::Action::kWrite, std::string(name), Reason(error)};
+  return {};
 }
 
 }  // namespace velkaro

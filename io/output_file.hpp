@@ -7,7 +7,9 @@
 
 #include <QByteArrayView>
 #include <QString>
-#include <optional>
+#include <string_view>
+
+#include "io/error.hpp"
 
 namespace velkaro {
 
@@ -18,11 +20,11 @@ QString OutputTarget(const QString& path);
 // Writes `bytes` to `path`. A regular file (or a new one) is replaced in one
 // step, keeping its permissions; through a symbolic link the link stays and
 // its target is replaced. A character device, FIFO or socket is written
-// directly, never replaced. Anything else is refused. Returns the reason
-// of a failure ("No space left on device"), nothing on success.
-std::optional<QString> WriteOutputFile(const QString& path, QByteArrayView bytes);
+// directly, never replaced. Anything else is refused. A failure is a
+// kWrite of `path`, with the system's reason ("No space left on device").
+Result<void> WriteOutputFile(const QString& path, QByteArrayView bytes);
 
-// WriteAll with the reason of a failure, as WriteOutputFile gives it.
-std::optional<QString> WriteToDescriptor(int fd, QByteArrayView bytes);
+// WriteAll to an open descriptor, a failure reported as a kWrite of `name`.
+Result<void> WriteToDescriptor(int fd, std::string_view name, QByteArrayView bytes);
 
 }  // namespace velkaro

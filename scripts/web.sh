@@ -51,7 +51,7 @@ export NODE_PATH=/usr/share/nodejs
 # The engine: an ES module and its WebAssembly beside it. Node loads the two
 # as they are; the page holds the same WebAssembly inlined, compressed.
 emcc -std=c++20 -O2 -fconstexpr-steps=8388608 -include web/libcxx_compat.hpp -DU_STATIC_IMPLEMENTATION -I. -Iwords -Iglyphs -I"$out"/icu-src/common \
-  web/engine.cpp words/*.cpp glyphs/numeral_drawing.cpp glyphs/numerals_text.cpp "$icu_lib" \
+  web/engine.cpp words/*.cpp glyphs/numeral_drawing.cpp glyphs/numerals_text.cpp glyphs/numerals_writer.cpp glyphs/numerals_reader.cpp "$icu_lib" \
   -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=VelkaroEngine -sENVIRONMENT=web,node \
   -sALLOW_MEMORY_GROWTH -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,HEAPU8 -o "$out/velkaro-engine.mjs"
 

@@ -16,6 +16,7 @@
 #include "glyphs/glyph_art.hpp"
 #include "glyphs/glyph_table.hpp"
 #include "glyphs/numeral_picture.hpp"
+#include "tests/picture_regions.hpp"
 #include "tools/resource_files.hpp"
 
 namespace velkaro {
@@ -39,6 +40,43 @@ TEST(GlyphStrips, CommittedFilesAreWhatTheGeneratorDraws) {
     const QImage committed = Committed(file.name);
     ASSERT_FALSE(committed.isNull()) << file.name;
     EXPECT_EQ(committed, DrawGlyphStrip(file.marks, file.scale)) << file.name << ": run draw-resources resources";
+  }
+}
+
+TEST(MarkLayers, CommittedFilesAreWhatTheGeneratorDraws) {
+  for (const MarkLayer& layer : kMarkLayers) {
+    for (const int scale : kMarkLayerScales) {
+      const QString name = MarkLayerFile(layer, scale);
+      const QImage committed = Committed(qPrintable(name));
+      ASSERT_FALSE(committed.isNull()) << name.toStdString();
+      EXPECT_EQ(committed, DrawMarkLayer(layer, scale)) << name.toStdString() << ": run draw-resources resources";
+    }
+  }
+}
+
+// The web page has only the plain strip and the layers: laid over it, they
+// must give every strip a picture takes exactly as the desktop draws it.
+TEST(MarkLayers, LaidOverThePlainStripTheyMakeEveryStripAPictureTakes) {
+  for (const int scale : kMarkLayerScales) {
+    const QImage plain = Committed(scale == 1 ? "glyphs.png" : "glyphs@2x.png");
+    for (const bool base12 : {false, true}) {
+      for (const NumeralMarks marks : {NumeralMarks::Dots, NumeralMarks::Lines, NumeralMarks::None}) {
+        for (const bool ringed : {false, true}) {
+          const StripMarks wanted = NumeralStripMarks(base12, marks, ringed);
+          QImage composed = plain;
+          for (const bool above : {true, false}) {
+            const int layer = MarkLayerIndex(above ? wanted.above : wanted.below, above);
+            if (layer < 0) continue;
+            const QImage over =
+                Committed(qPrintable(MarkLayerFile(kMarkLayers[static_cast<std::size_t>(layer)], scale)));
+            LayOver(ViewOf(composed), ViewOf(over));
+          }
+          EXPECT_EQ(composed, BuiltInStrip(scale, wanted))
+              << "base " << (base12 ? 12 : 10) << ", marks " << static_cast<int>(marks) << ", ringed " << ringed
+              << ", at " << scale << "x";
+        }
+      }
+    }
   }
 }
 
@@ -149,46 +187,8 @@ QImage GlyphOfStrip(const QImage& strip, int glyph, int scale) {
   return strip.copy(range.left * scale, 0, static_cast<int>(range.Width()) * scale, strip.height());
 }
 
-// Connected regions of the pixels `member` accepts: 4-neighbours for white
-// (so that a diagonal touch of ink closes a counter), 8-neighbours for ink.
-// Counts those that touch the picture's border when `bordered`, else the rest.
-int Regions(const QImage& picture, bool white, bool touchingTheBorder) {
-  const int w = picture.width();
-  const int h = picture.height();
-  auto member = [&](int x, int y) { return (picture.pixel(x, y) == qRgb(255, 255, 255)) == white; };
-  std::vector<bool> seen(static_cast<std::size_t>(w * h), false);
-  int count = 0;
-  for (int sy = 0; sy < h; ++sy) {
-    for (int sx = 0; sx < w; ++sx) {
-      if (seen[static_cast<std::size_t>(sy * w + sx)] || !member(sx, sy)) continue;
-      bool border = false;
-      std::vector<QPoint> todo{{sx, sy}};
-      seen[static_cast<std::size_t>(sy * w + sx)] = true;
-      while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
-        border = border || p.x() == 0 || p.y() == 0 || p.x() == w - 1 || p.y() == h - 1;
-        for (int dy = -1; dy <= 1; ++dy) {
-          for (int dx = -1; dx <= 1; ++dx) {
-            if ((dx == 0 && dy == 0) || (white && dx != 0 && dy != 0)) continue;
-            const int x = p.x() + dx;
-            const int y = p.y() + dy;
-            if (x < 0 || y < 0 || x >= w || y >= h || seen[static_cast<std::size_t>(y * w + x)] || !member(x, y)) {
-              continue;
-            }
-            seen[static_cast<std::size_t>(y * w + x)] = true;
-            todo.push_back({x, y});
-          }
-        }
-      }
-      if (!white || border == touchingTheBorder) ++count;
-    }
-  }
-  return count;
-}
-
-int EnclosedWhiteRegions(const QImage& glyph) { return Regions(glyph, true, false); }
-int InkPieces(const QImage& glyph) { return Regions(glyph, false, false); }
+int EnclosedWhiteRegions(const QImage& glyph) { return RegionsOf(glyph).counters; }
+int InkPieces(const QImage& glyph) { return RegionsOf(glyph).ink; }
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());

@@ -11,55 +11,12 @@
 #include "glyphs/glyph_art.hpp"
 #include "glyphs/glyph_table.hpp"
 #include "glyphs/numeral_picture.hpp"
+#include "tests/picture_regions.hpp"
 
 namespace velkaro {
 namespace {
 
 constexpr QRgb kWhite = qRgb(255, 255, 255);
-
-// Pieces of ink (8-neighbours) and counters (white regions, 4-neighbours,
-// that do not touch the border) of a picture.
-struct Regions {
-  int ink = 0;
-  int counters = 0;
-};
-
-Regions RegionsOf(const QImage& picture) {
-  const int w = picture.width();
-  const int h = picture.height();
-  std::vector<bool> seen(static_cast<std::size_t>(w * h), false);
-  Regions regions;
-  for (int sy = 0; sy < h; ++sy) {
-    for (int sx = 0; sx < w; ++sx) {
-      if (seen[static_cast<std::size_t>(sy * w + sx)]) continue;
-      const bool white = picture.pixel(sx, sy) == kWhite;
-      bool border = false;
-      std::vector<QPoint> todo{{sx, sy}};
-      seen[static_cast<std::size_t>(sy * w + sx)] = true;
-      while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
-        border = border || p.x() == 0 || p.y() == 0 || p.x() == w - 1 || p.y() == h - 1;
-        for (int dy = -1; dy <= 1; ++dy) {
-          for (int dx = -1; dx <= 1; ++dx) {
-            if ((dx == 0 && dy == 0) || (white && dx != 0 && dy != 0)) continue;
-            const int x = p.x() + dx;
-            const int y = p.y() + dy;
-            if (x < 0 || y < 0 || x >= w || y >= h || seen[static_cast<std::size_t>(y * w + x)] ||
-                (picture.pixel(x, y) == kWhite) != white) {
-              continue;
-            }
-            seen[static_cast<std::size_t>(y * w + x)] = true;
-            todo.push_back({x, y});
-          }
-        }
-      }
-      if (!white) ++regions.ink;
-      if (white && !border) ++regions.counters;
-    }
-  }
-  return regions;
-}
 
 QImage Columns(const QImage& strip, int glyph, double ratio) {
   const GlyphRange range = kGlyphRanges[static_cast<std::size_t>(glyph)];

@@ -693,6 +693,9 @@ TEST_F(Window, TheNumeralMenusConventionsDrawCopyAndAreSaved) {
     // Ringed lines highest first: 1207 as U+E071 U+E051 U+E072 U+E051 U+E070 U+E051 U+E077 U+E07D U+E051.
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QString::fromUtf8("\uE071\uE051\uE072\uE051\uE070\uE051\uE077\uE07D\uE051"));
+    // A screen reader hears the order the picture now has.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(ui.imgNumber)->text(QAccessible::Description),
+              "1207 in base 12, highest digit first");
     form->close();
   }
   EXPECT_TRUE(SavedSettings().endsWith("Diacritics=1\nUnitsRing=1\nMarkLines=1\nNumeralsHighestFirst=1\n"));

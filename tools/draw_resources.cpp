@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes the generated resources into a folder: the plain, decimal and
-// duodecimal glyph strips at single and double size, the application icon
+// duodecimal glyph strips and the mark layers at single and double size, the application icon
 // (PNGs for the icon theme and an SVG) and the link icons; and, given a
 // second folder, the 4x sheet of the glyphs on their grid there.
 #include <QCoreApplication>
@@ -39,6 +39,12 @@ int main(int argc, char* argv[]) {
   };
   for (const velkaro::GlyphStripFile& file : velkaro::kGlyphStripFiles) {
     write(file.name, velkaro::DrawGlyphStrip(file.marks, file.scale).convertToFormat(QImage::Format_RGB888));
+  }
+  for (const velkaro::MarkLayer& layer : velkaro::kMarkLayers) {
+    for (const int scale : velkaro::kMarkLayerScales) {
+      write(velkaro::MarkLayerFile(layer, scale),
+            velkaro::DrawMarkLayer(layer, scale).convertToFormat(QImage::Format_RGB888));
+    }
   }
   for (const velkaro::IconFile& file : velkaro::kLinkIconFiles)
     write(file.name, velkaro::DrawIcon(file.icon, file.size));

@@ -65,13 +65,13 @@ def notdef(outlines):
     return {"name": ".notdef", "advance": side + 2 * pixel, "contours": [outer, inner]}
 
 
-def features(bases, marks, mark_anchor):
-    above = " ".join(mark["name"] for mark in marks if mark["above"] and mark["name"] != "ring")
+def features(bases, marks, mark_anchor, ring):
+    above = " ".join(mark["name"] for mark in marks if mark["above"] and mark["name"] != ring["above"])
     lines = [
         "languagesystem DFLT dflt;",
         f"markClass [{' '.join(mark['name'] for mark in marks)}] <anchor {mark_anchor} 0> @MARK;",
         "feature calt {",
-        f"  sub ring' [{above}] by ring.below;",
+        f"  sub {ring['above']}' [{above}] by {ring['below']};",
         "} calt;",
         "feature mark {",
         *(f"  pos base {base['name']} <anchor {base['anchor']} 0> mark @MARK;" for base in bases if "anchor" in base),
@@ -122,7 +122,7 @@ def build(outlines, version):
                      fsSelection=0x40 | 0x80)  # REGULAR, USE_TYPO_METRICS
     builder.setupPost()
     builder.font["head"].fontRevision = float(version)
-    addOpenTypeFeaturesFromString(builder.font, features(bases, marks, outlines["markAnchor"]))
+    addOpenTypeFeaturesFromString(builder.font, features(bases, marks, outlines["markAnchor"], outlines["ring"]))
     os2 = builder.font["OS/2"]
     os2.recalcUnicodeRanges(builder.font)
     return builder.font

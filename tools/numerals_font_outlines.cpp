@@ -25,6 +25,7 @@
 #include "glyphs/glyph_art.hpp"
 #include "glyphs/glyph_table.hpp"
 #include "glyphs/numeral_conventions.hpp"
+#include "glyphs/strip_marks.hpp"
 
 namespace {
 
@@ -125,6 +126,29 @@ QJsonObject Shape(const QString& name, int code, int advance, const QPainterPath
   return shape;
 }
 
+// The character a mark is written as, the one after its digit. The ring is
+// one character for both sides: drawn above, as in base 12, unless a mark
+// above follows it, as in base 10; so the ring below has none (0).
+constexpr char32_t CharacterOf(Mark mark, bool above) {
+  switch (mark) {
+    case Mark::Dot:
+      return DigitMark(NumeralMarks::Dots, !above);
+    case Mark::Line:
+      return DigitMark(NumeralMarks::Lines, !above);
+    case Mark::Ring:
+      return above ? kUnitsRing : 0;
+    case Mark::None:
+      break;
+  }
+  return 0;
+}
+static_assert(CharacterOf(Mark::Dot, true) == kDotAboveMark && CharacterOf(Mark::Line, false) == kLineBelowMark);
+
+// A mark's glyph name: its layer's, as PostScript names go ("dot_above").
+QString GlyphName(Mark mark, bool above) {
+  return QString::fromLatin1(kMarkLayers[static_cast<std::size_t>(MarkLayerIndex(mark, above))].name).replace('-', '_');
+}
+
 // The whole rows of a strip, and the columns the ink of a mark covers.
 QRect StripRows(int left, int columns) { return {left, 0, columns, kStripHeight}; }
 
@@ -140,26 +164,13 @@ QJsonObject Glyphs() {
   bases.append(Shape("hyphen", kMinusSign, kMinusColumns + kGap, MinusInk(), StripRows(0, kMinusColumns)));
   bases.append(Shape("space", ' ', kSpace, {}, StripRows(0, 1)));
 
-  struct MarkGlyph {
-    const char* name;
-    char32_t code;
-    Mark mark;
-    bool above;
-  };
-  // The ring has one character for both sides: above, as in base 12, unless
-  // a mark above follows it, as in base 10.
-  constexpr MarkGlyph kMarks[] = {
-      {"dotabove", kDotAboveMark, Mark::Dot, true},    {"dotbelow", kDotBelowMark, Mark::Dot, false},
-      {"lineabove", kLineAboveMark, Mark::Line, true}, {"linebelow", kLineBelowMark, Mark::Line, false},
-      {"ring", kUnitsRing, Mark::Ring, true},          {"ring.below", 0, Mark::Ring, false},
-  };
   QJsonArray marks;
-  for (const MarkGlyph& m : kMarks) {
-    const QPainterPath ink = MarkInk(m.mark, m.above, kMarkColumn);
+  for (const MarkLayer& layer : kMarkLayers) {
+    const QPainterPath ink = MarkInk(layer.mark, layer.above, kMarkColumn);
     const QRect columns = ink.boundingRect().toAlignedRect();
-    QJsonObject mark =
-        Shape(m.name, static_cast<int>(m.code), 0, ink, StripRows(columns.left() - 1, columns.width() + 2));
-    mark["above"] = m.above;
+    QJsonObject mark = Shape(GlyphName(layer.mark, layer.above), static_cast<int>(CharacterOf(layer.mark, layer.above)),
+                             0, ink, StripRows(columns.left() - 1, columns.width() + 2));
+    mark["above"] = layer.above;
     marks.append(mark);
   }
   return {{"unitsPerEm", kPixelsPerEm * kUnitsPerPixel},
@@ -168,7 +179,8 @@ QJsonObject Glyphs() {
           {"descender", Units(kGlyphBaseline - kStripHeight)},
           {"markAnchor", Units(kMarkColumn)},
           {"bases", bases},
-          {"marks", marks}};
+          {"marks", marks},
+          {"ring", QJsonObject{{"above", GlyphName(Mark::Ring, true)}, {"below", GlyphName(Mark::Ring, false)}}}};
 }
 
 }  // namespace

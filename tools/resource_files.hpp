@@ -30,6 +30,14 @@ inline constexpr std::array<GlyphStripFile, 6> kGlyphStripFiles = {{
     {"glyphs12@2x.png", GlyphMarks::DotBelow, 2},
 }};
 
+// The mark layers the web page composes its strips from, at 1x and 2x.
+inline constexpr std::array<int, 2> kMarkLayerScales = {1, 2};
+inline QString MarkLayerFile(const MarkLayer& layer, int scale) {
+  return QStringLiteral("marks-%1%2.png")
+      .arg(QLatin1StringView(layer.name.data(), static_cast<qsizetype>(layer.name.size())))
+      .arg(scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale));
+}
+
 struct IconFile {
   const char* name;
   Icon icon;

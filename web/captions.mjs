@@ -43,9 +43,14 @@ function finishedTranslations(url) {
 }
 
 // { sources: { name: English }, languages: { language: { name: translation } } },
-// and the names each language leaves in English.
-export function captionTable() {
-  const wanted = Object.entries(captionSources());
+// and the names each language leaves in English. `fromTables`: name -> the
+// window's caption, taken from the engine's tables, so it cannot drift from
+// the window's; one that is not marked for translation (a Quenya word) reads
+// the same in every language.
+export function captionTable(fromTables = {}) {
+  const tabled = new Set(Object.keys(fromTables));
+  const wanted = [...Object.entries(captionSources()),
+    ...Object.entries(fromTables).map(([name, source]) => [name, { context: windowContext, source }])];
   const languages = readdirSync(new URL('app/translations/', root))
     .map((file) => /^velkaro_(\w+)\.ts$/.exec(file)?.[1]).filter(Boolean).sort();
   const table = { sources: Object.fromEntries(wanted.map(([name, { source }]) => [name, source])), languages: {} };
@@ -59,6 +64,7 @@ export function captionTable() {
       const key = `${context}\n${source}`;
       const file = context === windowContext ? window : page;
       // A window caption the window no longer has is a caption changed or gone: the page must follow it.
+      if (tabled.has(name) && !file.sources.has(key)) continue;
       if (context === windowContext && !file.sources.has(key)) {
         throw new Error(`web/captions.js: the window has no caption ${JSON.stringify(source)} (app/translations/velkaro_${language}.ts)`);
       }

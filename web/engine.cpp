@@ -9,11 +9,16 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "glyphs/numeral_drawing.hpp"
-#include "glyphs/numerals_text.hpp"
+#include "glyphs/numerals_reader.hpp"
+#include "glyphs/numerals_writer.hpp"
+#include "glyphs/strip_marks.hpp"
 #include "words/base12.hpp"
 #include "words/hints.hpp"
 #include "words/reader.hpp"
@@ -37,18 +42,51 @@ const char* Give(std::string text) {
 
 OutputBase BaseOf(int base12) { return base12 ? OutputBase::Duodecimal : OutputBase::Decimal; }
 
-// The three strips at 1x and 2x, indexed [ratio 2][marked ? base12 + 1 : 0].
+// The strips as the page hands them over, at 1x and 2x: [ratio 2][0] the
+// plain strip, [ratio 2][1 + i] the mark layer kMarkLayers[i].
 struct Strip {
   std::vector<std::uint32_t> pixels;
   int width = 0;
   int height = 0;
+  ConstPixelView View() const { return {pixels.data(), width, height, width}; }
 };
-std::array<std::array<Strip, 3>, 2> strips;
+std::array<std::array<Strip, 1 + kMarkLayers.size()>, 2> given;
 
 std::vector<std::uint32_t> picture;
 std::vector<std::uint8_t> rgba;
 
-int StripIndex(int base12, int marked) { return marked ? 1 + (base12 ? 1 : 0) : 0; }
+int RatioIndex(int ratio) { return ratio == 2 ? 1 : 0; }
+
+// A strip with marks, made from the plain one and its layers when first asked for.
+const Strip& StripWith(int ratio, StripMarks marks) {
+  static std::map<std::pair<int, StripMarks>, Strip> made;
+  const auto key = std::pair{RatioIndex(ratio), marks};
+  auto found = made.find(key);
+  if (found != made.end()) return found->second;
+  const auto& strips = given[static_cast<std::size_t>(key.first)];
+  Strip strip = strips[0];
+  for (const bool above : {true, false}) {
+    const int layer = MarkLayerIndex(above ? marks.above : marks.below, above);
+    if (layer >= 0) {
+      LayOver(PixelView{strip.pixels.data(), strip.width, strip.height, strip.width},
+              strips[1 + static_cast<std::size_t>(layer)].View());
+    }
+  }
+  return made.emplace(key, std::move(strip)).first->second;
+}
+
+// The page's numeral conventions: bit 0 the marks (the diacritics box), then
+// bit 1 + i the i-th option of kNumeralOptions that the window offers.
+NumeralConventions ConventionsOfBits(unsigned bits) {
+  NumeralConventions conventions;
+  conventions.marked = (bits & 1u) != 0;
+  unsigned bit = 1;
+  for (const NumeralOptionRow& row : kNumeralOptions) {
+    if (row.settingsKey.empty()) continue;
+    conventions.*row.member = ((bits >> bit++) & 1u) != 0;
+  }
+  return conventions;
+}
 
 // Canvas bytes R, G, B, A from and to 0xffRRGGBB pixels.
 std::uint32_t PixelOfRgba(const std::uint8_t* p) {
@@ -66,6 +104,19 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_number_field(const char* typed) {
 
 EMSCRIPTEN_KEEPALIVE const char* velkaro_digits(std::uint32_t n, int base12) {
   return Give(DigitsInBase(n, BaseOf(base12)));
+}
+
+// The switches, a line each in their bits' order: settings key, command-line
+// flag, caption and hint, separated by tabs. The page's check boxes are made from it.
+EMSCRIPTEN_KEEPALIVE const char* velkaro_switches() {
+  std::string table;
+  for (const SwitchRow& row : kSwitches) {
+    for (const std::string_view field : {row.settingsKey, row.cliFlag, std::string_view(row.caption)}) {
+      table.append(field).append(1, '\t');
+    }
+    table.append(row.hint).append(1, '\n');
+  }
+  return Give(std::move(table));
 }
 
 // `switches`: bit i sets the i-th switch of the settings file's order.
@@ -88,8 +139,30 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_unknown_words(const char* text) { retur
 
 EMSCRIPTEN_KEEPALIVE int velkaro_number_readable(const char* typed) { return IntegerOfText(Trim(typed)) ? 1 : 0; }
 
-EMSCRIPTEN_KEEPALIVE const char* velkaro_numerals_text(const char* digits, int base12, int marked) {
-  return Give(NumeralsText(digits, base12 != 0, marked != 0));
+// The page's numerals menu: each option the window offers, by its settings key, in the bits' order.
+EMSCRIPTEN_KEEPALIVE int velkaro_numeral_option_count() { return static_cast<int>(WindowOptionCount()); }
+
+EMSCRIPTEN_KEEPALIVE const char* velkaro_numeral_option_key(int option) {
+  int i = 0;
+  for (const NumeralOptionRow& row : kNumeralOptions) {
+    if (!row.settingsKey.empty() && i++ == option) return Give(std::string(row.settingsKey));
+  }
+  return Give("");
+}
+
+// `conventions` as ConventionsOfBits reads them.
+EMSCRIPTEN_KEEPALIVE const char* velkaro_numerals_text(const char* digits, int base12, unsigned conventions) {
+  return Give(NumeralsText(digits, base12 != 0, ConventionsOfBits(conventions)));
+}
+
+// Whether the words field holds numerals rather than words, and what they read as: the number, or
+// "!<fault>" with the fault's place in NumeralsFault and its detail after a tab.
+EMSCRIPTEN_KEEPALIVE int velkaro_holds_numerals(const char* text) { return HoldsNumerals(text) ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE const char* velkaro_read_numerals(const char* text, int base12, int highestFirst) {
+  const NumeralsReading reading = ReadNumerals(text, {base12 != 0, highestFirst != 0});
+  if (!reading.Valid()) return Give("!" + std::to_string(static_cast<int>(reading.fault)) + "\t" + reading.detail);
+  return Give((reading.negative ? "-" : "") + std::to_string(reading.magnitude));
 }
 
 // Room for a strip's canvas bytes; velkaro_take_strip then reads them.
@@ -98,25 +171,36 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* velkaro_strip_room(int width, int height) {
   return rgba.data();
 }
 
-EMSCRIPTEN_KEEPALIVE void velkaro_take_strip(int ratio, int base12, int marked, int width, int height) {
-  Strip& strip = strips[ratio == 2 ? 1 : 0][static_cast<std::size_t>(StripIndex(base12, marked))];
-  strip.width = width;
-  strip.height = height;
-  strip.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  for (std::size_t i = 0; i < strip.pixels.size(); ++i) strip.pixels[i] = PixelOfRgba(&rgba[4 * i]);
+// The mark layers' names, in kMarkLayers' order: the page's strip-marks-<name> images.
+EMSCRIPTEN_KEEPALIVE int velkaro_mark_layer_count() { return static_cast<int>(kMarkLayers.size()); }
+
+EMSCRIPTEN_KEEPALIVE const char* velkaro_mark_layer_name(int layer) {
+  return Give(std::string(kMarkLayers[static_cast<std::size_t>(layer)].name));
+}
+
+// `strip`: 0 the plain strip, 1 + i mark layer i.
+EMSCRIPTEN_KEEPALIVE void velkaro_take_strip(int ratio, int strip, int width, int height) {
+  Strip& taken = given[static_cast<std::size_t>(RatioIndex(ratio))][static_cast<std::size_t>(strip)];
+  taken.width = width;
+  taken.height = height;
+  taken.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (std::size_t i = 0; i < taken.pixels.size(); ++i) taken.pixels[i] = PixelOfRgba(&rgba[4 * i]);
 }
 
 EMSCRIPTEN_KEEPALIVE int velkaro_picture_width(int ratio) { return static_cast<int>(Scaled(kPictureWidth, ratio)); }
 EMSCRIPTEN_KEEPALIVE int velkaro_picture_height(int ratio) { return static_cast<int>(Scaled(kPictureHeight, ratio)); }
 
-// The numerals of `digits` as canvas bytes (ratio 1 or 2), as the window draws them.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* velkaro_draw(const char* digits, int base12, int marked, int ratio) {
-  const Strip& strip = strips[ratio == 2 ? 1 : 0][static_cast<std::size_t>(StripIndex(base12, marked))];
+// The numerals of `digits` as canvas bytes (ratio 1 or 2) in `conventions`
+// (ConventionsOfBits), as the window draws them.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* velkaro_draw(const char* digits, int base12, unsigned conventions, int ratio) {
+  const NumeralConventions chosen = ConventionsOfBits(conventions);
+  const NumeralStripViews strips{StripWith(ratio, NumeralStripMarks(base12 != 0, chosen.Marks(), false)).View(),
+                                 StripWith(ratio, NumeralStripMarks(base12 != 0, chosen.Marks(), chosen.ring)).View()};
   const int width = velkaro_picture_width(ratio);
   const int height = velkaro_picture_height(ratio);
   picture.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kWhitePixel);
-  DrawNumber(digits, base12 != 0, ConstPixelView{strip.pixels.data(), strip.width, strip.height, strip.width},
-             kGlyphRanges, PixelView{picture.data(), width, height, width}, ratio);
+  DrawNumerals(digits, base12 != 0, chosen, strips, kGlyphRanges, PixelView{picture.data(), width, height, width},
+               ratio);
   rgba.resize(picture.size() * 4);
   for (std::size_t i = 0; i < picture.size(); ++i) {
     const std::uint32_t p = picture[i];

@@ -4,9 +4,12 @@
 
 // Writes the page as one file: the engine module, its WebAssembly (gzip, in
 // base64: its tables of space-padded words shrink to a fraction), the page's
-// module, its captions in every language, the glyph strips, the icon and the
+// module, its captions in every language, the glyph strip and its mark layers, the icon and the
 // numerals font (as data: addresses) inlined into web/index.html.
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { captionTable } from './captions.mjs';
 
@@ -14,16 +17,34 @@ const [enginePath, wasmPath, fontPath, outPath, version] = process.argv.slice(2)
 const here = new URL('.', import.meta.url);
 const read = (name) => readFileSync(new URL(name, here), 'utf8');
 
-const strips = ['glyphs', 'glyphs10', 'glyphs12', 'glyphs@2x', 'glyphs10@2x', 'glyphs12@2x'].map((name) => {
+// The switches' check boxes, from the engine's own table of them: their bit order is its rows'.
+// This emscripten's ES module looks for Node's CommonJS globals.
+globalThis.require = createRequire(import.meta.url);
+globalThis.__dirname = new URL('.', pathToFileURL(resolve(enginePath))).pathname;
+const { default: VelkaroEngine } = await import(pathToFileURL(resolve(enginePath)).href);
+const engine = await VelkaroEngine({ wasmBinary: readFileSync(wasmPath) });
+const switches = engine.ccall('velkaro_switches', 'string', [], []).trimEnd().split('\n')
+  .map((line) => { const [key, flag, caption, hint] = line.split('\t'); return { key, flag, caption, hint }; });
+// As in the window: four in the first column, the rest above the base in the second.
+const firstColumn = 4;
+const box = ({ key }) => `<label><input type="checkbox" id="switch-${key}" data-switch data-hint="switchHint-${key}">`
+  + `<span data-caption="switch-${key}"></span></label>`;
+const switchColumns = [switches.slice(0, firstColumn), switches.slice(firstColumn)].map((column) => column.map(box).join('\n'));
+const switchCaptions = Object.fromEntries(switches.flatMap(({ key, caption, hint }) => [
+  [`switch-${key}`, caption], [`switchHint-${key}`, hint]]));
+
+// The plain strip and the mark layers, from which the engine makes every marked strip.
+const layers = readdirSync(new URL('../resources/', here)).filter((file) => /^marks-.*\.png$/.test(file));
+const strips = ['glyphs', 'glyphs@2x', ...layers.map((file) => file.slice(0, -'.png'.length))].map((name) => {
   const png = readFileSync(new URL(`../resources/${name}.png`, here)).toString('base64');
   return `<img id="strip-${name.replace('@', '-')}" hidden alt="" src="data:image/png;base64,${png}">`;
 });
 // The engine's module becomes a function the page calls; "</script" never
 // appears in either source, so inlining them cannot end the element early.
-const engine = readFileSync(enginePath, 'utf8').replace(/export default VelkaroEngine;?\s*$/, '');
+const engineModule = readFileSync(enginePath, 'utf8').replace(/export default VelkaroEngine;?\s*$/, '');
 const page = read('page.mjs').replace(/^import .*$/m, '');
-for (const text of [engine, page]) if (/<\/script/i.test(text)) throw new Error('a module holds </script');
-const { table, untranslated } = captionTable();
+for (const text of [engineModule, page]) if (/<\/script/i.test(text)) throw new Error('a module holds </script');
+const { table, untranslated } = captionTable(switchCaptions);
 for (const [language, names] of Object.entries(untranslated)) {
   console.warn(`inline.mjs: shown in English in ${language}, not yet translated: ${names.join(', ')}`);
 }
@@ -37,7 +58,9 @@ const html = read('index.html')
   .replace('<!--icon-->', () => `<link rel="icon" type="image/png" sizes="32x32" href="data:image/png;base64,${icon}">`)
   .replace('<!--strips-->', () => `${strips.join('\n')}\n<script id="captions" type="application/json">${captions}</script>`
     + `\n<script id="engine-wasm" type="application/octet-stream">${wasm}</script>`)
+  .replace('<!--switches-->', () => switchColumns[0])
+  .replace('<!--more switches-->', () => switchColumns[1])
   .replace('/*numerals-font*/', () => `@font-face { font-family: "Velkaro Numerals"; src: url(data:font/woff2;base64,${font}) format("woff2"); }`)
-  .replace('/*page*/', () => `${engine}\n${page}`)
+  .replace('/*page*/', () => `${engineModule}\n${page}`)
   .replace('@VERSION@', version);
 writeFileSync(outPath, html);

@@ -57,9 +57,9 @@ function showCaption(element, caption) {
   const letter = document.createElement('u');
   letter.textContent = key;
   element.replaceChildren(before, ...(key ? [letter] : []), after);
-  const control = element.closest('label')?.control ?? (element.matches('button:not([role="menuitem"])') ? element : null);
+  const control = element.closest('label')?.control ?? (element.matches('button:not([role^="menuitem"])') ? element : null);
   if (control) control.accessKey = key.toLowerCase();
-  if (element.matches('[role="menuitem"]')) element.dataset.key = key.toLowerCase();
+  if (element.matches('[role^="menuitem"]')) element.dataset.key = key.toLowerCase();
 }
 
 // A hint on hover that a screen reader reads too, over a check box's caption as well.
@@ -91,12 +91,15 @@ const wasmBinary = await inlinedWasm();
 const engine = await VelkaroEngine(wasmBinary ? { wasmBinary } : {});
 const call = (name, result, ...args) => engine.ccall(name, result, args.map((a) => typeof a === 'string' ? 'string' : 'number'), args);
 
-// In the settings file's order: bit i of the engine's switch set.
-const switches = ['cbShort', 'cbToldo', 'cbQuaine', 'cbYunque', 'cbAr', 'cbHiFirst'].map($);
+// Made from the engine's table, in its order: bit i of the engine's switch set.
+const switches = [...document.querySelectorAll('[data-switch]')];
 const ratio = window.devicePixelRatio >= 2 ? 2 : 1;
 
+// The plain strip and the mark layers, handed to the engine as canvas bytes.
 async function loadStrips() {
-  for (const [base12, marked, name] of [[0, 0, 'glyphs'], [0, 1, 'glyphs10'], [1, 1, 'glyphs12'], [1, 0, 'glyphs']]) {
+  const names = ['glyphs', ...Array.from({ length: call('velkaro_mark_layer_count', 'number') },
+    (_, i) => `marks-${call('velkaro_mark_layer_name', 'string', i)}`)];
+  for (const [strip, name] of names.entries()) {
     const img = $(`strip-${name}${ratio === 2 ? '-2x' : ''}`);
     await img.decode();
     const canvas = new OffscreenCanvas(img.naturalWidth, img.naturalHeight);
@@ -104,7 +107,7 @@ async function loadStrips() {
     context.drawImage(img, 0, 0);
     const { data, width, height } = context.getImageData(0, 0, img.naturalWidth, img.naturalHeight);
     engine.HEAPU8.set(data, call('velkaro_strip_room', 'number', width, height));
-    call('velkaro_take_strip', null, ratio, base12, marked, width, height);
+    call('velkaro_take_strip', null, ratio, strip, width, height);
   }
 }
 
@@ -112,7 +115,27 @@ const canvas = $('imgNumber');
 canvas.width = call('velkaro_picture_width', 'number', ratio);
 canvas.height = call('velkaro_picture_height', 'number', ratio);
 const context = canvas.getContext('2d');
-let shown = { digits: '1', base12: true, marked: true };
+let shown = { digits: '1', base12: true, conventions: 1 };
+
+// The numerals menu's check items, one for each option the engine's table offers, in its bits' order
+// after the diacritics box: captions are named by the option's settings key.
+const numeralOptions = Array.from({ length: call('velkaro_numeral_option_count', 'number') }, (_, i) => {
+  const key = call('velkaro_numeral_option_key', 'string', i);
+  const item = document.createElement('li');
+  item.role = 'none';
+  const button = document.createElement('button');
+  Object.assign(button, { role: 'menuitemcheckbox', ariaChecked: 'false' });
+  button.dataset.option = key;
+  button.dataset.caption = key;
+  showCaption(button, tr(key));
+  item.append(button);
+  $('menu').append(item);
+  return button;
+});
+const optionChecked = (option) => option.ariaChecked === 'true';
+const conventionBits = () => numeralOptions.reduce((set, option, i) => set | (optionChecked(option) ? 2 << i : 0),
+  $('cbDiacritics').checked ? 1 : 0);
+const highestFirst = () => optionChecked(numeralOptions.find((option) => option.dataset.option === 'NumeralsHighestFirst'));
 
 // The notice line: the base, or for a while what was just done.
 const noticeTime = 3000;
@@ -126,7 +149,7 @@ function showNotice(notice) {
 
 function showQuenya() {
   const base12 = $('rb12').checked;
-  const marked = $('cbDiacritics').checked;
+  const conventions = conventionBits();
   const typed = $('edNumber').value;
   const field = call('velkaro_number_field', 'string', typed);
   $('edNumber').value = field;
@@ -138,14 +161,15 @@ function showQuenya() {
   $('lbBase').textContent = digits;
   $('lbBase').title = arg(tr('placeValues'), digits, base12 ? 12 : 10, call('velkaro_place_values', 'string', digits, base12 ? 1 : 0));
   showWords(call('velkaro_words', 'string', n, base12 ? 1 : 0, bits));
-  shown = { digits, base12, marked };
-  $('numeralsDescription').textContent = arg(tr('numeralsDescription'), digits, base12 ? 12 : 10);
+  shown = { digits, base12, conventions };
+  $('numeralsDescription').textContent = arg(tr(highestFirst() ? 'numeralsHighestFirst' : 'numeralsDescription'), digits,
+    base12 ? 12 : 10);
   if (!noticeTimer) showBaseNotice();
-  const pixels = call('velkaro_draw', 'number', digits, base12 ? 1 : 0, marked ? 1 : 0, ratio);
+  const pixels = call('velkaro_draw', 'number', digits, base12 ? 1 : 0, conventions, ratio);
   const image = context.createImageData(canvas.width, canvas.height);
   image.data.set(engine.HEAPU8.subarray(pixels, pixels + image.data.length));
   context.putImageData(image, 0, 0);
-  $('numeralsText').textContent = call('velkaro_numerals_text', 'string', digits, base12 ? 1 : 0, marked ? 1 : 0);
+  $('numeralsText').textContent = call('velkaro_numerals_text', 'string', digits, base12 ? 1 : 0, conventions);
   save();
 }
 
@@ -159,16 +183,31 @@ function showWords(words) {
   $('lbQuenya').replaceChildren(...parts);
 }
 
+// Numerals read in the output base where unmarked, and in the menu's order where they have no ring;
+// what is wrong with them is the field's hint.
+function showNumerals(typed) {
+  const reading = call('velkaro_read_numerals', 'string', typed, $('rb12').checked ? 1 : 0, highestFirst() ? 1 : 0);
+  const fault = /^!(\d+)\t(.*)$/s.exec(reading);
+  $('lbNumber').textContent = fault ? tr('notANumber') : reading;
+  $('edQuenya').title = fault ? arg(tr(`numeralsFault${fault[1]}`), fault[2]) : '';
+}
+
 function showNumber() {
-  $('lbNumber').textContent = call('velkaro_read', 'string', $('edQuenya').value, tr('notANumber'), tr('withErrors'));
-  const unknown = call('velkaro_unknown_words', 'string', $('edQuenya').value);
-  $('edQuenya').title = unknown ? arg(tr('notRecognised'), unknown) : '';
+  const typed = $('edQuenya').value;
+  if (call('velkaro_holds_numerals', 'number', typed)) {
+    showNumerals(typed);
+  } else {
+    $('lbNumber').textContent = call('velkaro_read', 'string', typed, tr('notANumber'), tr('withErrors'));
+    const unknown = call('velkaro_unknown_words', 'string', typed);
+    $('edQuenya').title = unknown ? arg(tr('notRecognised'), unknown) : '';
+  }
   save();
 }
 
 function save() {
   const state = { number: $('edNumber').value, words: $('edQuenya').value, base12: $('rb12').checked,
-    diacritics: $('cbDiacritics').checked, switches: switches.map((box) => box.checked), language: chosenLanguage };
+    diacritics: $('cbDiacritics').checked, switches: switches.map((box) => box.checked), language: chosenLanguage,
+    numerals: Object.fromEntries(numeralOptions.map((option) => [option.dataset.option, optionChecked(option)])) };
   try { localStorage.setItem(stored, JSON.stringify(state)); } catch { /* private mode: nothing kept */ }
 }
 
@@ -180,6 +219,7 @@ function load() {
   $(state?.base12 === false ? 'rb10' : 'rb12').checked = true;
   $('cbDiacritics').checked = state?.diacritics !== false;
   switches.forEach((box, i) => { box.checked = state?.switches?.[i] === true; });
+  for (const option of numeralOptions) option.ariaChecked = String(state?.numerals?.[option.dataset.option] === true);
 }
 
 const numberFocus = () => $('edNumber').focus();
@@ -240,8 +280,14 @@ menu.addEventListener('keydown', (e) => {
 document.addEventListener('click', (e) => { if (!menu.contains(e.target)) closeMenu(); });
 const pictureBlob = () => new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
 menu.addEventListener('click', async (e) => {
-  const action = e.target.closest('button')?.dataset.action;
+  const entry = e.target.closest('button');
+  const action = entry?.dataset.action;
   closeMenu();
+  if (entry?.dataset.option) {
+    entry.ariaChecked = String(!optionChecked(entry));
+    showQuenya();
+    showNumber();
+  }
   if (action === 'copy-picture') {
     await navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureBlob() })]);
   } else if (action === 'save-picture') {
@@ -251,7 +297,7 @@ menu.addEventListener('click', async (e) => {
     link.click();
     URL.revokeObjectURL(link.href);
   } else if (action === 'copy-text') {
-    await navigator.clipboard.writeText(call('velkaro_numerals_text', 'string', shown.digits, shown.base12 ? 1 : 0, shown.marked ? 1 : 0));
+    await navigator.clipboard.writeText(call('velkaro_numerals_text', 'string', shown.digits, shown.base12 ? 1 : 0, shown.conventions));
   }
   canvas.focus();
 });

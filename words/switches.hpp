@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The six spelling switches, described once: the settings file, the window,
-// the command line and the tests all take them from this table.
+// the web page, the command line and the tests all take them from this table.
 #pragma once
 
 #include <array>
@@ -15,21 +15,37 @@
 
 namespace velkaro {
 
+// Marks a caption for translation in the window's context: Qt's lupdate reads
+// it as QT_TRANSLATE_NOOP (app/CMakeLists.txt names it so); here it is the text.
+#define VELKARO_TRANSLATE_NOOP(context, text) text
+
 struct SwitchRow {
   bool SpellOptions::*member;
   std::string_view settingsKey;  // in the [Settings] section
   std::string_view cliFlag;      // velkaro-cli's --flag
   std::string_view help;         // velkaro-cli's --help line
+  // The window's and the web page's check box: "&" before its access key; a
+  // caption that is a Quenya word is not marked, and reads the same in every language.
+  const char* caption;
+  const char* hint;  // what the switch changes, in one line
 };
 
 // In the order the settings file reads them.
 inline constexpr std::array<SwitchRow, 6> kSwitches = {{
-    {&SpellOptions::Short34, "Short34", "short", "short stems for three and four"},
-    {&SpellOptions::Toldo, "Toldo", "toldo", "'toldo' for eight"},
-    {&SpellOptions::Quaine, "Quaine", "quaine", "'quainë' for ten"},
-    {&SpellOptions::Yunque, "Yunque", "yunque", "'yunquë' for twelve"},
-    {&SpellOptions::Ar, "Ar", "ar", "'ar' after the units word"},
-    {&SpellOptions::HiFirst, "HiFirst", "hi-first", "highest position first"},
+    {&SpellOptions::Short34, "Short34", "short", "short stems for three and four",
+     VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "&short 3, 4"),
+     VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "Short stems for three and four: 36 is nellasta, not nelderasta")},
+    {&SpellOptions::Toldo, "Toldo", "toldo", "'toldo' for eight", "tol&do (8)",
+     VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "toldo for eight, not tolto")},
+    {&SpellOptions::Quaine, "Quaine", "quaine", "'quainë' for ten", "q&uainë (10)",
+     VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "quainë for ten, not cainen")},
+    {&SpellOptions::Yunque, "Yunque", "yunque", "'yunquë' for twelve", "&yunquë (12)",
+     VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "yunquë for twelve, not rasta")},
+    {&SpellOptions::Ar, "Ar", "ar", "'ar' after the units word", "&ar",
+     VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "ar (and) after the units word: minë ar rasta")},
+    {&SpellOptions::HiFirst, "HiFirst", "hi-first", "highest position first",
+     VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "high numbers &first"),
+     VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "The highest place first: rasta minë, not minë rasta")},
 }};
 
 // Every combination of the switches is one of these many bit sets.

@@ -59,37 +59,37 @@
         <translation>Das Ziffernmenü ändert, wie sie gezeichnet und kopiert werden: %1, %2 und %3. Ziffern, die in das Wortfeld eingefügt werden, werden als Zahl zurückgelesen: Punkte oder Linien oben bedeuten Basis 10, unten Basis 12, und der Ring kennzeichnet die Einer.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="69"/>
+        <location filename="../help_window.cpp" line="71"/>
         <source>The switches</source>
         <translation>Die Schalter</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="69"/>
+        <location filename="../help_window.cpp" line="71"/>
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="70"/>
+        <location filename="../help_window.cpp" line="72"/>
         <source>Reading the numerals</source>
         <translation>Die Ziffern lesen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Die Ziffern lesen sich mit den Einern zuerst, von links: Die niedrigste Stelle kommt zuerst. Ein Punkt über jeder Ziffer kennzeichnet die Basis 10, ein Punkt darunter die Basis 12. Ist zur Basis 12 die Zwölferstelle 1, wird die Zahl ein zweites Mal gezeigt, mit dem Zeichen für zwölf an zweiter Stelle.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="76"/>
+        <location filename="../help_window.cpp" line="77"/>
         <source>About</source>
         <translation>Über Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="77"/>
+        <location filename="../help_window.cpp" line="78"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Freie Software unter der GNU General Public License, Version 3 oder später (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="84"/>
+        <location filename="../help_window.cpp" line="85"/>
         <source>Velkaro help</source>
         <translation>Velkaro-Hilfe</translation>
     </message>
@@ -97,7 +97,7 @@
 <context>
     <name>velkaro::Links</name>
     <message>
-        <location filename="../links.cpp" line="29"/>
+        <location filename="../links.cpp" line="30"/>
         <source>%1 is not an http or https address</source>
         <translation>%1 ist keine http- oder https-Adresse</translation>
     </message>
@@ -110,42 +110,42 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../switch_controls.hpp" line="28"/>
+        <location filename="../../words/switches.hpp" line="36"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;kurz 3, 4</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="29"/>
+        <location filename="../../words/switches.hpp" line="37"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Kurze Stämme für drei und vier: 36 ist nellasta statt nelderasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="30"/>
+        <location filename="../../words/switches.hpp" line="39"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo für acht statt tolto</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="31"/>
+        <location filename="../../words/switches.hpp" line="41"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë für zehn statt cainen</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="32"/>
+        <location filename="../../words/switches.hpp" line="43"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë für zwölf statt rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="33"/>
+        <location filename="../../words/switches.hpp" line="45"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (und) nach dem Einerwort: minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="34"/>
+        <location filename="../../words/switches.hpp" line="47"/>
         <source>high numbers &amp;first</source>
         <translation>hohe Zahlen &amp;zuerst</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="35"/>
+        <location filename="../../words/switches.hpp" line="48"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>Die höchste Stelle zuerst: rasta minë statt minë rasta</translation>
     </message>
@@ -180,133 +180,138 @@
         <translation>Ein Punkt an jeder Ziffer: darüber zur Basis 10, darunter zur Basis 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="91"/>
+        <location filename="../main_window.cpp" line="90"/>
         <source>send me an email</source>
         <translation>Schicken Sie mir eine E-Mail</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="92"/>
+        <location filename="../main_window.cpp" line="91"/>
         <source>visit my web page</source>
         <translation>Besuchen Sie meine Webseite</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="119"/>
+        <location filename="../main_window.cpp" line="118"/>
         <source>Save picture as</source>
         <translation>Bild speichern unter</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="119"/>
+        <location filename="../main_window.cpp" line="118"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="140"/>
+        <location filename="../main_window.cpp" line="139"/>
         <source> input whole numbers base 10 </source>
         <translation> Eingabe: ganze Zahlen zur Basis 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="181"/>
+        <location filename="../main_window.cpp" line="180"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Rechtsklick oder Menütaste für mehr</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="349"/>
+        <location filename="../main_window.cpp" line="322"/>
+        <source>%1 in base %2, highest digit first</source>
+        <translation>%1 zur Basis %2, höchste Stelle zuerst</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="351"/>
         <source>&amp;Copy picture</source>
         <translation>Bild &amp;kopieren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="350"/>
+        <location filename="../main_window.cpp" line="352"/>
         <source>&amp;Save picture as…</source>
         <translation>Bild &amp;speichern unter…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="351"/>
+        <location filename="../main_window.cpp" line="353"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Ziffern als &amp;Text kopieren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="184"/>
+        <location filename="../main_window.cpp" line="183"/>
         <source> input number as words in quenya  </source>
         <translation> Eingabe: Zahl in Quenya-Wörtern  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="491"/>
+        <location filename="../main_window.cpp" line="494"/>
         <source>Quenya numbers in twelves</source>
         <translation>Quenya-Zahlen in Zwölfern</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="207"/>
+        <location filename="../main_window.cpp" line="206"/>
         <source>Tengwar numerals</source>
         <translation>Tengwar-Ziffern</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="299"/>
+        <location filename="../main_window.cpp" line="301"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>keine ganze Zahl von −2147483648 bis 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="305"/>
+        <location filename="../main_window.cpp" line="306"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 zur Basis %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="321"/>
+        <location filename="../main_window.cpp" line="323"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 zur Basis %2, niedrigste Stelle zuerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="284"/>
+        <location filename="../main_window.cpp" line="285"/>
         <source>Unable to write to %1: %2</source>
         <translation>Kann nicht nach %1 schreiben: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="287"/>
+        <location filename="../main_window.cpp" line="288"/>
         <source>Unable to create the folder %1</source>
         <translation>Der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="337"/>
+        <location filename="../main_window.cpp" line="339"/>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="352"/>
+        <location filename="../main_window.cpp" line="354"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="403"/>
+        <location filename="../main_window.cpp" line="405"/>
         <source>not recognised: %1</source>
         <translation>nicht erkannt: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="388"/>
-        <location filename="../main_window.cpp" line="407"/>
+        <location filename="../main_window.cpp" line="390"/>
+        <location filename="../main_window.cpp" line="409"/>
         <source>not a number</source>
         <translation>keine Zahl</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="408"/>
+        <location filename="../main_window.cpp" line="410"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 Fehler</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="481"/>
+        <location filename="../main_window.cpp" line="484"/>
         <source>Copied: %1</source>
         <translation>Kopiert: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="491"/>
+        <location filename="../main_window.cpp" line="494"/>
         <source>Quenya numbers in tens</source>
         <translation>Quenya-Zahlen in Zehnern</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="542"/>
+        <location filename="../main_window.cpp" line="546"/>
         <source>The link was not opened: %1.</source>
         <translation>Der Link wurde nicht geöffnet: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="549"/>
+        <location filename="../main_window.cpp" line="555"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (nicht geöffnet: %2)</translation>
     </message>

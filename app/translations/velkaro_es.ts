@@ -59,37 +59,37 @@
         <translation>El menú de los numerales cambia cómo se dibujan y se copian: %1, %2 y %3. Los numerales pegados en el campo de palabras se leen como un número: puntos o líneas arriba significan base 10, abajo base 12, y el anillo marca las unidades.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="69"/>
+        <location filename="../help_window.cpp" line="71"/>
         <source>The switches</source>
         <translation>Las opciones</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="69"/>
+        <location filename="../help_window.cpp" line="71"/>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="70"/>
+        <location filename="../help_window.cpp" line="72"/>
         <source>Reading the numerals</source>
         <translation>Cómo leer los numerales</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Los numerales se leen empezando por las unidades, desde la izquierda: la cifra más baja va primero. Un punto encima de cada cifra indica base 10; un punto debajo, base 12. En base 12, cuando la cifra de las docenas es 1, el número se muestra una segunda vez con el signo del doce en segundo lugar.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="76"/>
+        <location filename="../help_window.cpp" line="77"/>
         <source>About</source>
         <translation>Acerca de Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="77"/>
+        <location filename="../help_window.cpp" line="78"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="84"/>
+        <location filename="../help_window.cpp" line="85"/>
         <source>Velkaro help</source>
         <translation>Ayuda de Velkaro</translation>
     </message>
@@ -97,7 +97,7 @@
 <context>
     <name>velkaro::Links</name>
     <message>
-        <location filename="../links.cpp" line="29"/>
+        <location filename="../links.cpp" line="30"/>
         <source>%1 is not an http or https address</source>
         <translation>%1 no es una dirección http o https</translation>
     </message>
@@ -110,42 +110,42 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../switch_controls.hpp" line="28"/>
+        <location filename="../../words/switches.hpp" line="36"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;corto 3, 4</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="29"/>
+        <location filename="../../words/switches.hpp" line="37"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Raíces cortas para tres y cuatro: 36 es nellasta, no nelderasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="30"/>
+        <location filename="../../words/switches.hpp" line="39"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo para ocho, no tolto</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="31"/>
+        <location filename="../../words/switches.hpp" line="41"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë para diez, no cainen</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="32"/>
+        <location filename="../../words/switches.hpp" line="43"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë para doce, no rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="33"/>
+        <location filename="../../words/switches.hpp" line="45"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (y) tras la palabra de las unidades: minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="34"/>
+        <location filename="../../words/switches.hpp" line="47"/>
         <source>high numbers &amp;first</source>
         <translation>&amp;mayores primero</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="35"/>
+        <location filename="../../words/switches.hpp" line="48"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>La posición más alta primero: rasta minë, no minë rasta</translation>
     </message>
@@ -180,133 +180,138 @@
         <translation>Un punto en cada numeral: encima en base 10, debajo en base 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="91"/>
+        <location filename="../main_window.cpp" line="90"/>
         <source>send me an email</source>
         <translation>envíame un correo</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="92"/>
+        <location filename="../main_window.cpp" line="91"/>
         <source>visit my web page</source>
         <translation>visita mi página web</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="119"/>
+        <location filename="../main_window.cpp" line="118"/>
         <source>Save picture as</source>
         <translation>Guardar imagen como</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="119"/>
+        <location filename="../main_window.cpp" line="118"/>
         <source>PNG pictures (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="140"/>
+        <location filename="../main_window.cpp" line="139"/>
         <source> input whole numbers base 10 </source>
         <translation> introducir números enteros en base 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="181"/>
+        <location filename="../main_window.cpp" line="180"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Clic derecho o tecla Menú para más opciones</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="349"/>
+        <location filename="../main_window.cpp" line="322"/>
+        <source>%1 in base %2, highest digit first</source>
+        <translation>%1 en base %2, la cifra más significativa primero</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="351"/>
         <source>&amp;Copy picture</source>
         <translation>&amp;Copiar imagen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="350"/>
+        <location filename="../main_window.cpp" line="352"/>
         <source>&amp;Save picture as…</source>
         <translation>&amp;Guardar imagen como…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="351"/>
+        <location filename="../main_window.cpp" line="353"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Copiar &amp;numerales como texto</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="184"/>
+        <location filename="../main_window.cpp" line="183"/>
         <source> input number as words in quenya  </source>
         <translation> introducir un número en palabras quenya  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="491"/>
+        <location filename="../main_window.cpp" line="494"/>
         <source>Quenya numbers in twelves</source>
         <translation>quenya en docenas</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="207"/>
+        <location filename="../main_window.cpp" line="206"/>
         <source>Tengwar numerals</source>
         <translation>numerales tengwar</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="299"/>
+        <location filename="../main_window.cpp" line="301"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>no es un número entero de −2147483648 a 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="305"/>
+        <location filename="../main_window.cpp" line="306"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 en base %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="321"/>
+        <location filename="../main_window.cpp" line="323"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 en base %2, la cifra menos significativa primero</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="284"/>
+        <location filename="../main_window.cpp" line="285"/>
         <source>Unable to write to %1: %2</source>
         <translation>No se puede escribir en %1: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="287"/>
+        <location filename="../main_window.cpp" line="288"/>
         <source>Unable to create the folder %1</source>
         <translation>No se puede crear la carpeta %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="337"/>
+        <location filename="../main_window.cpp" line="339"/>
         <source>Saved %1</source>
         <translation>Guardado: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="352"/>
+        <location filename="../main_window.cpp" line="354"/>
         <source>&amp;Help</source>
         <translation>&amp;Ayuda</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="403"/>
+        <location filename="../main_window.cpp" line="405"/>
         <source>not recognised: %1</source>
         <translation>no reconocidas: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="388"/>
-        <location filename="../main_window.cpp" line="407"/>
+        <location filename="../main_window.cpp" line="390"/>
+        <location filename="../main_window.cpp" line="409"/>
         <source>not a number</source>
         <translation>no es un número</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="408"/>
+        <location filename="../main_window.cpp" line="410"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 error(es)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="481"/>
+        <location filename="../main_window.cpp" line="484"/>
         <source>Copied: %1</source>
         <translation>Copiado: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="491"/>
+        <location filename="../main_window.cpp" line="494"/>
         <source>Quenya numbers in tens</source>
         <translation>quenya en decenas</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="542"/>
+        <location filename="../main_window.cpp" line="546"/>
         <source>The link was not opened: %1.</source>
         <translation>El enlace no se abrió: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="549"/>
+        <location filename="../main_window.cpp" line="555"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (no abierto: %2)</translation>
     </message>

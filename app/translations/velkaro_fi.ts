@@ -59,37 +59,37 @@
         <translation>Numerovalikko muuttaa, miten numerot piirretään ja kopioidaan: %1, %2 ja %3. Sanakenttään liitetyt numerot luetaan takaisin luvuksi: pisteet tai viivat ylhäällä tarkoittavat kantalukua 10, alhaalla kantalukua 12, ja rengas merkitsee ykköset.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="69"/>
+        <location filename="../help_window.cpp" line="71"/>
         <source>The switches</source>
         <translation>Valitsimet</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="69"/>
+        <location filename="../help_window.cpp" line="71"/>
         <source>Keys</source>
         <translation>Näppäimet</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="70"/>
+        <location filename="../help_window.cpp" line="72"/>
         <source>Reading the numerals</source>
         <translation>Numeroiden lukeminen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Numerot luetaan ykkösistä alkaen vasemmalta: alin numero tulee ensin. Piste jokaisen numeron yläpuolella merkitsee kantalukua 10, piste alapuolella kantalukua 12. Kun kantaluvussa 12 tusinoiden numero on 1, luku näytetään toisen kerran niin, että kahdentoista merkki on toisella paikalla.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="76"/>
+        <location filename="../help_window.cpp" line="77"/>
         <source>About</source>
         <translation>Tietoja</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="77"/>
+        <location filename="../help_window.cpp" line="78"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Vapaa ohjelmisto GNU General Public License -lisenssin version 3 tai myöhemmän ehdoilla (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="84"/>
+        <location filename="../help_window.cpp" line="85"/>
         <source>Velkaro help</source>
         <translation>Velkaron ohje</translation>
     </message>
@@ -97,7 +97,7 @@
 <context>
     <name>velkaro::Links</name>
     <message>
-        <location filename="../links.cpp" line="29"/>
+        <location filename="../links.cpp" line="30"/>
         <source>%1 is not an http or https address</source>
         <translation>%1 ei ole http- tai https-osoite</translation>
     </message>
@@ -110,42 +110,42 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../switch_controls.hpp" line="28"/>
+        <location filename="../../words/switches.hpp" line="36"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;lyhyet 3, 4</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="29"/>
+        <location filename="../../words/switches.hpp" line="37"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Lyhyet vartalot kolmelle ja neljälle: 36 on nellasta, ei nelderasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="30"/>
+        <location filename="../../words/switches.hpp" line="39"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo kahdeksalle, ei tolto</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="31"/>
+        <location filename="../../words/switches.hpp" line="41"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë kymmenelle, ei cainen</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="32"/>
+        <location filename="../../words/switches.hpp" line="43"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë kahdelletoista, ei rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="33"/>
+        <location filename="../../words/switches.hpp" line="45"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (ja) ykkösten sanan jälkeen: minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="34"/>
+        <location filename="../../words/switches.hpp" line="47"/>
         <source>high numbers &amp;first</source>
         <translation>&amp;suuret ensin</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="35"/>
+        <location filename="../../words/switches.hpp" line="48"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>Suurin numeropaikka ensin: rasta minë, ei minë rasta</translation>
     </message>
@@ -180,133 +180,138 @@
         <translation>Piste joka numerossa: yllä kantaluvussa 10, alla kantaluvussa 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="91"/>
+        <location filename="../main_window.cpp" line="90"/>
         <source>send me an email</source>
         <translation>lähetä minulle sähköpostia</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="92"/>
+        <location filename="../main_window.cpp" line="91"/>
         <source>visit my web page</source>
         <translation>käy verkkosivullani</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="119"/>
+        <location filename="../main_window.cpp" line="118"/>
         <source>Save picture as</source>
         <translation>Tallenna kuva nimellä</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="119"/>
+        <location filename="../main_window.cpp" line="118"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-kuvat (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="140"/>
+        <location filename="../main_window.cpp" line="139"/>
         <source> input whole numbers base 10 </source>
         <translation> syötä kokonaislukuja kantaluvussa 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="181"/>
+        <location filename="../main_window.cpp" line="180"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Lisää oikealla napsautuksella tai valikkonäppäimellä</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="349"/>
+        <location filename="../main_window.cpp" line="322"/>
+        <source>%1 in base %2, highest digit first</source>
+        <translation>%1 kantaluvussa %2, merkitsevin numero ensin</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="351"/>
         <source>&amp;Copy picture</source>
         <translation>&amp;Kopioi kuva</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="350"/>
+        <location filename="../main_window.cpp" line="352"/>
         <source>&amp;Save picture as…</source>
         <translation>&amp;Tallenna kuva nimellä…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="351"/>
+        <location filename="../main_window.cpp" line="353"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Kopioi &amp;numerot tekstinä</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="184"/>
+        <location filename="../main_window.cpp" line="183"/>
         <source> input number as words in quenya  </source>
         <translation> syötä luku quenyan sanoina  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="491"/>
+        <location filename="../main_window.cpp" line="494"/>
         <source>Quenya numbers in twelves</source>
         <translation>quenyan luvut tusinoittain</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="207"/>
+        <location filename="../main_window.cpp" line="206"/>
         <source>Tengwar numerals</source>
         <translation>tengwar-numerot</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="299"/>
+        <location filename="../main_window.cpp" line="301"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>ei kokonaisluku väliltä −2147483648…2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="305"/>
+        <location filename="../main_window.cpp" line="306"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 kantaluvussa %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="321"/>
+        <location filename="../main_window.cpp" line="323"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 kantaluvussa %2, vähiten merkitsevä numero ensin</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="284"/>
+        <location filename="../main_window.cpp" line="285"/>
         <source>Unable to write to %1: %2</source>
         <translation>Kohteeseen %1 ei voi kirjoittaa: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="287"/>
+        <location filename="../main_window.cpp" line="288"/>
         <source>Unable to create the folder %1</source>
         <translation>Kansiota %1 ei voi luoda</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="337"/>
+        <location filename="../main_window.cpp" line="339"/>
         <source>Saved %1</source>
         <translation>Tallennettu: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="352"/>
+        <location filename="../main_window.cpp" line="354"/>
         <source>&amp;Help</source>
         <translation>&amp;Ohje</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="403"/>
+        <location filename="../main_window.cpp" line="405"/>
         <source>not recognised: %1</source>
         <translation>ei tunnistettu: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="388"/>
-        <location filename="../main_window.cpp" line="407"/>
+        <location filename="../main_window.cpp" line="390"/>
+        <location filename="../main_window.cpp" line="409"/>
         <source>not a number</source>
         <translation>ei luku</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="408"/>
+        <location filename="../main_window.cpp" line="410"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 virhe(ttä)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="481"/>
+        <location filename="../main_window.cpp" line="484"/>
         <source>Copied: %1</source>
         <translation>Kopioitu: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="491"/>
+        <location filename="../main_window.cpp" line="494"/>
         <source>Quenya numbers in tens</source>
         <translation>quenyan luvut kymmenittäin</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="542"/>
+        <location filename="../main_window.cpp" line="546"/>
         <source>The link was not opened: %1.</source>
         <translation>Linkkiä ei avattu: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="549"/>
+        <location filename="../main_window.cpp" line="555"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (ei avattu: %2)</translation>
     </message>

@@ -59,37 +59,37 @@
         <translation>Le menu des chiffres change leur dessin et leur copie : %1, %2 et %3. Les chiffres collés dans le champ des mots sont relus en un nombre : des points ou des lignes au-dessus signifient la base 10, au-dessous la base 12, et l’anneau marque les unités.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="69"/>
+        <location filename="../help_window.cpp" line="71"/>
         <source>The switches</source>
         <translation>Les options</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="69"/>
+        <location filename="../help_window.cpp" line="71"/>
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="70"/>
+        <location filename="../help_window.cpp" line="72"/>
         <source>Reading the numerals</source>
         <translation>Lire les chiffres</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Les chiffres se lisent unités d’abord, depuis la gauche : le chiffre le plus bas vient en premier. Un point au-dessus de chaque chiffre indique la base 10, un point en dessous la base 12. En base 12, quand le chiffre des douzaines vaut 1, le nombre est montré une seconde fois, avec le signe de douze en deuxième position.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="76"/>
+        <location filename="../help_window.cpp" line="77"/>
         <source>About</source>
         <translation>À propos de Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="77"/>
+        <location filename="../help_window.cpp" line="78"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="84"/>
+        <location filename="../help_window.cpp" line="85"/>
         <source>Velkaro help</source>
         <translation>Aide de Velkaro</translation>
     </message>
@@ -97,7 +97,7 @@
 <context>
     <name>velkaro::Links</name>
     <message>
-        <location filename="../links.cpp" line="29"/>
+        <location filename="../links.cpp" line="30"/>
         <source>%1 is not an http or https address</source>
         <translation>%1 n’est pas une adresse http ou https</translation>
     </message>
@@ -110,42 +110,42 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../switch_controls.hpp" line="28"/>
+        <location filename="../../words/switches.hpp" line="36"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;court 3, 4</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="29"/>
+        <location filename="../../words/switches.hpp" line="37"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Radicaux courts pour trois et quatre : 36 se dit nellasta, pas nelderasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="30"/>
+        <location filename="../../words/switches.hpp" line="39"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo pour huit, pas tolto</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="31"/>
+        <location filename="../../words/switches.hpp" line="41"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë pour dix, pas cainen</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="32"/>
+        <location filename="../../words/switches.hpp" line="43"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë pour douze, pas rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="33"/>
+        <location filename="../../words/switches.hpp" line="45"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (et) après le mot des unités : minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="34"/>
+        <location filename="../../words/switches.hpp" line="47"/>
         <source>high numbers &amp;first</source>
         <translation>grands nombres en &amp;tête</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="35"/>
+        <location filename="../../words/switches.hpp" line="48"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>La position la plus haute en tête : rasta minë, pas minë rasta</translation>
     </message>
@@ -180,133 +180,138 @@
         <translation>Un point sur chaque chiffre : au-dessus en base 10, en dessous en base 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="91"/>
+        <location filename="../main_window.cpp" line="90"/>
         <source>send me an email</source>
         <translation>m’envoyer un courriel</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="92"/>
+        <location filename="../main_window.cpp" line="91"/>
         <source>visit my web page</source>
         <translation>visiter ma page web</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="119"/>
+        <location filename="../main_window.cpp" line="118"/>
         <source>Save picture as</source>
         <translation>Enregistrer l’image sous</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="119"/>
+        <location filename="../main_window.cpp" line="118"/>
         <source>PNG pictures (*.png)</source>
         <translation>Images PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="140"/>
+        <location filename="../main_window.cpp" line="139"/>
         <source> input whole numbers base 10 </source>
         <translation> saisir des nombres entiers en base 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="181"/>
+        <location filename="../main_window.cpp" line="180"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Clic droit ou touche Menu pour plus d’options</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="349"/>
+        <location filename="../main_window.cpp" line="322"/>
+        <source>%1 in base %2, highest digit first</source>
+        <translation>%1 en base %2, chiffre de poids fort en premier</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="351"/>
         <source>&amp;Copy picture</source>
         <translation>&amp;Copier l’image</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="350"/>
+        <location filename="../main_window.cpp" line="352"/>
         <source>&amp;Save picture as…</source>
         <translation>&amp;Enregistrer l’image sous…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="351"/>
+        <location filename="../main_window.cpp" line="353"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Copier les chiffres en &amp;texte</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="184"/>
+        <location filename="../main_window.cpp" line="183"/>
         <source> input number as words in quenya  </source>
         <translation> saisir un nombre en mots quenya  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="491"/>
+        <location filename="../main_window.cpp" line="494"/>
         <source>Quenya numbers in twelves</source>
         <translation>nombres quenya par douze</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="207"/>
+        <location filename="../main_window.cpp" line="206"/>
         <source>Tengwar numerals</source>
         <translation>chiffres tengwar</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="299"/>
+        <location filename="../main_window.cpp" line="301"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>pas un nombre entier de −2147483648 à 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="305"/>
+        <location filename="../main_window.cpp" line="306"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 en base %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="321"/>
+        <location filename="../main_window.cpp" line="323"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 en base %2, chiffre de poids faible en premier</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="284"/>
+        <location filename="../main_window.cpp" line="285"/>
         <source>Unable to write to %1: %2</source>
         <translation>Impossible d’écrire dans %1 : %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="287"/>
+        <location filename="../main_window.cpp" line="288"/>
         <source>Unable to create the folder %1</source>
         <translation>Impossible de créer le dossier %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="337"/>
+        <location filename="../main_window.cpp" line="339"/>
         <source>Saved %1</source>
         <translation>Enregistré : %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="352"/>
+        <location filename="../main_window.cpp" line="354"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="403"/>
+        <location filename="../main_window.cpp" line="405"/>
         <source>not recognised: %1</source>
         <translation>non reconnus : %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="388"/>
-        <location filename="../main_window.cpp" line="407"/>
+        <location filename="../main_window.cpp" line="390"/>
+        <location filename="../main_window.cpp" line="409"/>
         <source>not a number</source>
         <translation>pas un nombre</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="408"/>
+        <location filename="../main_window.cpp" line="410"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 erreur(s)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="481"/>
+        <location filename="../main_window.cpp" line="484"/>
         <source>Copied: %1</source>
         <translation>Copié : %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="491"/>
+        <location filename="../main_window.cpp" line="494"/>
         <source>Quenya numbers in tens</source>
         <translation>nombres quenya par dix</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="542"/>
+        <location filename="../main_window.cpp" line="546"/>
         <source>The link was not opened: %1.</source>
         <translation>Le lien n’a pas été ouvert : %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="549"/>
+        <location filename="../main_window.cpp" line="555"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (non ouvert : %2)</translation>
     </message>

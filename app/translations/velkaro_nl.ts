@@ -59,37 +59,37 @@
         <translation>Het cijfermenu verandert hoe ze getekend en gekopieerd worden: %1, %2 en %3. Cijfers die in het woordveld worden geplakt, worden teruggelezen als getal: punten of lijnen boven betekenen grondtal 10, onder grondtal 12, en de ring markeert de eenheden.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="69"/>
+        <location filename="../help_window.cpp" line="71"/>
         <source>The switches</source>
         <translation>De schakelaars</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="69"/>
+        <location filename="../help_window.cpp" line="71"/>
         <source>Keys</source>
         <translation>Toetsen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="70"/>
+        <location filename="../help_window.cpp" line="72"/>
         <source>Reading the numerals</source>
         <translation>De cijfers lezen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>De cijfers lezen met de eenheden eerst, van links: het laagste cijfer komt eerst. Een punt boven elk cijfer geeft grondtal 10 aan, een punt eronder grondtal 12. Is in grondtal 12 het cijfer van de twaalven 1, dan wordt het getal een tweede keer getoond, met het teken voor twaalf op de tweede plaats.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="76"/>
+        <location filename="../help_window.cpp" line="77"/>
         <source>About</source>
         <translation>Over Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="77"/>
+        <location filename="../help_window.cpp" line="78"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Vrije software onder de GNU General Public License, versie 3 of later (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="84"/>
+        <location filename="../help_window.cpp" line="85"/>
         <source>Velkaro help</source>
         <translation>Hulp bij Velkaro</translation>
     </message>
@@ -97,7 +97,7 @@
 <context>
     <name>velkaro::Links</name>
     <message>
-        <location filename="../links.cpp" line="29"/>
+        <location filename="../links.cpp" line="30"/>
         <source>%1 is not an http or https address</source>
         <translation>%1 is geen http- of https-adres</translation>
     </message>
@@ -110,42 +110,42 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../switch_controls.hpp" line="28"/>
+        <location filename="../../words/switches.hpp" line="36"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;kort 3, 4</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="29"/>
+        <location filename="../../words/switches.hpp" line="37"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Korte stammen voor drie en vier: 36 is nellasta, niet nelderasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="30"/>
+        <location filename="../../words/switches.hpp" line="39"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo voor acht, niet tolto</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="31"/>
+        <location filename="../../words/switches.hpp" line="41"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë voor tien, niet cainen</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="32"/>
+        <location filename="../../words/switches.hpp" line="43"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë voor twaalf, niet rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="33"/>
+        <location filename="../../words/switches.hpp" line="45"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (en) na het woord voor de eenheden: minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="34"/>
+        <location filename="../../words/switches.hpp" line="47"/>
         <source>high numbers &amp;first</source>
         <translation>grote getallen &amp;eerst</translation>
     </message>
     <message>
-        <location filename="../switch_controls.hpp" line="35"/>
+        <location filename="../../words/switches.hpp" line="48"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>De hoogste positie eerst: rasta minë, niet minë rasta</translation>
     </message>
@@ -180,133 +180,138 @@
         <translation>Een punt bij elk cijfer: erboven in grondtal 10, eronder in grondtal 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="91"/>
+        <location filename="../main_window.cpp" line="90"/>
         <source>send me an email</source>
         <translation>stuur me een e-mail</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="92"/>
+        <location filename="../main_window.cpp" line="91"/>
         <source>visit my web page</source>
         <translation>bezoek mijn webpagina</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="119"/>
+        <location filename="../main_window.cpp" line="118"/>
         <source>Save picture as</source>
         <translation>Afbeelding opslaan als</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="119"/>
+        <location filename="../main_window.cpp" line="118"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-afbeeldingen (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="140"/>
+        <location filename="../main_window.cpp" line="139"/>
         <source> input whole numbers base 10 </source>
         <translation> voer hele getallen in, grondtal 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="181"/>
+        <location filename="../main_window.cpp" line="180"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Rechtsklik of menutoets voor meer</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="349"/>
+        <location filename="../main_window.cpp" line="322"/>
+        <source>%1 in base %2, highest digit first</source>
+        <translation>%1 in grondtal %2, meest significante cijfer eerst</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="351"/>
         <source>&amp;Copy picture</source>
         <translation>Afbeelding &amp;kopiëren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="350"/>
+        <location filename="../main_window.cpp" line="352"/>
         <source>&amp;Save picture as…</source>
         <translation>Afbeelding op&amp;slaan als…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="351"/>
+        <location filename="../main_window.cpp" line="353"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Cijfers als &amp;tekst kopiëren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="184"/>
+        <location filename="../main_window.cpp" line="183"/>
         <source> input number as words in quenya  </source>
         <translation> voer een getal in Quenya-woorden in  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="491"/>
+        <location filename="../main_window.cpp" line="494"/>
         <source>Quenya numbers in twelves</source>
         <translation>Quenya-getallen in twaalven</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="207"/>
+        <location filename="../main_window.cpp" line="206"/>
         <source>Tengwar numerals</source>
         <translation>Tengwar-cijfers</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="299"/>
+        <location filename="../main_window.cpp" line="301"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>geen geheel getal van −2147483648 tot 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="305"/>
+        <location filename="../main_window.cpp" line="306"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 in grondtal %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="321"/>
+        <location filename="../main_window.cpp" line="323"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 in grondtal %2, minst significante cijfer eerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="284"/>
+        <location filename="../main_window.cpp" line="285"/>
         <source>Unable to write to %1: %2</source>
         <translation>Kan niet schrijven naar %1: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="287"/>
+        <location filename="../main_window.cpp" line="288"/>
         <source>Unable to create the folder %1</source>
         <translation>Kan de map %1 niet aanmaken</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="337"/>
+        <location filename="../main_window.cpp" line="339"/>
         <source>Saved %1</source>
         <translation>%1 opgeslagen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="352"/>
+        <location filename="../main_window.cpp" line="354"/>
         <source>&amp;Help</source>
         <translation>&amp;Hulp</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="403"/>
+        <location filename="../main_window.cpp" line="405"/>
         <source>not recognised: %1</source>
         <translation>niet herkend: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="388"/>
-        <location filename="../main_window.cpp" line="407"/>
+        <location filename="../main_window.cpp" line="390"/>
+        <location filename="../main_window.cpp" line="409"/>
         <source>not a number</source>
         <translation>geen getal</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="408"/>
+        <location filename="../main_window.cpp" line="410"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 fout(en)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="481"/>
+        <location filename="../main_window.cpp" line="484"/>
         <source>Copied: %1</source>
         <translation>Gekopieerd: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="491"/>
+        <location filename="../main_window.cpp" line="494"/>
         <source>Quenya numbers in tens</source>
         <translation>Quenya-getallen in tienen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="542"/>
+        <location filename="../main_window.cpp" line="546"/>
         <source>The link was not opened: %1.</source>
         <translation>De link is niet geopend: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="549"/>
+        <location filename="../main_window.cpp" line="555"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (niet geopend: %2)</translation>
     </message>

@@ -80,10 +80,10 @@ try {
   assert.equal(await focused(), 'edNumber');
 
   // A switch applies at once and gives the focus back to the number field.
-  await page.click('#cbHiFirst');
+  await page.click('#switch-HiFirst');
   assert.equal(await text('lbQuenya'), execFileSync(cli, ['spell', '--hi-first', '2023'], { encoding: 'utf8' }).trim());
   assert.equal(await focused(), 'edNumber');
-  await page.click('#cbHiFirst');
+  await page.click('#switch-HiFirst');
 
   // Copy puts the words, accents and all, on the clipboard.
   await page.$eval('#edNumber', (e) => { e.value = 'abc'; });
@@ -124,13 +124,13 @@ try {
 
   // Reload: everything as it was left.
   await page.$eval('#edNumber', (e) => { e.value = '156'; });
-  await page.click('#cbShort');
+  await page.click('#switch-Short34');
   await page.click('#rb10');
   await page.reload();
   await open();
   assert.deepEqual([await text('edNumber'), await text('edQuenya'), await text('lbNumber'), await text('lbBase')],
     ['156', 'nertë cainen foo bar', '19 - 2 error(s)', '156']);
-  assert.equal(await page.$eval('#cbShort', (e) => e.checked), true);
+  assert.equal(await page.$eval('#switch-Short34', (e) => e.checked), true);
 
   // The numerals as text from the menu.
   await page.click('#imgNumber', { button: 'right' });
@@ -147,15 +147,52 @@ try {
   }), [numerals156, ['loaded'], numerals156]);
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), numerals156);
 
-  // The canvas, pixel for pixel, as velkaro-cli draws it.
+  // The menu's conventions: checked, they change the copied text and are kept over a reload.
+  const option = (key) => `#menu [data-option="${key}"]`;
+  await page.click('#imgNumber', { button: 'right' });
+  await page.click(option('UnitsRing'));
+  assert.equal(await page.$eval(option('UnitsRing'), (e) => e.ariaChecked), 'true');
+  await page.click('#imgNumber', { button: 'right' });
+  await page.click('#menu [data-action="copy-text"]');
+  const ringed156 = execFileSync(cli, ['numerals', '--base', '10', '--ring', '156'], { encoding: 'utf8' }).trimEnd();
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), ringed156);
+  assert.equal(await text('numeralsText'), ringed156);
+  await page.reload();
+  await open();
+  assert.deepEqual(await page.$$eval('#menu [data-option]', (items) => items.map((e) => [e.dataset.option, e.ariaChecked])),
+    [['UnitsRing', 'true'], ['MarkLines', 'false'], ['NumeralsHighestFirst', 'false']]);
+  // Highest first, the picture's description says so.
+  await page.click('#imgNumber', { button: 'right' });
+  await page.click(option('NumeralsHighestFirst'));
+  assert.equal(await text('numeralsDescription'), '156 in base 10, highest digit first');
+  await page.click('#imgNumber', { button: 'right' });
+  await page.click(option('NumeralsHighestFirst'));
+
+  // Numerals pasted into the words field read back, in the output base where unmarked; a fault says which.
+  for (const [typed, number, hint] of [['\uE071\uE045\uE07C\uE045', '13', ''], ['\uE07C\uE045\uE071\uE045', '156', ''],
+    ['-\uE075\uE044', '-5', ''], ['\uE071\uE072', '21', ''],
+    ['\uE071\uE07D\uE072\uE07D', 'not a number', 'two rings in one rendering'],
+    ['\uE071\uE0FF', 'not a number', "not a numeral: '\uE0FF'"]]) {
+    await page.$eval('#edQuenya', (e, typed) => { e.value = typed; }, typed);
+    await page.click('#btNumber');
+    assert.deepEqual([await text('lbNumber'), await title('edQuenya')], [number, hint], typed);
+  }
+
+  // The canvas, pixel for pixel, as velkaro-cli draws it, in every marking and with the menu's conventions.
+  const conventions = [[], ['--plain'], ['--ring'], ['--marks', 'lines'], ['--highest-first'],
+    ['--ring', '--marks', 'lines', '--highest-first'], ['--plain', '--ring']];
+  let pictures = 0;
   for (const base of [10, 12]) {
-    for (const plain of [false, true]) {
+    for (const flags of conventions) {
       for (const n of [0, 1, 12, 13, 23, 144, 156, 2023, 20736, 2147483647]) {
-        const png = execFileSync(cli, ['draw', '--base', String(base), ...(plain ? ['--plain'] : []), String(n), '-o', '-']);
-        const same = await page.evaluate(async (n, base, plain, png) => {
+        const png = execFileSync(cli, ['draw', '--base', String(base), ...flags, String(n), '-o', '-']);
+        const same = await page.evaluate(async (n, base, flags, png) => {
           document.getElementById('edNumber').value = String(n);
           document.getElementById(base === 12 ? 'rb12' : 'rb10').checked = true;
-          document.getElementById('cbDiacritics').checked = !plain;
+          document.getElementById('cbDiacritics').checked = !flags.includes('--plain');
+          const checked = { UnitsRing: flags.includes('--ring'), MarkLines: flags.includes('lines'),
+            NumeralsHighestFirst: flags.includes('--highest-first') };
+          for (const item of document.querySelectorAll('#menu [data-option]')) item.ariaChecked = String(checked[item.dataset.option]);
           document.getElementById('btQuenya').click();
           const shown = document.getElementById('imgNumber');
           const ours = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height).data;
@@ -166,13 +203,14 @@ try {
           theirs.drawImage(img, 0, 0);
           const expected = theirs.getImageData(0, 0, img.width, img.height).data;
           return img.width === shown.width && img.height === shown.height && expected.every((v, i) => v === ours[i]);
-        }, n, base, plain, png.toString('base64'));
-        assert.ok(same, `the picture of ${n} in base ${base}${plain ? ', plain' : ''}`);
+        }, n, base, flags, png.toString('base64'));
+        assert.ok(same, `the picture of ${n} in base ${base} ${flags.join(' ')}`);
+        ++pictures;
       }
     }
   }
   assert.deepEqual(errors, []);
-  console.log('page: flows, clipboard, reload and 40 pictures agree');
+  console.log(`page: flows, clipboard, reload, numerals read and ${pictures} pictures agree`);
 
   await checkLanguages();
   await checkSchemesAndWidth();
@@ -204,13 +242,13 @@ async function checkLanguages() {
   assert.equal(await page.$eval('#language', (e) => e.value), 'de');
   // The window's captions and accelerators in German; the page's own too.
   assert.deepEqual([await text('#btCopy'), await attribute('#btCopy', 'accesskey'), await text('#btNumber'),
-    await attribute('#btNumber', 'accesskey'), await text('#cbShort + span'), await attribute('#cbShort', 'accesskey')],
+    await attribute('#btNumber', 'accesskey'), await text('#switch-Short34 + span'), await attribute('#switch-Short34', 'accesskey')],
   ['Kopieren', 'o', 'Zahl', 'h', 'kurz 3, 4', 'k']);
   assert.equal(await page.$eval('#btCopy u', (e) => e.textContent), 'o');
   assert.equal(await text('legend'), 'Eingabe: ganze Zahlen zur Basis 10');
   assert.equal(await attribute('#edNumber', 'aria-label'), 'Eingabe: ganze Zahlen zur Basis 10');
   assert.equal(await text('h1'), 'Velkaro: Zahlwörter auf Quenya');
-  assert.equal(await attribute('#cbToldo', 'title'), 'toldo für acht statt tolto');
+  assert.equal(await attribute('#switch-Toldo', 'title'), 'toldo für acht statt tolto');
   // The words stay Quenya; the hints and results speak German.
   await page.$eval('#edNumber', (e) => { e.value = '2023'; });
   await page.click('#btQuenya');

@@ -4,7 +4,7 @@
 
 // The engine in Node, the same module the page inlines, against velkaro-cli:
 // a sample of numbers under every switch set in both bases, and a sample of texts.
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -18,12 +18,14 @@ const cli = process.argv[2];
 // The bytes given as the page gives them: this emscripten would fetch a file: address, which Node cannot.
 const engine = await VelkaroEngine({ wasmBinary: readFileSync(new URL('../../build-web/velkaro-engine.wasm', import.meta.url)) });
 const call = (name, result, ...args) => engine.ccall(name, result, args.map((a) => typeof a === 'string' ? 'string' : 'number'), args);
-const flags = ['--short', '--toldo', '--quaine', '--yunque', '--ar', '--hi-first'];
+// The engine's own table of the switches, in their bits' order: a row out of order gives other words than the CLI's.
+const flags = call('velkaro_switches', 'string').trimEnd().split('\n').map((row) => `--${row.split('\t')[1]}`);
+assert.equal(flags.length, 6);
 
 const numbers = [0, 1, 2, 5, 10, 11, 12, 13, 23, 24, 100, 143, 144, 145, 156, 1000, 1728, 2023, 20736, 99999, 248832, 2147483647];
 let checked = 0;
 for (const base of [10, 12]) {
-  for (let bits = 0; bits < 64; ++bits) {
+  for (let bits = 0; bits < 1 << flags.length; ++bits) {
     const set = flags.filter((_, i) => bits & (1 << i));
     const lines = execFileSync(cli, ['spell', '--base', String(base), '--tsv', ...set, ...numbers.map(String)], { encoding: 'utf8' }).trimEnd().split('\n');
     numbers.forEach((n, i) => {
@@ -50,4 +52,26 @@ for (const typed of ['2023', '$1F', '0x1f', '-5', '007', ' 12 ']) {
 for (const typed of ['abc', '99999999999']) {
   assert.equal(call('velkaro_number_field', 'string', typed), '0', `the number field after ${typed}`);
 }
-console.log(`engine agrees with velkaro-cli: ${checked} spellings, ${texts.length} texts`);
+
+// Numerals texts: read as the CLI reads them, and each fault in the page's words (web/captions.js names
+// them by the fault's place) as the CLI says it: a caption out of place names the wrong fault.
+const { captionSources } = await import('../captions.mjs');
+const sources = captionSources();
+const numerals = ['\uE071\uE045\uE07C\uE045', '\uE07C\uE045\uE071\uE045', '-\uE075\uE044', '\uE071\uE045\uE070\uE07D',
+  '\uE071x', '\uE071-', '\uE045\uE071', '\uE071\uE044\uE072\uE045', '\uE071\uE07D\uE072\uE07D', '\uE071\uE072\uE07D\uE073',
+  '\uE07A\uE044', '\uE07C\uE07C', '\uE071\uE072\uE07C', '\uE07B'.repeat(30), '\uE071\uE045 \uE072\uE045', '-\uE045'];
+const faults = new Set();
+for (const text of numerals) {
+  const cliRead = spawnSync(cli, ['read', '--', text], { encoding: 'utf8' });
+  const reading = call('velkaro_read_numerals', 'string', text, 1, 0);
+  const fault = /^!(\d+)\t(.*)$/s.exec(reading);
+  if (!fault) {
+    assert.equal(reading, cliRead.stdout.trim(), `numerals ${JSON.stringify(text)}`);
+    continue;
+  }
+  faults.add(fault[1]);
+  const sentence = sources[`numeralsFault${fault[1]}`].source.replace('%1', fault[2]);
+  assert.ok(cliRead.stderr.includes(`invalid numerals (${sentence})`), `the fault of ${JSON.stringify(text)}`);
+}
+assert.ok(faults.size >= 10, `faults seen: ${[...faults]}`);
+console.log(`engine agrees with velkaro-cli: ${checked} spellings, ${texts.length} texts, ${numerals.length} numerals texts`);
