@@ -17,7 +17,7 @@ install(FILES ${PROJECT_BINARY_DIR}/${VELKARO_APP_ID}.metainfo.xml DESTINATION $
 
 install(DIRECTORY ${resources}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
-# The numerals font (tools/), where fontconfig finds it: pasted numerals show in every program.
+# The numerals font (tools/), where fontconfig finds it for every program.
 install(FILES ${VELKARO_NUMERALS_FONT} DESTINATION ${CMAKE_INSTALL_DATADIR}/fonts/opentype/velkaro)
 
 # Manual pages compressed as Debian policy asks: gzip -9n, no name or time inside.
@@ -31,18 +31,32 @@ function(velkaro_gzipped source name)
   set(gzipped ${gzipped} ${copy}.gz PARENT_SCOPE)
 endfunction()
 
+# The spelling switches in the pages and the completions come from their table (tools/switch_docs.cpp).
+function(velkaro_with_switches template output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND switch-docs ${template} ${output}
+    DEPENDS switch-docs ${template} VERBATIM)
+endfunction()
+
 # The pages' title line takes the version from project().
 set(VELKARO_MAN_DIR ${PROJECT_BINARY_DIR}/man)
 foreach(page velkaro.1 velkaro-cli.1)
-  configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.in ${VELKARO_MAN_DIR}/${page} @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.in ${PROJECT_BINARY_DIR}/man-templates/${page}.in @ONLY)
+  velkaro_with_switches(${PROJECT_BINARY_DIR}/man-templates/${page}.in ${VELKARO_MAN_DIR}/${page})
   velkaro_gzipped(${VELKARO_MAN_DIR}/${page} ${page})
 endforeach()
 install(FILES ${PROJECT_BINARY_DIR}/gzipped/velkaro.1.gz ${PROJECT_BINARY_DIR}/gzipped/velkaro-cli.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-add_custom_target(velkaro_gzipped ALL DEPENDS ${gzipped})
+set(VELKARO_COMPLETIONS_DIR ${PROJECT_BINARY_DIR}/completions)
+set(completions ${VELKARO_COMPLETIONS_DIR})
+foreach(file velkaro-cli.bash velkaro-cli.fish _velkaro-cli)
+  velkaro_with_switches(${resources}/completions/${file}.in ${completions}/${file})
+  list(APPEND completion_files ${completions}/${file})
+endforeach()
 
-set(completions ${resources}/completions)
+add_custom_target(velkaro_docs ALL DEPENDS ${gzipped} ${completion_files})
+
 install(FILES ${completions}/velkaro-cli.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
   RENAME velkaro-cli)
 install(FILES ${completions}/velkaro-cli.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)

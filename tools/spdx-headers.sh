@@ -44,7 +44,7 @@ for file in "${files[@]}"; do
   case $file in
     *.metainfo.xml) annotate --license CC0-1.0 "$file" ;;
     *.[1-8].in) insert_after 0 "$file" '.\"' GPL-3.0-or-later ;;
-    resources/completions/_*) insert_after 1 "$file" '#' GPL-3.0-or-later ;;
+    resources/completions/_*.in) insert_after 1 "$file" '#' GPL-3.0-or-later ;;
     # No blank line after the header: it would be a test case, or a paragraph of Debian's control.
     *.tsv | debian/control | debian/tests/control) insert_after 0 "$file" '#' GPL-3.0-or-later ;;
     *.conf) annotate --license GPL-3.0-or-later --style html "$file" ;;  # fontconfig's XML
