@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "glyphs/glyph_art.hpp"
 #include "glyphs/glyph_table.hpp"
 #include "glyphs/numeral_conventions.hpp"
 #include "glyphs/numeral_picture.hpp"
@@ -159,6 +160,27 @@ constexpr int kLineRows = kStripHeight;
 constexpr int kPictureLeft = 2;
 constexpr int kPictureTop = 2;
 
+// HarfBuzz's setting of `lines` in the font at `pixels` to the em, black on
+// white, with no margin; a null image, and a failure, where hb-view fails.
+QImage SetInTheFont(const QString& lines, int pixels, const QTemporaryDir& scratch) {
+  const QString textFile = scratch.filePath("text.txt");
+  const QString pngFile = scratch.filePath("text.png");
+  QFile file(textFile);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(lines.toUtf8()) < 0) {
+    ADD_FAILURE() << "cannot write " << textFile.toStdString();
+    return {};
+  }
+  file.close();
+  const ProgramRun run =
+      RunProgram(VELKARO_HB_VIEW, {"--font-file", VELKARO_NUMERALS_FONT, "--font-size", QString::number(pixels),
+                                   "--margin", "0", "--text-file", textFile, "--output-file", pngFile});
+  if (run.status != 0) {
+    ADD_FAILURE() << "hb-view: " << run.output.toStdString();
+    return {};
+  }
+  return QImage(pngFile).convertToFormat(QImage::Format_RGB32);
+}
+
 // At 1x and 2x, both bases, every convention (the sign changes no
 // magnitude), a table of numbers: one digit, the first of two, the twelves
 // digit 1 (the second rendering), zeros, the longest.
@@ -176,18 +198,7 @@ TEST(NumeralsFont, HarfBuzzSetsTheTextsAsThePictureDrawsThem) {
         QString lines;
         for (const std::uint64_t n : kNumbers)
           lines += QString::fromStdString(NumeralsText(n, false, base12, conventions)) + '\n';
-        const QString textFile = scratch.filePath("numerals.txt");
-        const QString pngFile = scratch.filePath("numerals.png");
-        {
-          QFile file(textFile);
-          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-          file.write(lines.toUtf8());
-        }
-        const ProgramRun run = RunProgram(
-            VELKARO_HB_VIEW, {"--font-file", VELKARO_NUMERALS_FONT, "--font-size", QString::number(kFontPixels * ratio),
-                              "--margin", "0", "--text-file", textFile, "--output-file", pngFile});
-        ASSERT_EQ(run.status, 0) << run.output.toStdString();
-        const QImage setting = QImage(pngFile).convertToFormat(QImage::Format_RGB32);
+        const QImage setting = SetInTheFont(lines, kFontPixels * ratio, scratch);
         const int lineRows = kLineRows * ratio;
         ASSERT_EQ(setting.height(), lineRows * static_cast<int>(std::size(kNumbers)));
         for (std::size_t i = 0; i < std::size(kNumbers); ++i) {
@@ -213,6 +224,35 @@ TEST(NumeralsFont, HarfBuzzSetsTheTextsAsThePictureDrawsThem) {
     }
   }
   EXPECT_GT(compared, 0);
+}
+
+// "-" before a negative number: on its own advance, the numerals after it as
+// they are without it, its ink a bar above the baseline.
+TEST(NumeralsFont, TheSignStandsBeforeTheNumeralsItSigns) {
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  NumeralConventions conventions;
+  conventions.sign = true;
+  const QString numerals = QString::fromStdString(NumeralsText(2023, false, true, conventions));
+  const QString signed_ = QString::fromStdString(NumeralsText(2023, true, true, conventions));
+  ASSERT_EQ(signed_, "-" + numerals);
+  const QImage sign = SetInTheFont("-", kFontPixels, scratch);
+  const QImage plain = SetInTheFont(numerals, kFontPixels, scratch);
+  const QImage both = SetInTheFont(signed_, kFontPixels, scratch);
+  ASSERT_FALSE(sign.isNull() || plain.isNull() || both.isNull());
+  const int advance = sign.width();
+  ASSERT_EQ(both.width(), advance + plain.width());
+  EXPECT_EQ(both.copy(advance, 0, plain.width(), plain.height()), plain);
+  int ink = 0;
+  for (int y = 0; y < both.height(); ++y) {
+    for (int x = 0; x < advance; ++x) {
+      if (!Inked(both, x, y)) continue;
+      ++ink;
+      EXPECT_LT(y, kGlyphBaseline) << x << ", " << y;
+      EXPECT_GT(y, kGlyphBaseline / 2) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(ink, 0);
 }
 
 }  // namespace
