@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What an installed Velkaro brings besides its two programs: desktop entry,
-# metainfo, icons, manual pages and completions. The Debian package of it all
+# metainfo, icons, the numerals font, manual pages and completions. The Debian package of it all
 # is made from debian/ by Debian's tools, which add the copyright file and the
 # changelog.
 include(GNUInstallDirs)
@@ -16,6 +16,9 @@ configure_file(${resources}/${VELKARO_APP_ID}.metainfo.xml ${VELKARO_APP_ID}.met
 install(FILES ${PROJECT_BINARY_DIR}/${VELKARO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 install(DIRECTORY ${resources}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+# The numerals font (tools/), where fontconfig finds it for every program.
+install(FILES ${VELKARO_NUMERALS_FONT} DESTINATION ${CMAKE_INSTALL_DATADIR}/fonts/opentype/velkaro)
 
 # Manual pages compressed as Debian policy asks: gzip -9n, no name or time inside.
 find_program(GZIP gzip REQUIRED)

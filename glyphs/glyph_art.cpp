@@ -21,7 +21,7 @@ namespace {
 // The lines every glyph stands on, in strip rows at 1x.
 constexpr double kAscender = 7.6;
 constexpr double kXHeight = 17.5;
-constexpr double kBaseline = 29.0;
+constexpr double kBaseline = kGlyphBaseline;
 constexpr double kDescender = 38.2;
 constexpr double kDotAbove = 3.0;
 constexpr double kDotBelow = 43.0;
@@ -236,7 +236,12 @@ GlyphDrawing DrawGlyph(int glyph) {
   return g;
 }
 
-// The ink of a mark above or below a glyph whose main stroke stands at x.
+}  // namespace
+
+QPainterPath GlyphInk(int glyph) { return PenInk(DrawGlyph(glyph).strokes); }
+
+double GlyphMarkColumn(int glyph) { return DrawGlyph(glyph).dotX; }
+
 QPainterPath MarkInk(Mark mark, bool above, double x) {
   const double dotRow = above ? kDotAbove : kDotBelow;
   QPainterPath strokes;
@@ -258,6 +263,16 @@ QPainterPath MarkInk(Mark mark, bool above, double x) {
   return PenInk(strokes);
 }
 
+QPainterPath MinusInk() {
+  QPainterPath strokes;
+  const double row = (kXHeight + kBaseline) / 2;
+  strokes.moveTo(1.6, row);
+  strokes.lineTo(7.6, row);
+  return PenInk(strokes);
+}
+
+namespace {
+
 QImage DrawStrip(StripMarks marks, bool withGlyphs, double ratio) {
   CheckPictureRatio(ratio);
   QImage strip(StripWidthAt(ratio), static_cast<int>(Scaled(kStripHeight, ratio)), QImage::Format_RGB32);
@@ -268,16 +283,16 @@ QImage DrawStrip(StripMarks marks, bool withGlyphs, double ratio) {
   painter.setBrush(kInk);
   for (int glyph = 0; glyph < static_cast<int>(kGlyphCount); ++glyph) {
     const GlyphRange range = kGlyphRanges[static_cast<std::size_t>(glyph)];
-    const GlyphDrawing drawing = DrawGlyph(glyph);
     const int left = static_cast<int>(Scaled(range.left, ratio));
     painter.save();
     // Ink never leaves the glyph's own columns, at any ratio.
     painter.setClipRect(QRect(left, 0, static_cast<int>(Scaled(range.Width(), ratio)), strip.height()));
     painter.translate(left, 0);
     painter.scale(ratio, ratio);
-    if (withGlyphs) painter.drawPath(PenInk(drawing.strokes));
-    if (marks.above != Mark::None) painter.drawPath(MarkInk(marks.above, true, drawing.dotX));
-    if (marks.below != Mark::None) painter.drawPath(MarkInk(marks.below, false, drawing.dotX));
+    if (withGlyphs) painter.drawPath(GlyphInk(glyph));
+    const double markX = GlyphMarkColumn(glyph);
+    if (marks.above != Mark::None) painter.drawPath(MarkInk(marks.above, true, markX));
+    if (marks.below != Mark::None) painter.drawPath(MarkInk(marks.below, false, markX));
     painter.restore();
   }
   return strip;

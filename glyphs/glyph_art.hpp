@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainterPath>
 
 #include "glyphs/strip_marks.hpp"
 
@@ -37,6 +38,20 @@ inline QImage DrawGlyphStrip(GlyphMarks marks, double ratio) { return DrawGlyphS
 
 // The layer's mark alone, where DrawGlyphStrip draws it, on white.
 QImage DrawMarkLayer(MarkLayer layer, double ratio);
+
+// The row of a strip at 1x that the glyphs stand on.
+inline constexpr double kGlyphBaseline = 29.0;
+
+// The shapes a strip is made of, each the pen's ink at 1x in strip rows, x
+// from the glyph's first column, before the strip clips it to those columns
+// (the numerals font takes them from here): glyph `glyph` (0 to 12), the
+// column its marks are centred on, a mark above or below centred on column
+// x, and the sign "-" (not in the strips), between the x-height and the
+// baseline from column 1 to 8.
+QPainterPath GlyphInk(int glyph);
+double GlyphMarkColumn(int glyph);
+QPainterPath MarkInk(Mark mark, bool above, double x);
+QPainterPath MinusInk();
 
 // The plain glyphs at 4x on their grid: ascender, x-height, baseline and
 // descender in blue, the dot rows dashed in green, the glyphs' columns in grey.

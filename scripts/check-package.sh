@@ -82,8 +82,8 @@ echo "dpkg-buildpackage -us -uc -b: building in $source"
   { tail -n 60 "$scratch/build.log" >&2; echo "dpkg-buildpackage failed" >&2; exit 1; }
 arch=$(dpkg --print-architecture)
 changes=$scratch/source/velkaro_${version}_$arch.changes
-for package in velkaro velkaro-dbgsym; do
-  [[ -f $scratch/source/${package}_${version}_$arch.deb ]] || { echo "no $package package was built" >&2; exit 1; }
+for deb in "velkaro_${version}_$arch" "velkaro-dbgsym_${version}_$arch" "fonts-velkaro-numerals_${version}_all"; do
+  [[ -f $scratch/source/$deb.deb ]] || { echo "no ${deb%%_*} package was built" >&2; exit 1; }
 done
 echo "dpkg-buildpackage: $(cd "$scratch/source" && echo *.deb)"
 
@@ -101,10 +101,14 @@ unpacked=$scratch/unpacked
 dpkg-deb -x "$scratch/source/velkaro_${version}_$arch.deb" "$unpacked"
 appstream "appstreamcli validate-tree (the package)" appstreamcli validate-tree --no-net --pedantic "$unpacked"
 
-# The null runner installs the package on this machine and runs debian/tests
-# there; the package goes again afterwards unless it was installed before.
-if ! dpkg-query -W -f='${Status}' velkaro 2>/dev/null | grep -q "install ok installed"; then
-  trap 'dpkg --purge velkaro >/dev/null; rm -rf "$scratch"' EXIT
+# The null runner installs the packages on this machine and runs debian/tests
+# there; each goes again afterwards unless it was installed before.
+to_purge=()
+for package in velkaro fonts-velkaro-numerals; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || to_purge+=("$package")
+done
+if ((${#to_purge[@]} > 0)); then
+  trap 'dpkg --purge "${to_purge[@]}" >/dev/null; rm -rf "$scratch"' EXIT
 fi
 autopkgtest --output-dir "$scratch/autopkgtest" "$source/" "$scratch"/source/*.deb -- null \
   >"$scratch/autopkgtest.log" 2>&1 ||

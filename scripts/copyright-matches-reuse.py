@@ -10,7 +10,11 @@ less, or other, than the sources. Reads `reuse spdx` on standard input.
 Usage: reuse spdx | scripts/copyright-matches-reuse.py debian/copyright
 """
 import fnmatch
+import re
 import sys
+
+# DEP-5 names an exception "LICENCE with NAME exception", as lintian asks; SPDX by its id.
+DEP5_EXCEPTIONS = {"Font exception": "Font-exception-2.0"}
 
 
 def reuse_licences(report):
@@ -42,6 +46,18 @@ def copyright_stanzas(text):
     return stanzas
 
 
+def licence_ids(expression):
+    """The SPDX ids that a DEP-5 licence expression names: REUSE lists a
+    licence and its exception as two."""
+    ids = set()
+    for name in re.split(r"\s+(?:and|or)\s+", expression):
+        licence, _, exception = name.partition(" with ")
+        ids.add(licence)
+        if exception:
+            ids.add(DEP5_EXCEPTIONS.get(exception, exception))
+    return ids
+
+
 def main():
     with open(sys.argv[1], encoding="utf-8") as copyright_file:
         stanzas = copyright_stanzas(copyright_file.read())
@@ -51,7 +67,7 @@ def main():
         said = [licence for patterns, licence in stanzas
                 if any(fnmatch.fnmatchcase(path, pattern) for pattern in patterns)]
         expression = said[-1] if said else "nothing"
-        if {expression} != found:
+        if licence_ids(expression) != found:
             mismatches.append(f"{path}: debian/copyright says {expression}, REUSE {' and '.join(sorted(found)) or 'nothing'}")
     if mismatches:
         print("\n".join(mismatches), file=sys.stderr)

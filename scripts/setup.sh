@@ -5,7 +5,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the Debian 12 packages of the sets named (default: run) that are missing:
-#   run      building the window and velkaro-cli (debian/control's Build-Depends) and running them
+#   run      building the window, velkaro-cli and the numerals font (debian/control's Build-Depends) and running them
 #   test     run, and what the tests, the sanitizer and fuzz builds and the benchmarks need
 #   web      the web edition's tool chain and its tests (scripts/web.sh, web/test/run.sh)
 #   package  the Debian package's tools and the checks of scripts/check-package.sh

@@ -62,4 +62,5 @@
   digitsName: QT_TRANSLATE_NOOP('velkaro::WebPage', 'digits in the output base'),
   wordsName: QT_TRANSLATE_NOOP('velkaro::WebPage', 'words'),
   numberName: QT_TRANSLATE_NOOP('velkaro::WebPage', 'number'),
+  numeralsTextName: QT_TRANSLATE_NOOP('velkaro::WebPage', 'numerals as text'),
 });

@@ -4,8 +4,8 @@
 
 // Writes the page as one file: the engine module, its WebAssembly (gzip, in
 // base64: its tables of space-padded words shrink to a fraction), the page's
-// module, its captions in every language, the glyph strip and its mark layers and the icon (as
-// data: addresses) inlined into web/index.html.
+// module, its captions in every language, the glyph strip and its mark layers, the icon and the
+// numerals font (as data: addresses) inlined into web/index.html.
 import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { resolve } from 'node:path';
@@ -13,7 +13,7 @@ import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { captionTable } from './captions.mjs';
 
-const [enginePath, wasmPath, outPath, version] = process.argv.slice(2);
+const [enginePath, wasmPath, fontPath, outPath, version] = process.argv.slice(2);
 const here = new URL('.', import.meta.url);
 const read = (name) => readFileSync(new URL(name, here), 'utf8');
 
@@ -51,6 +51,8 @@ for (const [language, names] of Object.entries(untranslated)) {
 // Escaped so that no caption can end the element early.
 const captions = JSON.stringify(table).replaceAll('<', '\\u003c');
 const icon = readFileSync(new URL('../resources/icons/hicolor/32x32/apps/io.github.velkaro.Velkaro.png', here)).toString('base64');
+// WOFF2 is compressed already.
+const font = readFileSync(fontPath).toString('base64');
 const wasm = gzipSync(readFileSync(wasmPath), { level: 9 }).toString('base64');
 const html = read('index.html')
   .replace('<!--icon-->', () => `<link rel="icon" type="image/png" sizes="32x32" href="data:image/png;base64,${icon}">`)
@@ -58,6 +60,7 @@ const html = read('index.html')
     + `\n<script id="engine-wasm" type="application/octet-stream">${wasm}</script>`)
   .replace('<!--switches-->', () => switchColumns[0])
   .replace('<!--more switches-->', () => switchColumns[1])
+  .replace('/*numerals-font*/', () => `@font-face { font-family: "Velkaro Numerals"; src: url(data:font/woff2;base64,${font}) format("woff2"); }`)
   .replace('/*page*/', () => `${engineModule}\n${page}`)
   .replace('@VERSION@', version);
 writeFileSync(outPath, html);

@@ -169,6 +169,7 @@ function showQuenya() {
   const image = context.createImageData(canvas.width, canvas.height);
   image.data.set(engine.HEAPU8.subarray(pixels, pixels + image.data.length));
   context.putImageData(image, 0, 0);
+  $('numeralsText').textContent = call('velkaro_numerals_text', 'string', digits, base12 ? 1 : 0, conventions);
   save();
 }
 

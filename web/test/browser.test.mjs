@@ -135,8 +135,17 @@ try {
   // The numerals as text from the menu.
   await page.click('#imgNumber', { button: 'right' });
   await page.click('#menu [data-action="copy-text"]');
-  assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
-    execFileSync(cli, ['numerals', '--base', '10', '156'], { encoding: 'utf8' }).trimEnd());
+  const numerals156 = execFileSync(cli, ['numerals', '--base', '10', '156'], { encoding: 'utf8' }).trimEnd();
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), numerals156);
+  // The same text on the page, set in the numerals font the page carries; selected and copied, it is that text.
+  assert.deepEqual(await page.$eval('#numeralsText', async (line) => {
+    const faces = await document.fonts.load(`${getComputedStyle(line).fontSize} "Velkaro Numerals"`, line.textContent);
+    getSelection().selectAllChildren(line);
+    const selected = getSelection().toString();
+    document.execCommand('copy');
+    return [line.textContent, faces.map((face) => face.status), selected];
+  }), [numerals156, ['loaded'], numerals156]);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), numerals156);
 
   // The menu's conventions: checked, they change the copied text and are kept over a reload.
   const option = (key) => `#menu [data-option="${key}"]`;
@@ -145,8 +154,9 @@ try {
   assert.equal(await page.$eval(option('UnitsRing'), (e) => e.ariaChecked), 'true');
   await page.click('#imgNumber', { button: 'right' });
   await page.click('#menu [data-action="copy-text"]');
-  assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
-    execFileSync(cli, ['numerals', '--base', '10', '--ring', '156'], { encoding: 'utf8' }).trimEnd());
+  const ringed156 = execFileSync(cli, ['numerals', '--base', '10', '--ring', '156'], { encoding: 'utf8' }).trimEnd();
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), ringed156);
+  assert.equal(await text('numeralsText'), ringed156);
   await page.reload();
   await open();
   assert.deepEqual(await page.$$eval('#menu [data-option]', (items) => items.map((e) => [e.dataset.option, e.ariaChecked])),

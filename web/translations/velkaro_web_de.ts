@@ -4,39 +4,44 @@
 <context>
     <name>velkaro::WebPage</name>
     <message>
-        <location filename="../captions.js" line="40"/>
+        <location filename="../captions.js" line="44"/>
         <source>Velkaro: Quenya number words</source>
         <translation>Velkaro: Zahlwörter auf Quenya</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="41"/>
+        <location filename="../captions.js" line="45"/>
         <source>Velkaro spells whole numbers as Quenya number words, counting in twelves or in tens, draws them as Tengwar numerals, and reads typed Quenya number words back into a number. It all happens in this page, with no network.</source>
         <translation>Velkaro schreibt ganze Zahlen als Zahlwörter auf Quenya, in Zwölfern oder in Zehnern, zeichnet sie als Tengwar-Ziffern und liest eingegebene Quenya-Zahlwörter wieder als Zahl. Alles geschieht in dieser Seite, ohne Netz.</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="45"/>
+        <location filename="../captions.js" line="49"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="46"/>
+        <location filename="../captions.js" line="50"/>
         <source>decimal, or hexadecimal after $ or 0x</source>
         <translation>dezimal, oder hexadezimal nach $ oder 0x</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="47"/>
+        <location filename="../captions.js" line="51"/>
         <source>digits in the output base</source>
         <translation>Ziffern in der Ausgabebasis</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="48"/>
+        <location filename="../captions.js" line="52"/>
         <source>words</source>
         <translation>Wörter</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="49"/>
+        <location filename="../captions.js" line="53"/>
         <source>number</source>
         <translation>Zahl</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="54"/>
+        <source>numerals as text</source>
+        <translation>Ziffern als Text</translation>
     </message>
 </context>
 </TS>

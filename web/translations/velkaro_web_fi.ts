@@ -4,39 +4,44 @@
 <context>
     <name>velkaro::WebPage</name>
     <message>
-        <location filename="../captions.js" line="40"/>
+        <location filename="../captions.js" line="44"/>
         <source>Velkaro: Quenya number words</source>
         <translation>Velkaro: quenyan lukusanat</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="41"/>
+        <location filename="../captions.js" line="45"/>
         <source>Velkaro spells whole numbers as Quenya number words, counting in twelves or in tens, draws them as Tengwar numerals, and reads typed Quenya number words back into a number. It all happens in this page, with no network.</source>
         <translation>Velkaro kirjoittaa kokonaisluvut quenyan lukusanoina, kahdestoista tai kymmenittäin, piirtää ne tengwar-numeroina ja lukee kirjoitetut quenyan lukusanat takaisin luvuksi. Kaikki tapahtuu tällä sivulla, ilman verkkoa.</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="45"/>
+        <location filename="../captions.js" line="49"/>
         <source>Language</source>
         <translation>Kieli</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="46"/>
+        <location filename="../captions.js" line="50"/>
         <source>decimal, or hexadecimal after $ or 0x</source>
         <translation>desimaaliluku, tai heksadesimaaliluku $:n tai 0x:n jälkeen</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="47"/>
+        <location filename="../captions.js" line="51"/>
         <source>digits in the output base</source>
         <translation>numerot tulosteen kantaluvussa</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="48"/>
+        <location filename="../captions.js" line="52"/>
         <source>words</source>
         <translation>sanat</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="49"/>
+        <location filename="../captions.js" line="53"/>
         <source>number</source>
         <translation>luku</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="54"/>
+        <source>numerals as text</source>
+        <translation>numerot tekstinä</translation>
     </message>
 </context>
 </TS>
