@@ -11,7 +11,7 @@
 # data file is needed). ICU is built once and kept in build-web/icu.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh web
+bash scripts/setup.sh run web
 out=build-web
 mkdir -p "$out"
 
@@ -58,7 +58,8 @@ emcc -std=c++20 -O2 -fconstexpr-steps=8388608 -include web/libcxx_compat.hpp -DU
 # The numerals font, from the desktop build folder (scripts/build.sh, or the
 # one named by VELKARO_BUILD), which makes it from the glyphs' strokes.
 build=${VELKARO_BUILD:-build}
-[ -f "$build/CMakeCache.txt" ] || { echo "web.sh: no build folder $build for the numerals font (scripts/build.sh)" >&2; exit 1; }
+# A first run builds that folder, as the README's commands do.
+[ -f "$build/CMakeCache.txt" ] || bash scripts/build.sh "$build"
 cmake --build "$build" --target velkaro_numerals_font >/dev/null
 font=$(sed -n 's/^VELKARO_NUMERALS_WOFF2:INTERNAL=//p' "$build/CMakeCache.txt")
 
