@@ -9,11 +9,15 @@
 #include <QImage>
 
 class QPainter;
+class QPainterPath;
 
 namespace velkaro {
 
 // The marks of the committed strips.
 enum class GlyphMarks { None, DotAbove, DotBelow };
+
+// The colour of the numerals' ink, on white.
+inline constexpr QRgb kNumeralInk = qRgb(192, 0, 0);
 
 // What a strip draws above and below every glyph, clear of it.
 enum class Mark { None, Dot, Line, Ring };
@@ -40,6 +44,11 @@ constexpr StripMarks MarksOf(GlyphMarks marks) {
 // columns of the glyph table, scaled as numeral_drawing.hpp says.
 QImage DrawGlyphStrip(StripMarks marks, double ratio);
 inline QImage DrawGlyphStrip(GlyphMarks marks, double ratio) { return DrawGlyphStrip(MarksOf(marks), ratio); }
+
+// The ink DrawGlyphStrip fills for one glyph and its marks, as one outline
+// in strip units at 1x from the glyph's first column, cut at its columns as
+// the strip is: the same pen's strokes for a drawing at any size.
+QPainterPath GlyphInk(int glyph, StripMarks marks);
 
 // The plain glyphs at 4x on their grid: ascender, x-height, baseline and
 // descender in blue, the dot rows dashed in green, the glyphs' columns in grey.

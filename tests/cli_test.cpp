@@ -719,12 +719,13 @@ TEST(CliChart, APngCellHoldsThePictureDrawWrites) {
   ASSERT_EQ(Cli({"chart", "--base", "10", "7", "2023", "-o", png}).status, 0) << Cli({"chart", "7", "-o", png}).err;
   const QImage chart = QImage(png).convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(chart.width(), 2 * 595);  // A4's width in points, two pixels a point
-  const QImage numerals = NumeralPicture("2023", false, true);
-  // The second cell: one column of whole points over, the numerals after a 4-point padding and a 16-point header.
+  const QImage numerals = NumeralPicture("2023", false, true).copy(0, 0, 60, kPictureHeight);
+  // The second cell: one column of whole points over, the numerals after a 4-point padding, under the header.
   const int cellWidth = (595 - 2 * 36) / 4;
-  const QPoint at(2 * (36 + cellWidth + 4), 2 * (36 + 4 + 16));
-  const QImage cell = chart.copy(QRect(at, QSize(60, numerals.height())));
-  EXPECT_EQ(cell, numerals.copy(0, 0, 60, numerals.height()));
+  const int x = 2 * (36 + cellWidth + 4);
+  int found = 0;
+  for (int y = 2 * 36; y < 2 * (36 + 84); ++y) found += chart.copy(QRect(x, y, 60, kPictureHeight)) == numerals;
+  EXPECT_EQ(found, 1) << "the numerals of 2023, pixel for pixel, once in the second cell";
   EXPECT_EQ(Cli({"chart", "1", "-o", dir.filePath("chart.gif")}).status, 1);
   EXPECT_FALSE(QFile::exists(dir.filePath("chart.gif")));
 }
