@@ -13,6 +13,9 @@
 
 namespace velkaro {
 
+// Lengths this close are the same: moving a box by a cell's place rounds.
+inline constexpr double kSameLength = 1e-6;
+
 struct Box {
   double x = 0;
   double y = 0;
@@ -22,10 +25,12 @@ struct Box {
   double Bottom() const { return y + height; }
   // Boxes that only touch do not overlap.
   bool Overlaps(const Box& other) const {
-    return x < other.Right() && other.x < Right() && y < other.Bottom() && other.y < Bottom();
+    return x + kSameLength < other.Right() && other.x + kSameLength < Right() && y + kSameLength < other.Bottom() &&
+           other.y + kSameLength < Bottom();
   }
   bool Inside(const Box& outer) const {
-    return x >= outer.x && y >= outer.y && Right() <= outer.Right() && Bottom() <= outer.Bottom();
+    return x + kSameLength >= outer.x && y + kSameLength >= outer.y && Right() <= outer.Right() + kSameLength &&
+           Bottom() <= outer.Bottom() + kSameLength;
   }
 };
 

@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -23,6 +25,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -739,6 +743,193 @@ TEST(CliChart, AnSvgIsWritten) {
   const QByteArray text = file.readAll();
   EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
   EXPECT_TRUE(text.contains("neldë"));
+}
+
+// The output of a tool the tests read files back with.
+QByteArray ToolOutput(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  EXPECT_TRUE(process.waitForFinished(60000)) << tool.toStdString();
+  EXPECT_EQ(process.exitCode(), 0) << tool.toStdString() << ": " << process.readAllStandardError().toStdString();
+  return process.readAllStandardOutput();
+}
+
+// A word of a PDF as pdftotext reads it back, its box in points.
+struct PdfWord {
+  int page;
+  QString text;
+  QRectF box;
+};
+
+std::vector<PdfWord> PdfWords(const QString& pdf) {
+  const QString html = QString::fromUtf8(ToolOutput("pdftotext", {"-bbox-layout", pdf, "-"}));
+  static const QRegularExpression item(
+      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  std::vector<PdfWord> words;
+  int page = -1;
+  for (const QRegularExpressionMatch& match : item.globalMatch(html)) {
+    if (match.captured(0) == "<page ") {
+      ++page;
+      continue;
+    }
+    const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+    const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+    words.push_back({page, match.captured(5), QRectF(topLeft, bottomRight)});
+  }
+  return words;
+}
+
+// Every word a chart's cells show: the number, its digits and base, and its words.
+QStringList ChartWords(const std::vector<std::uint64_t>& numbers, bool base12) {
+  QStringList words;
+  for (const std::uint64_t n : numbers) {
+    const Spelling spelling = SpellNumber(n, base12 ? OutputBase::Duodecimal : OutputBase::Decimal, {});
+    words << QString::number(n) << QString::fromStdString(spelling.digits) << "(base" << (base12 ? "12)" : "10)");
+    words << QString::fromStdString(spelling.words).split(' ');
+  }
+  words.sort();
+  return words;
+}
+
+QStringList ToStrings(const std::vector<std::uint64_t>& numbers) {
+  QStringList strings;
+  for (const std::uint64_t n : numbers) strings << QString::number(n);
+  return strings;
+}
+
+// Short numbers and the longest, with one rendering and two.
+const std::vector<std::uint64_t> kChartNumbers = {
+    1, 7, 12, 13, 156, 1000, 100000, 999999, 1000000, 9999999, 2147483647, 4294967296, 9223372036854775807u};
+
+bool IsNumeralInk(QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) < 110; }
+
+TEST(CliChart, APdfReadsBackEveryWordOfEveryCellInABoxOfItsOwn) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("chart.pdf");
+  for (const bool base12 : {true, false}) {
+    for (const QString columns : {"1", "3", "4"}) {
+      const QString where = QString("base %1, %2 columns").arg(base12 ? 12 : 10).arg(columns);
+      const CliRun run = Cli(QStringList{"chart", "--base", base12 ? "12" : "10", "--columns", columns, "-o", pdf} +
+                             ToStrings(kChartNumbers));
+      ASSERT_EQ(run.status, 0) << run.err;
+      // The numerals are outlines: pdfimages lists no image at all under its two lines of heading.
+      EXPECT_EQ(ToolOutput("pdfimages", {"-list", pdf}).count('\n'), 2) << where.toStdString();
+      const std::vector<PdfWord> words = PdfWords(pdf);
+      QStringList texts;
+      for (const PdfWord& word : words) texts << word.text;
+      texts.sort();
+      EXPECT_EQ(texts, ChartWords(kChartNumbers, base12)) << where.toStdString();
+      for (std::size_t a = 0; a < words.size(); ++a) {
+        for (std::size_t b = 0; b < a; ++b) {
+          const QRectF both = words[a].box.intersected(words[b].box);
+          EXPECT_FALSE(words[a].page == words[b].page && both.width() > 0.01 && both.height() > 0.01)
+              << where.toStdString() << ": '" << words[a].text.toStdString() << "' over '"
+              << words[b].text.toStdString() << "'";
+        }
+      }
+      // No numeral's ink on any word; two pixels a point.
+      ToolOutput("pdftoppm", {"-png", "-r", "144", pdf, dir.filePath("page")});
+      int ink = 0;
+      for (int page = 0; QFile::exists(dir.filePath(QString("page-%1.png").arg(page + 1))); ++page) {
+        const QString file = dir.filePath(QString("page-%1.png").arg(page + 1));
+        const QImage picture(file);
+        for (int y = 0; y < picture.height(); ++y) {
+          for (int x = 0; x < picture.width(); ++x) ink += IsNumeralInk(picture.pixel(x, y));
+        }
+        for (const PdfWord& word : words) {
+          if (word.page != page) continue;
+          const QRect box = QRectF(word.box.topLeft() * 2, word.box.bottomRight() * 2).toAlignedRect();
+          int over = 0;
+          for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) over += IsNumeralInk(picture.pixel(x, y));
+          }
+          EXPECT_EQ(over, 0) << where.toStdString() << ": numerals on '" << word.text.toStdString() << "'";
+        }
+        QFile::remove(file);
+      }
+      EXPECT_GT(ink, 1000) << where.toStdString() << ": the numerals are drawn";
+    }
+  }
+}
+
+TEST(CliChart, AThousandCellsFitInTwoMegabytesOfPdf) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("chart.pdf");
+  ASSERT_EQ(Cli({"chart", "1..1000", "-o", pdf}).status, 0);
+  EXPECT_LE(QFileInfo(pdf).size(), 2'000'000);
+  EXPECT_TRUE(QString(ToolOutput("pdfinfo", {pdf})).contains(QRegularExpression("Pages:\\s+28\\n")));
+}
+
+// A text element of an SVG chart, and the box its font gives it.
+struct SvgText {
+  QString text;
+  QRectF box;
+};
+
+TEST(CliChart, AnSvgHasNoPictureAndEveryTextInsideItsCell) {
+  for (const bool base12 : {true, false}) {
+    const CliRun run = Cli(QStringList{"chart", "--base", base12 ? "12" : "10", "--format", "svg", "-o", "-"} +
+                           ToStrings(kChartNumbers));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("<image"), std::string::npos);
+    QXmlStreamReader svg(QByteArray::fromStdString(run.out));
+    std::vector<QRectF> cells;
+    std::vector<SvgText> texts;
+    // Measured as the chart measures: 72 units an inch.
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(2835);
+    device.setDotsPerMeterY(2835);
+    while (!svg.atEnd()) {
+      if (svg.readNext() != QXmlStreamReader::StartElement) continue;
+      const QXmlStreamAttributes attributes = svg.attributes();
+      const auto number = [&](const char* name) { return attributes.value(name).toDouble(); };
+      if (svg.name() == u"g") {
+        const auto transform = attributes.value("transform");
+        EXPECT_TRUE(transform.isEmpty() || transform == u"matrix(1,0,0,1,0,0)") << transform.toString().toStdString();
+      } else if (svg.name() == u"rect") {
+        cells.emplace_back(number("x"), number("y"), number("width"), number("height"));
+      } else if (svg.name() == u"text") {
+        QFont font(attributes.value("font-family").toString());
+        font.setPointSizeF(number("font-size"));
+        font.setWeight(QFont::Weight(attributes.value("font-weight").toInt()));
+        font.setHintingPreference(QFont::PreferNoHinting);
+        const QFontMetricsF metrics(font, &device);
+        const QString text = svg.readElementText();
+        texts.push_back({text, QRectF(number("x"), number("y") - metrics.ascent(), metrics.horizontalAdvance(text),
+                                      metrics.ascent() + metrics.descent())});
+      }
+    }
+    ASSERT_EQ(cells.size(), kChartNumbers.size());
+    QStringList words;
+    for (const SvgText& text : texts) {
+      words << text.text.split(' ');
+      const auto cell = std::find_if(cells.begin(), cells.end(),
+                                     [&](const QRectF& rect) { return rect.contains(text.box.topLeft()); });
+      ASSERT_NE(cell, cells.end()) << text.text.toStdString();
+      EXPECT_TRUE(cell->adjusted(0, 0, 0.01, 0.01).contains(text.box))
+          << text.text.toStdString() << " runs out of its cell";
+    }
+    words.sort();
+    EXPECT_EQ(words, ChartWords(kChartNumbers, base12));
+  }
+}
+
+TEST(CliChart, ColumnsTooNarrowToReadAreRefusedWithTheMostThatFit) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("month.pdf");
+  const CliRun refused = Cli({"chart", "--columns", "20", "1..31", "-o", pdf});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "velkaro-cli: --columns 20 makes cells too narrow to read on a4 paper; at most 12 fit\n");
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_EQ(Cli({"chart", "--columns", "13", "1..31", "-o", pdf}).err,
+            "velkaro-cli: --columns 13 makes cells too narrow to read on a4 paper; at most 12 fit\n");
+  EXPECT_EQ(Cli({"chart", "--columns", "12", "1..31", "-o", pdf}).status, 0);
+  // The month: seven columns, five rows on one page.
+  EXPECT_EQ(Cli({"chart", "--columns", "7", "1..31", "-o", pdf}).status, 0);
+  EXPECT_TRUE(QString(ToolOutput("pdfinfo", {pdf})).contains(QRegularExpression("Pages:\\s+1\\n")));
+  // The longest numbers need wider cells: their numerals at a quarter of a point a pixel.
+  EXPECT_EQ(Cli({"chart", "--columns", "5", "9223372036854775807", "-o", pdf}).err,
+            "velkaro-cli: --columns 5 makes cells too narrow to read on a4 paper; at most 4 fit\n");
 }
 
 // Run by root or cron there is often no XDG_RUNTIME_DIR: the picture
