@@ -102,20 +102,23 @@ QPainterPath PenInk(const QPainterPath& strokes) {
   return ink;
 }
 
-double DistanceToLine(QPointF p, QPointF a, QPointF b) {
+double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
   const QPointF d = b - a;
-  const double length = std::hypot(d.x(), d.y());
-  if (length == 0) return std::hypot(p.x() - a.x(), p.y() - a.y());
-  return std::abs(Cross(a, b, p)) / length;
+  const double squared = d.x() * d.x() + d.y() * d.y();
+  const double t = squared == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, d) / squared, 0.0, 1.0);
+  const QPointF nearest = a + t * d;
+  return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
 }
 
 // Douglas and Peucker's line simplification: keeps, between kept points a
-// and b, the point farthest from their line while it lies over `tolerance`.
+// and b, the point farthest from the segment between them while it lies
+// over `tolerance`. From the segment, not its line: at a hook's tip the
+// outline turns back, and points far past a and b may lie near their line.
 void KeepFarPoints(const QPolygonF& line, qsizetype a, qsizetype b, double tolerance, std::vector<bool>& keep) {
   double farthest = tolerance;
   qsizetype at = -1;
   for (qsizetype i = a + 1; i < b; ++i) {
-    const double distance = DistanceToLine(line[i], line[a], line[b]);
+    const double distance = DistanceToSegment(line[i], line[a], line[b]);
     if (distance > farthest) {
       farthest = distance;
       at = i;
@@ -136,7 +139,7 @@ QPolygonF ThinnedRing(const QPolygonF& ring) {
   // Closed: split at the point farthest from the first.
   qsizetype far = 0;
   for (qsizetype i = 1; i < ring.size(); ++i) {
-    if (DistanceToLine(ring[i], ring[0], ring[0]) > DistanceToLine(ring[far], ring[0], ring[0])) far = i;
+    if (DistanceToSegment(ring[i], ring[0], ring[0]) > DistanceToSegment(ring[far], ring[0], ring[0])) far = i;
   }
   std::vector<bool> keep(static_cast<std::size_t>(ring.size()), false);
   keep.front() = keep.back() = keep[static_cast<std::size_t>(far)] = true;
