@@ -932,6 +932,58 @@ TEST(CliChart, ColumnsTooNarrowToReadAreRefusedWithTheMostThatFit) {
             "velkaro-cli: --columns 5 makes cells too narrow to read on a4 paper; at most 4 fit\n");
 }
 
+TEST(CliChart, ALongChartShowsItsProgressOnlyOnATerminal) {
+  QTemporaryDir dir;
+  const std::string pdf = dir.filePath("chart.pdf").toStdString();
+  const auto progress = [&](const char* range, bool terminal) {
+    const ScratchFile in;
+    const ScratchFile out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCli({"velkaro-cli", "chart", range, "-o", pdf}, in.Fd(), out.Fd(), err, RunPictureCommand, terminal),
+              0);
+    return err.str();
+  };
+  const std::string line = progress("1..400", true);
+  EXPECT_EQ(line.rfind("\rvelkaro-cli: chart: 0% (1 of 400 cells)\r", 0), 0u) << line;
+  EXPECT_NE(line.find("\rvelkaro-cli: chart: 50% (200 of 400 cells)\r"), std::string::npos);
+  EXPECT_EQ(line.find("100%"), std::string::npos);
+  // Wiped at the end: no newline, the cursor at the start of an empty line.
+  const std::string last = "velkaro-cli: chart: 99% (396 of 400 cells)";
+  EXPECT_TRUE(line.ends_with(last + "\r" + std::string(last.size(), ' ') + "\r")) << line.substr(line.size() - 100);
+  EXPECT_EQ(progress("1..300", true), "") << "a few hundred cells need no progress";
+  EXPECT_EQ(progress("1..400", false), "") << "nothing but to a terminal";
+
+  // The real program finds its standard error a terminal, and only then.
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  const int screen = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+  ASSERT_GE(screen, 0);
+  const std::string program = Program().toStdString();
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(screen, STDERR_FILENO);
+    execl(program.c_str(), program.c_str(), "chart", "1..400", "-o", pdf.c_str(), nullptr);
+    _exit(127);
+  }
+  close(screen);
+  std::string shown;
+  char block[4096];
+  // Read as it comes: a terminal's buffer holds less than the whole progress.
+  for (ssize_t got; (got = read(terminal, block, sizeof block)) > 0;)
+    shown.append(block, static_cast<std::size_t>(got));
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(terminal);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(shown.find("velkaro-cli: chart: 50% (200 of 400 cells)"), std::string::npos) << shown;
+  QProcess piped;
+  piped.start(Program(), {"chart", "1..400", "-o", QString::fromStdString(pdf)});
+  ASSERT_TRUE(piped.waitForFinished(60000));
+  EXPECT_EQ(piped.readAllStandardError(), "");
+}
+
 // Run by root or cron there is often no XDG_RUNTIME_DIR: the picture
 // commands must still say nothing on success, and still pass on what matters.
 TEST(CliPictures, SayNothingOnSuccessWithoutARuntimeFolder) {
