@@ -22,15 +22,6 @@ namespace {
 
 constexpr int kCells = 1000;
 
-void ApplicationForText() {
-  if (QCoreApplication::instance()) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "velkaro_chart_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication application(argc, argv);
-}
-
 // Time a cell: the counter is the time of one iteration divided among its cells.
 void CountCells(benchmark::State& state) {
   state.counters["cell"] =
@@ -54,7 +45,6 @@ void ChartPdf(benchmark::State& state) {
 BENCHMARK(ChartPdf)->Unit(benchmark::kMillisecond);
 
 void QtPdfOfTheCellsText(benchmark::State& state) {
-  ApplicationForText();
   struct Cell {
     QString number;
     QString digits;
@@ -97,4 +87,12 @@ BENCHMARK(QtPdfOfTheCellsText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Text needs a QGuiApplication, on no screen; the chart finds this one.
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

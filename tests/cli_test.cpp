@@ -580,25 +580,39 @@ TEST(CliChart, WritesToStandardOutputInTheFormatItNames) {
   EXPECT_NE(before.out.find("<svg"), std::string::npos);
 }
 
+// A pseudo-terminal: a program writes to `screen`, and `terminal` reads what it shows.
+struct PseudoTerminal {
+  PseudoTerminal() {
+    terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal >= 0 && grantpt(terminal) == 0 && unlockpt(terminal) == 0) {
+      screen = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+    }
+  }
+  ~PseudoTerminal() {
+    CloseScreen();
+    if (terminal >= 0) close(terminal);
+  }
+  void CloseScreen() {
+    if (screen >= 0) close(screen);
+    screen = -1;
+  }
+  int terminal = -1;
+  int screen = -1;
+};
+
 TEST(CliPictures, WriteNoBinaryToATerminal) {
-  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(terminal, 0);
-  ASSERT_EQ(grantpt(terminal), 0);
-  ASSERT_EQ(unlockpt(terminal), 0);
-  const int screen = open(ptsname(terminal), O_RDWR | O_NOCTTY);
-  ASSERT_GE(screen, 0);
+  const PseudoTerminal pty;
+  ASSERT_GE(pty.screen, 0);
   for (const auto& [arguments, message] :
        {std::pair{QStringList{"draw", "5", "-o", "-"}, "velkaro-cli: not writing a PNG to a terminal; use -o FILE\n"},
         std::pair{QStringList{"draw", "5", "--format", "bmp", "-o", "-"},
                   "velkaro-cli: not writing a BMP to a terminal; use -o FILE\n"},
         std::pair{QStringList{"chart", "5", "--format", "pdf", "-o", "-"},
                   "velkaro-cli: not writing a PDF to a terminal; use -o FILE\n"}}) {
-    const CliRun run = CliTo(screen, arguments);
+    const CliRun run = CliTo(pty.screen, arguments);
     EXPECT_EQ(run.status, 1) << arguments.join(' ').toStdString();
     EXPECT_EQ(run.err, message);
   }
-  close(screen);
-  close(terminal);
 }
 
 // A scratch folder with the special files that writing must never replace.
@@ -954,28 +968,24 @@ TEST(CliChart, ALongChartShowsItsProgressOnlyOnATerminal) {
   EXPECT_EQ(progress("1..400", false), "") << "nothing but to a terminal";
 
   // The real program finds its standard error a terminal, and only then.
-  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(terminal, 0);
-  ASSERT_EQ(grantpt(terminal), 0);
-  ASSERT_EQ(unlockpt(terminal), 0);
-  const int screen = open(ptsname(terminal), O_RDWR | O_NOCTTY);
-  ASSERT_GE(screen, 0);
+  PseudoTerminal pty;
+  ASSERT_GE(pty.screen, 0);
   const std::string program = Program().toStdString();
   const pid_t child = fork();
   if (child == 0) {
-    dup2(screen, STDERR_FILENO);
+    dup2(pty.screen, STDERR_FILENO);
     execl(program.c_str(), program.c_str(), "chart", "1..400", "-o", pdf.c_str(), nullptr);
     _exit(127);
   }
-  close(screen);
+  pty.CloseScreen();
   std::string shown;
   char block[4096];
   // Read as it comes: a terminal's buffer holds less than the whole progress.
-  for (ssize_t got; (got = read(terminal, block, sizeof block)) > 0;)
+  for (ssize_t got; (got = read(pty.terminal, block, sizeof block)) > 0;) {
     shown.append(block, static_cast<std::size_t>(got));
+  }
   int status = 0;
   waitpid(child, &status, 0);
-  close(terminal);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_NE(shown.find("velkaro-cli: chart: 50% (200 of 400 cells)"), std::string::npos) << shown;
   QProcess piped;
