@@ -86,7 +86,9 @@ struct CellContents {
 };
 
 CellContents ContentsOf(const PictureCell& input, const PictureRequest& request) {
-  if (input.invalid) return {QString::fromUtf8(*input.invalid).simplified(), {}, {}, {}, {}};
+  // An input that is no number is shown as it was typed, wrapped as words are.
+  if (input.invalid)
+    return {{}, {}, {}, {}, QString::fromUtf8(*input.invalid).simplified().split(' ', Qt::SkipEmptyParts)};
   const OutputBase base = request.base12 ? OutputBase::Duodecimal : OutputBase::Decimal;
   const Spelling spelling = SpellNumber(input.n, base, {});
   return {QString::number(input.n),
