@@ -131,8 +131,9 @@ void KeepFarPoints(const QPolygonF& line, qsizetype a, qsizetype b, double toler
 }
 
 // A closed outline with the points dropped that lie within a 25th of a
-// pixel of the line between their neighbours: the pen's hulls leave one at
-// every step of the flattened strokes, which a file would write out each.
+// pixel of the segment between the points kept around them: the pen's hulls
+// leave one at every step of the flattened strokes, which a file would
+// write out each.
 QPolygonF ThinnedRing(const QPolygonF& ring) {
   constexpr double kTolerance = 0.04;
   if (ring.size() < 4) return ring;

@@ -47,7 +47,8 @@ inline QImage DrawGlyphStrip(GlyphMarks marks, double ratio) { return DrawGlyphS
 
 // The ink DrawGlyphStrip fills for one glyph and its marks, as one outline
 // in strip units at 1x from the glyph's first column, cut at its columns as
-// the strip is: the same pen's strokes for a drawing at any size.
+// the strip is, its points thinned to within a 25th of a pixel: the same
+// pen's strokes for a drawing at any size.
 QPainterPath GlyphInk(int glyph, StripMarks marks);
 
 // The plain glyphs at 4x on their grid: ascender, x-height, baseline and
