@@ -259,16 +259,20 @@ std::optional<QByteArray> Chart(const PictureRequest& request, const QString& fo
     painter.end();
     return bytes;
   }
-  // Two pixels a point: each pixel of the numerals is one of the window's picture.
+  // Two pixels a point: each pixel of the numerals is one of the window's picture. The text is
+  // set as on a device of a point a pixel, which the painter's scale doubles; the file then says
+  // what the pixels are, 144 an inch.
   QImage image((tall * 2).toSize(), QImage::Format_RGB32);
-  image.setDotsPerMeterX(2 * kPointsPerMetre);
-  image.setDotsPerMeterY(2 * kPointsPerMetre);
+  image.setDotsPerMeterX(kPointsPerMetre);
+  image.setDotsPerMeterY(kPointsPerMetre);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.scale(2, 2);
   PaintChart(painter, *layout, chart, request, true, {});
   painter.end();
+  image.setDotsPerMeterX(2 * kPointsPerMetre);
+  image.setDotsPerMeterY(2 * kPointsPerMetre);
   return PngBytes(image);
 }
 

@@ -866,6 +866,38 @@ TEST(CliChart, APdfReadsBackEveryWordOfEveryCellInABoxOfItsOwn) {
   }
 }
 
+// Where a picture's black text lies: the box around its dark grey pixels.
+QRect TextBounds(const QImage& picture) {
+  QRect bounds;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb pixel = picture.pixel(x, y);
+      if (qRed(pixel) < 100 && qGreen(pixel) < 100 && qBlue(pixel) < 100) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+// A PNG chart's text is set where and as large as the PDF's: a picture
+// counts 72 units an inch as the page does (at the 96 of Qt's default, its
+// words were a third larger than the cells laid out for them).
+TEST(CliChart, APngSetsItsTextAsThePdfDoes) {
+  QTemporaryDir dir;
+  const QStringList numbers = ToStrings(kChartNumbers);
+  ASSERT_EQ(Cli(QStringList{"chart", "-o", dir.filePath("chart.png")} + numbers).status, 0);
+  ASSERT_EQ(Cli(QStringList{"chart", "-o", dir.filePath("chart.pdf")} + numbers).status, 0);
+  ToolOutput("pdftoppm", {"-png", "-r", "144", "-singlefile", dir.filePath("chart.pdf"), dir.filePath("page")});
+  const QRect png = TextBounds(QImage(dir.filePath("chart.png")));
+  const QRect pdf = TextBounds(QImage(dir.filePath("page.png")));
+  ASSERT_FALSE(pdf.isEmpty());
+  for (const auto& [a, b] : {std::pair{png.left(), pdf.left()}, std::pair{png.top(), pdf.top()},
+                             std::pair{png.right(), pdf.right()}, std::pair{png.bottom(), pdf.bottom()}}) {
+    EXPECT_NEAR(a, b, 3) << "the PNG's text at (" << png.x() << ", " << png.y() << ") " << png.width() << " x "
+                         << png.height() << ", the PDF's at (" << pdf.x() << ", " << pdf.y() << ") " << pdf.width()
+                         << " x " << pdf.height();
+  }
+}
+
 TEST(CliChart, AThousandCellsFitInTwoMegabytesOfPdf) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath("chart.pdf");
