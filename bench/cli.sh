@@ -7,12 +7,7 @@
 # velkaro-cli as whole processes, each run alternating with its peer on the
 # same input; prints medians with the lowest and highest of the runs.
 # Usage: bench/cli.sh [BUILD_DIR] [PAIRS]
-set -euo pipefail
-build=$(cd "${1:-build}" && pwd)
-pairs=${2:-7}
-cli=$build/cli/velkaro-cli
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/timing.sh"
 
 # 2 million random 32-bit numbers, one a line (the same every time).
 awk 'BEGIN { srand(1); for (i = 0; i < 2000000; i++) printf "%d\n", int(rand() * 4294967296) }' >"$work/numbers"
@@ -22,22 +17,6 @@ awk 'BEGIN { srand(2); for (i = 0; i < 2000000; i++) printf "%d\n", int(rand() *
 "$cli" numerals <"$work/numbers" >"$work/numerals"
 "$cli" spell <"$work/numbers" >"$work/spelled"
 
-# Runs the shell command $1 once and prints its wall time in microseconds.
-# The clock is bash's own: a `date` process at each end would add its start
-# to both sides.
-run() {
-  local start end
-  start=${EPOCHREALTIME/./}
-  eval "$1"
-  end=${EPOCHREALTIME/./}
-  echo $((end - start))
-}
-# "median (lowest-highest)" of the numbers on standard input, in the unit $1 divides by.
-summary() {
-  sort -n | awk -v unit="$1" '{ v[NR] = $1 } END {
-    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-    printf "%.3f (%.3f-%.3f)", m / unit, v[1] / unit, v[NR] / unit }'
-}
 # Alternates the commands $2 and $3 for $pairs pairs ($1 runs of each per pair, summed).
 compare() {
   local label=$1 ours=$2 peer=$3 repeat=${4:-1}
@@ -51,8 +30,8 @@ compare() {
     echo $((b / repeat)) >>"$work/peer"
   done
   local mo mp
-  mo=$(sort -n "$work/ours" | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
-  mp=$(sort -n "$work/peer" | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
+  mo=$(median <"$work/ours")
+  mp=$(median <"$work/peer")
   printf '%-44s %s ms   peer %s ms   ratio %.2f\n' "$label" "$(summary 1000 <"$work/ours")" \
     "$(summary 1000 <"$work/peer")" "$(awk -v a="$mo" -v b="$mp" 'BEGIN { print b / a }')"
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -725,11 +726,32 @@ PictureRunner LoadPictureModule() {
   throw WorkError{"cannot load the picture module: " + failure};
 }
 
+// A chart of more cells than this says how far it has come, on a terminal.
+constexpr std::size_t kProgressCells = 300;
+
+// "velkaro-cli: chart: 45% (450 of 1000 cells)", rewritten in place as the
+// percentage grows, and wiped at the end, as a terminal shows it.
+std::function<void(std::size_t, std::size_t)> ProgressLine(std::ostream& err) {
+  return [&err, shown = std::size_t{101}, width = std::size_t{0}](std::size_t done, std::size_t total) mutable {
+    const std::size_t percent = done * 100 / total;
+    if (percent == shown) return;
+    shown = percent;
+    if (done == total) {
+      err << '\r' << std::string(width, ' ') << '\r' << std::flush;
+      return;
+    }
+    const std::string line = "velkaro-cli: chart: " + std::to_string(percent) + "% (" + std::to_string(done) + " of " +
+                             std::to_string(total) + " cells)";
+    width = line.size();
+    err << '\r' << line << std::flush;
+  };
+}
+
 constexpr std::array<std::string_view, 2> kPapers = {"a4", "letter"};
 constexpr std::array<std::string_view, 3> kChartFormats = {"pdf", "png", "svg"};
 
 int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids,
-             PictureRunner pictures) {
+             std::ostream* progressTo, PictureRunner pictures) {
   PictureRequest request;
   request.command = invocation.command->name;
   const OutputBase base = BaseOption(invocation);
@@ -770,6 +792,7 @@ int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out,
         });
   }
   if (request.cells.empty()) throw UsageError{"chart needs at least one NUMBER"};
+  if (progressTo && request.cells.size() > kProgressCells) request.progress = ProgressLine(*progressTo);
   out.Flush();
   std::string error;
   const int status = (pictures ? pictures : LoadPictureModule())(request, out.Descriptor(), error);
@@ -779,7 +802,7 @@ int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out,
 }
 
 int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, std::ostream& err,
-        PictureRunner pictures) {
+        PictureRunner pictures, bool errIsTerminal) {
   const Invocation invocation = Parse(arguments);
   if (invocation.IsSet("help")) {
     out.Append(invocation.command ? CommandUsage(*invocation.command) : UsageText());
@@ -817,7 +840,7 @@ int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, 
       break;
     case kDraw:
     case kChart:
-      return Pictures(invocation, lines, out, invalids, pictures);
+      return Pictures(invocation, lines, out, invalids, errIsTerminal ? &err : nullptr, pictures);
     case kHelp:
       break;
   }
@@ -826,10 +849,11 @@ int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, 
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& arguments, int inFd, int outFd, std::ostream& err, PictureRunner pictures) {
+int RunCli(const std::vector<std::string>& arguments, int inFd, int outFd, std::ostream& err, PictureRunner pictures,
+           bool errIsTerminal) {
   try {
     OutputStream out(outFd);
-    const int status = Run(arguments, inFd, out, err, pictures);
+    const int status = Run(arguments, inFd, out, err, pictures, errIsTerminal);
     out.Flush();
     return status;
   } catch (const UsageError& error) {

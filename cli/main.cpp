@@ -14,5 +14,6 @@
 int main(int argc, char* argv[]) {
   // No Qt at all: each run of a text command is one process of a script,
   // and loading QtCore would be most of a short run.
-  return velkaro::RunCli(std::vector<std::string>(argv, argv + argc), STDIN_FILENO, STDOUT_FILENO, std::cerr);
+  return velkaro::RunCli(std::vector<std::string>(argv, argv + argc), STDIN_FILENO, STDOUT_FILENO, std::cerr, nullptr,
+                         isatty(STDERR_FILENO) == 1);
 }

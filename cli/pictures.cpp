@@ -9,16 +9,21 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
+#include "cli/chart_layout.hpp"
+#include "glyphs/glyph_art.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/picture_file.hpp"
 #include "io/output_file.hpp"
@@ -57,100 +62,178 @@ QImage Picture(std::uint64_t n, const PictureRequest& request, double scale) {
                         NumeralsPictureWidth(digits, request.base12));
 }
 
-// The chart's page: cells of a fixed size in rows of `columns`, as many rows
-// as a page holds. Lengths are in points (1/72 inch).
-struct ChartLayout {
-  static constexpr double kMargin = 36;
-  static constexpr double kCellHeight = 84;
-  static constexpr double kPadding = 4;
-
-  QSizeF page;
-  int columns;
-
-  // Whole points, so that a picture at two pixels a point puts every cell on whole pixels.
-  double CellWidth() const { return std::floor((page.width() - 2 * kMargin) / columns); }
-  int RowsPerPage() const { return std::max(1, static_cast<int>((page.height() - 2 * kMargin) / kCellHeight)); }
-  int CellsPerPage() const { return RowsPerPage() * columns; }
-  QRectF Cell(int index) const {
-    const int onPage = index % CellsPerPage();
-    return {kMargin + (onPage % columns) * CellWidth(), kMargin + (onPage / columns) * kCellHeight, CellWidth(),
-            kCellHeight};
-  }
-};
-
 QPageSize PageSizeOf(Paper paper) { return QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4); }
 
-// The numerals are drawn at half a point for each pixel of the window's
-// picture, cut after their last ink, and shrunk only where a cell is too narrow.
-constexpr double kPointsPerPicturePixel = 0.5;
-
-QImage CutAfterInk(const QImage& picture) {
-  int last = 0;
-  for (int y = 0; y < picture.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    for (int x = picture.width() - 1; x > last; --x) {
-      if (row[x] != qRgb(255, 255, 255)) last = x;
-    }
-  }
-  return picture.copy(0, 0, std::min(picture.width(), last + 1 + 2 * picture.width() / kPictureWidth),
-                      picture.height());
+// The chart's text, without hinting, so that widths grow with the size as the layout takes them to.
+QFont ChartFont(double points, bool bold) {
+  QFont font("Liberation Sans");
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
 }
 
-// One cell: the number, its digits in the base, the numerals and the words;
-// `scale` picks the strips the numerals come from. A PDF or SVG takes them
-// drawn from the glyphs' strokes at the highest ratio, four pixels a
-// picture pixel (about 580 dpi on paper).
-// An input that is no number has a cell with the input alone.
-void PaintCell(QPainter& painter, const QRectF& cell, const PictureCell& input, const PictureRequest& request,
-               double scale) {
-  const std::uint64_t n = input.n;
-  const QRectF inner =
-      cell.adjusted(ChartLayout::kPadding, ChartLayout::kPadding, -ChartLayout::kPadding, -ChartLayout::kPadding);
-  painter.setPen(QColor(0xc0, 0xc0, 0xc0));
-  painter.drawRect(cell);
-  painter.setPen(Qt::black);
-  QFont font("Liberation Sans");
-  font.setPointSizeF(11);
-  font.setBold(true);
+// Every device the chart paints on counts 72 units an inch, so that a unit is a point.
+constexpr int kPointsPerMetre = 2835;  // 72 dpi, as QImage rounds its dots per inch
+
+// What a cell shows: its number's text, its digits, its numerals and its words.
+struct CellContents {
+  QString number;
+  QString digits;
+  std::string baseDigits;
+  std::vector<PlacedNumeral> numerals;
+  QStringList words;
+};
+
+CellContents ContentsOf(const PictureCell& input, const PictureRequest& request) {
+  // An input that is no number is shown as it was typed, wrapped as words are.
+  if (input.invalid)
+    return {{}, {}, {}, {}, QString::fromUtf8(*input.invalid).simplified().split(' ', Qt::SkipEmptyParts)};
+  const OutputBase base = request.base12 ? OutputBase::Duodecimal : OutputBase::Decimal;
+  const Spelling spelling = SpellNumber(input.n, base, {});
+  return {QString::number(input.n),
+          QStringLiteral("%1 (base %2)").arg(QString::fromStdString(spelling.digits), request.base12 ? "12" : "10"),
+          spelling.digits, PlaceNumerals(spelling.digits, request.base12, request.conventions),
+          QString::fromStdString(spelling.words).split(' ', Qt::SkipEmptyParts)};
+}
+
+// The numerals of one rendering, or all of them, as one outline in picture pixels at 1x.
+QPainterPath InkOf(const std::vector<PlacedNumeral>& numerals, const NumeralsSpan& span,
+                   const PictureRequest& request) {
+  std::vector<PlacedNumeral> inside;
+  for (const PlacedNumeral& numeral : numerals) {
+    if (numeral.x >= span.from && numeral.x < span.to) inside.push_back(numeral);
+  }
+  return NumeralsInk(inside, request.base12, request.conventions.Marks());
+}
+
+// Each rendering's columns: from its first numeral's margin to two columns past its last ink.
+std::vector<NumeralsSpan> RenderingsOf(const std::vector<PlacedNumeral>& numerals, const PictureRequest& request) {
+  std::vector<NumeralsSpan> renderings;
+  for (const PlacedNumeral& numeral : numerals) {
+    if (renderings.size() <= static_cast<std::size_t>(numeral.rendering)) renderings.push_back({numeral.x - 2, 0});
+  }
+  for (std::size_t r = 0; r < renderings.size(); ++r) {
+    const int end = r + 1 < renderings.size() ? renderings[r + 1].from : std::numeric_limits<int>::max();
+    const double right = InkOf(numerals, {renderings[r].from, end}, request).boundingRect().right();
+    renderings[r].to = static_cast<int>(std::ceil(right)) + 2;
+  }
+  return renderings;
+}
+
+struct MeasuredChart {
+  std::vector<CellContents> contents;
+  std::vector<CellMeasures> measures;
+  ChartFonts fonts;
+};
+
+MeasuredChart Measure(const PictureRequest& request) {
+  QImage device(1, 1, QImage::Format_RGB32);
+  device.setDotsPerMeterX(kPointsPerMetre);
+  device.setDotsPerMeterY(kPointsPerMetre);
+  const QFontMetricsF bold(ChartFont(kNumberPoints, true), &device);
+  const QFontMetricsF text(ChartFont(kTextPoints, false), &device);
+  MeasuredChart chart;
+  chart.fonts = {bold.lineSpacing() / kNumberPoints, text.lineSpacing() / kTextPoints,
+                 text.horizontalAdvance(' ') / kTextPoints};
+  for (const PictureCell& cell : request.cells) {
+    CellContents contents = ContentsOf(cell, request);
+    CellMeasures measures{bold.horizontalAdvance(contents.number),
+                          contents.digits.isEmpty() ? 0 : text.horizontalAdvance(contents.digits),
+                          RenderingsOf(contents.numerals, request),
+                          {}};
+    for (const QString& word : contents.words) measures.words.push_back(text.horizontalAdvance(word));
+    chart.contents.push_back(std::move(contents));
+    chart.measures.push_back(std::move(measures));
+  }
+  return chart;
+}
+
+// Page coordinates on a grid of 1/128 point, far finer than any printer's dot: PDF writes every
+// coordinate with seven decimals, and the repeated digits of a grid compress.
+QPainterPath OnTheGrid(QPainterPath path) {
+  constexpr double kGrid = 128;
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element element = path.elementAt(i);
+    path.setElementPositionAt(i, std::round(element.x * kGrid) / kGrid, std::round(element.y * kGrid) / kGrid);
+  }
+  return path;
+}
+
+void DrawText(QPainter& painter, const PlacedText& placed, const QString& text, bool bold) {
+  const QFont font = ChartFont(placed.points, bold);
   painter.setFont(font);
-  const QRectF header(inner.left(), inner.top(), inner.width(), 14);
-  if (input.invalid) {
-    painter.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(*input.invalid).simplified());
+  painter.drawText(QPointF(placed.box.x, placed.box.y + QFontMetricsF(font, painter.device()).ascent()), text);
+}
+
+// One cell. `raster` draws the numerals as the window's picture, pixel for
+// pixel; otherwise they are filled outlines of the glyphs' ink.
+void PaintCell(QPainter& painter, const CellLayout& cell, const CellContents& contents, const PictureRequest& request,
+               bool raster) {
+  painter.setPen(QColor(0xc0, 0xc0, 0xc0));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(cell.cell.x, cell.cell.y, cell.cell.width, cell.cell.height));
+  painter.setPen(Qt::black);
+  DrawText(painter, cell.number, contents.number, true);
+  if (cell.digits) DrawText(painter, *cell.digits, contents.digits, false);
+  for (qsizetype i = 0; i < contents.words.size(); ++i) {
+    DrawText(painter, cell.words[static_cast<std::size_t>(i)], contents.words[i], false);
+  }
+  if (cell.numerals.empty()) return;
+  if (raster) {
+    const QImage picture = NumeralPicture(contents.baseDigits, request.base12, request.conventions, 1,
+                                          NumeralsPictureWidth(contents.baseDigits, request.base12));
+    for (const PlacedNumerals& numerals : cell.numerals) {
+      const QRect columns(numerals.span.from, 0, numerals.span.to - numerals.span.from, picture.height());
+      painter.drawImage(QRectF(numerals.box.x, numerals.box.y, numerals.box.width, numerals.box.height), picture,
+                        columns);
+    }
     return;
   }
-  const OutputBase base = request.base12 ? OutputBase::Duodecimal : OutputBase::Decimal;
-  const Spelling spelling = SpellNumber(n, base, {});
-  painter.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, QString::number(n));
-  font.setBold(false);
-  font.setPointSizeF(9);
-  painter.setFont(font);
-  painter.drawText(
-      header, Qt::AlignRight | Qt::AlignVCenter,
-      QStringLiteral("%1 (base %2)").arg(QString::fromStdString(spelling.digits), request.base12 ? "12" : "10"));
-  const QImage numerals = CutAfterInk(Picture(n, request, scale));
-  QSizeF size = QSizeF(numerals.size()) * (kPointsPerPicturePixel / scale);
-  if (size.width() > inner.width()) size *= inner.width() / size.width();
-  const QRectF picture(QPointF(inner.left(), header.bottom() + 2), size);
-  painter.drawImage(picture, numerals);
-  const QRectF words(inner.left(), picture.bottom() + 2, inner.width(), inner.bottom() - picture.bottom() - 2);
-  painter.drawText(words, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(spelling.words));
-}
-
-void PaintChart(QPainter& painter, const ChartLayout& layout, const PictureRequest& request, double scale,
-                const std::function<void()>& newPage) {
-  for (std::size_t i = 0; i < request.cells.size(); ++i) {
-    const int index = static_cast<int>(i);
-    if (index > 0 && index % layout.CellsPerPage() == 0 && newPage) newPage();
-    PaintCell(painter, layout.Cell(index), request.cells[i], request, scale);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor::fromRgb(kNumeralInk));
+  for (const PlacedNumerals& numerals : cell.numerals) {
+    const double scale = numerals.box.width / (numerals.span.to - numerals.span.from);
+    QTransform place;
+    place.translate(numerals.box.x - numerals.span.from * scale, numerals.box.y);
+    place.scale(scale, scale);
+    painter.drawPath(OnTheGrid(place.map(InkOf(contents.numerals, numerals.span, request))));
   }
 }
 
-// A chart in `format`, one of pdf, png and svg.
-QByteArray Chart(const PictureRequest& request, const QString& format) {
+// Calls `progress` as the cells are painted, a cell at a time.
+void PaintChart(QPainter& painter, const ChartLayout& layout, const MeasuredChart& chart, const PictureRequest& request,
+                bool raster, const std::function<void()>& newPage) {
+  int page = 0;
+  for (std::size_t i = 0; i < layout.cells.size(); ++i) {
+    if (layout.cells[i].page != page && newPage) newPage();
+    page = layout.cells[i].page;
+    PaintCell(painter, layout.cells[i], chart.contents[i], request, raster);
+    if (request.progress) request.progress(i + 1, layout.cells.size());
+  }
+}
+
+const char* PaperName(Paper paper) { return paper == Paper::Letter ? "letter" : "a4"; }
+
+// A chart in `format`, one of pdf, png and svg; none, with the reason in
+// `error`, when its cells would be unreadable in the columns asked for.
+std::optional<QByteArray> Chart(const PictureRequest& request, const QString& format, std::string& error) {
+  const QSizeF page = PageSizeOf(request.paper).size(QPageSize::Point);
+  const MeasuredChart chart = Measure(request);
+  // A picture is one tall page that holds every cell.
+  ChartPaper paper{page.width(), std::nullopt};
+  if (format == "pdf") paper.height = page.height();
+  const std::optional<ChartLayout> layout = LayOutChart(chart.measures, chart.fonts, paper, request.columns);
+  if (!layout) {
+    const int most = MostColumns(chart.measures, chart.fonts, paper, request.columns);
+    error = most > 0 ? "--columns " + std::to_string(request.columns) + " makes cells too narrow to read on " +
+                           PaperName(request.paper) + " paper; at most " + std::to_string(most) + " fit"
+                     : std::string("a cell is too wide to read even alone on ") + PaperName(request.paper) + " paper";
+    return std::nullopt;
+  }
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  const QSizeF page = PageSizeOf(request.paper).size(QPageSize::Point);
   if (format == "pdf") {
     QPdfWriter writer(&buffer);
     writer.setPageSize(PageSizeOf(request.paper));
@@ -159,32 +242,37 @@ QByteArray Chart(const PictureRequest& request, const QString& format) {
     writer.setTitle("Tengwar numerals");
     writer.setCreator("velkaro-cli");
     QPainter painter(&writer);
-    PaintChart(painter, {page, request.columns}, request, kMaxPictureRatio, [&writer] { writer.newPage(); });
+    PaintChart(painter, *layout, chart, request, false, [&writer] { writer.newPage(); });
     painter.end();
     return bytes;
   }
-  // A picture is one tall page that holds every cell.
-  const int rows = static_cast<int>((request.cells.size() + static_cast<std::size_t>(request.columns) - 1) /
-                                    static_cast<std::size_t>(request.columns));
-  const ChartLayout tall{{page.width(), 2 * ChartLayout::kMargin + rows * ChartLayout::kCellHeight}, request.columns};
+  const QSizeF tall(page.width(), layout->pageHeight);
   if (format == "svg") {
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    generator.setSize(tall.page.toSize());
-    generator.setViewBox(QRectF(QPointF(0, 0), tall.page));
+    generator.setResolution(72);
+    generator.setSize(tall.toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), tall));
     generator.setTitle("Tengwar numerals");
     QPainter painter(&generator);
-    PaintChart(painter, tall, request, kMaxPictureRatio, {});
+    PaintChart(painter, *layout, chart, request, false, {});
     painter.end();
     return bytes;
   }
-  // Two pixels a point: each pixel of the numerals is one of the window's picture.
-  QImage image((tall.page * 2).toSize(), QImage::Format_RGB32);
+  // Two pixels a point: each pixel of the numerals is one of the window's picture. The text is
+  // set as on a device of a point a pixel, which the painter's scale doubles; the file then says
+  // what the pixels are, 144 an inch.
+  QImage image((tall * 2).toSize(), QImage::Format_RGB32);
+  image.setDotsPerMeterX(kPointsPerMetre);
+  image.setDotsPerMeterY(kPointsPerMetre);
   image.fill(Qt::white);
   QPainter painter(&image);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.scale(2, 2);
-  PaintChart(painter, tall, request, 1, {});
+  PaintChart(painter, *layout, chart, request, true, {});
   painter.end();
+  image.setDotsPerMeterX(2 * kPointsPerMetre);
+  image.setDotsPerMeterY(2 * kPointsPerMetre);
   return PngBytes(image);
 }
 
@@ -238,7 +326,12 @@ int RunPictureCommand(const PictureRequest& request, int outFd, std::string& err
   QString failure;
   std::optional<QByteArray> bytes;
   if (chart) {
-    bytes = Chart(request, format);
+    std::string refusal;
+    bytes = Chart(request, format, refusal);
+    if (!bytes) {
+      error = refusal;
+      return 2;
+    }
   } else {
     const PictureCell& cell = request.cells.front();
     // An input that is no number gets a picture without numerals, in its place.

@@ -6,7 +6,9 @@
 // QtGui, so they live in a module that the text commands never load.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,10 +37,13 @@ struct PictureRequest {
   Paper paper = Paper::A4;
   std::string output;  // a file name as the system gives it; "-" is standard output
   std::string format;  // lower case; empty for the file's extension
+  // Told of each cell a chart has painted, of how many; may be empty.
+  std::function<void(std::size_t done, std::size_t total)> progress;
 };
 
 // Returns 0, or with the reason in `error` 1 when the work failed or 2 for
-// a format it does not know; `outFd` is standard output.
+// a format it does not know or a chart's columns too narrow to read (the
+// message names the most that fit); `outFd` is standard output.
 int RunPictureCommand(const PictureRequest& request, int outFd, std::string& error);
 
 using PictureRunner = int (*)(const PictureRequest& request, int outFd, std::string& error);

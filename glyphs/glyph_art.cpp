@@ -43,7 +43,7 @@ constexpr double kHairline = 0.55;
 constexpr double kNibAngle = 15.0 * std::numbers::pi / 180.0;
 constexpr int kNibCornerPoints = 8;
 constexpr double kFlattening = 16.0;  // curves are split finer than 1/16 pixel
-const QColor kInk(192, 0, 0);
+const QColor kInk = QColor::fromRgb(kNumeralInk);
 
 QPolygonF Disc(QPointF centre, double radius, int points) {
   QPolygonF disc;
@@ -100,6 +100,57 @@ QPainterPath PenInk(const QPainterPath& strokes) {
     }
   }
   return ink;
+}
+
+double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
+  const QPointF d = b - a;
+  const double squared = d.x() * d.x() + d.y() * d.y();
+  const double t = squared == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, d) / squared, 0.0, 1.0);
+  const QPointF nearest = a + t * d;
+  return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+// Douglas and Peucker's line simplification: keeps, between kept points a
+// and b, the point farthest from the segment between them while it lies
+// over `tolerance`. From the segment, not its line: at a hook's tip the
+// outline turns back, and points far past a and b may lie near their line.
+void KeepFarPoints(const QPolygonF& line, qsizetype a, qsizetype b, double tolerance, std::vector<bool>& keep) {
+  double farthest = tolerance;
+  qsizetype at = -1;
+  for (qsizetype i = a + 1; i < b; ++i) {
+    const double distance = DistanceToSegment(line[i], line[a], line[b]);
+    if (distance > farthest) {
+      farthest = distance;
+      at = i;
+    }
+  }
+  if (at < 0) return;
+  keep[static_cast<std::size_t>(at)] = true;
+  KeepFarPoints(line, a, at, tolerance, keep);
+  KeepFarPoints(line, at, b, tolerance, keep);
+}
+
+// A closed outline with the points dropped that lie within a 25th of a
+// pixel of the segment between the points kept around them: the pen's hulls
+// leave one at every step of the flattened strokes, which a file would
+// write out each.
+QPolygonF ThinnedRing(const QPolygonF& ring) {
+  constexpr double kTolerance = 0.04;
+  if (ring.size() < 4) return ring;
+  // Closed: split at the point farthest from the first.
+  qsizetype far = 0;
+  for (qsizetype i = 1; i < ring.size(); ++i) {
+    if (DistanceToSegment(ring[i], ring[0], ring[0]) > DistanceToSegment(ring[far], ring[0], ring[0])) far = i;
+  }
+  std::vector<bool> keep(static_cast<std::size_t>(ring.size()), false);
+  keep.front() = keep.back() = keep[static_cast<std::size_t>(far)] = true;
+  KeepFarPoints(ring, 0, far, kTolerance, keep);
+  KeepFarPoints(ring, far, ring.size() - 1, kTolerance, keep);
+  QPolygonF thinned;
+  for (qsizetype i = 0; i < ring.size(); ++i) {
+    if (keep[static_cast<std::size_t>(i)]) thinned << ring[i];
+  }
+  return thinned;
 }
 
 QPainterPath Dot(QPointF centre) {
@@ -269,6 +320,22 @@ QPainterPath MinusInk() {
   strokes.moveTo(1.6, row);
   strokes.lineTo(7.6, row);
   return PenInk(strokes);
+}
+
+QPainterPath GlyphOutline(int glyph, StripMarks marks) {
+  const GlyphRange range = kGlyphRanges.at(static_cast<std::size_t>(glyph));
+  QPainterPath ink = GlyphInk(glyph);
+  const double markX = GlyphMarkColumn(glyph);
+  if (marks.above != Mark::None) ink.addPath(MarkInk(marks.above, true, markX));
+  if (marks.below != Mark::None) ink.addPath(MarkInk(marks.below, false, markX));
+  QPainterPath columns;
+  columns.addRect(QRectF(0, 0, static_cast<double>(range.Width()), kStripHeight));
+  QPainterPath outline;
+  for (const QPolygonF& ring : ink.simplified().intersected(columns).toSubpathPolygons()) {
+    outline.addPolygon(ThinnedRing(ring));
+    outline.closeSubpath();
+  }
+  return outline;
 }
 
 namespace {

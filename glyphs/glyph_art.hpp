@@ -18,6 +18,9 @@ namespace velkaro {
 // The marks of the committed strips.
 enum class GlyphMarks { None, DotAbove, DotBelow };
 
+// The colour of the numerals' ink, on white.
+inline constexpr QRgb kNumeralInk = qRgb(192, 0, 0);
+
 constexpr StripMarks MarksOf(GlyphMarks marks) {
   switch (marks) {
     case GlyphMarks::DotAbove:
@@ -52,6 +55,12 @@ QPainterPath GlyphInk(int glyph);
 double GlyphMarkColumn(int glyph);
 QPainterPath MarkInk(Mark mark, bool above, double x);
 QPainterPath MinusInk();
+
+// The ink DrawGlyphStrip fills for one glyph and its marks, as one outline
+// in strip units at 1x from the glyph's first column, cut at its columns as
+// the strip is, its points thinned to within a 25th of a pixel: the same
+// pen's strokes for a drawing at any size.
+QPainterPath GlyphOutline(int glyph, StripMarks marks);
 
 // The plain glyphs at 4x on their grid: ascender, x-height, baseline and
 // descender in blue, the dot rows dashed in green, the glyphs' columns in grey.

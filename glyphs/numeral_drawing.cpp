@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "glyphs/numerals_text.hpp"
 
@@ -16,16 +17,49 @@ namespace {
 
 constexpr std::int64_t kFarPastThePicture = std::int64_t{1} << 24;
 
-// One rendering; `digits` holds it highest first.
-void DrawDigits(std::string_view digits, int& x, int y, const NumeralConventions& conventions, NumeralStripViews strips,
-                const GlyphRanges& ranges, PixelView picture, double ratio) {
+// The columns a glyph takes at 1x. In 64 bits: a table from outside may
+// hold any 32-bit values.
+std::int64_t GlyphWidth(const GlyphRange& range) { return std::max<std::int64_t>(range.Width(), 0); }
+
+bool HasGlyph(int glyph, const GlyphRanges& ranges) {
+  return glyph >= 0 && static_cast<std::size_t>(glyph) < ranges.size();
+}
+
+// Far past the picture every position looks the same: stop counting there.
+int Advanced(int x, std::int64_t width) {
+  return static_cast<int>(std::min(std::int64_t{x} + width, kFarPastThePicture));
+}
+
+// One rendering; `digits` holds it highest first. Calls place(glyph, x,
+// ringed, rendering) for each numeral, left to right, and moves x past it
+// and its gap.
+template <typename Place>
+void PlaceDigits(std::string_view digits, int rendering, int& x, const NumeralConventions& conventions,
+                 const GlyphRanges& ranges, const Place& place) {
   const bool ringed = conventions.ring && digits.size() >= 2;
   for (std::size_t k = 0; k < digits.size(); ++k) {
     const std::size_t i = conventions.highestFirst ? k : digits.size() - 1 - k;
-    const ConstPixelView strip = ringed && i == digits.size() - 1 ? strips.ringed : strips.numerals;
-    CopyGlyph(GlyphOf(digits[i]), x, y, strip, ranges, picture, ratio);
+    const int glyph = GlyphOf(digits[i]);
+    place(glyph, x, ringed && i == digits.size() - 1, rendering);
+    if (HasGlyph(glyph, ranges)) x = Advanced(x, GlyphWidth(ranges[static_cast<std::size_t>(glyph)]));
     x += 2;
   }
+}
+
+// Places the numerals from x = 2 on, the rendering with the sign for twelve
+// after the first, and returns the column past the last one and its margin,
+// in 1x units.
+template <typename Place>
+int PlaceAll(std::string_view digits, bool base12, const NumeralConventions& conventions, const GlyphRanges& ranges,
+             const Place& place) {
+  int x = 2;
+  PlaceDigits(digits, 0, x, conventions, ranges, place);
+  const auto twelve = TwelveSignDigits(digits, base12);
+  if (!twelve) return x;
+  constexpr int kHalf = kPictureWidth / 2;
+  x = kHalf - 8 > x ? kHalf : x + 8;
+  PlaceDigits(*twelve, 1, x, conventions, ranges, place);
+  return x;
 }
 
 }  // namespace
@@ -48,10 +82,9 @@ int StripWidthAt(double ratio) {
 
 void CopyGlyph(int glyph, int& x, int y, ConstPixelView strip, const GlyphRanges& ranges, PixelView picture,
                double ratio) {
-  if (glyph < 0 || static_cast<std::size_t>(glyph) >= ranges.size()) return;
+  if (!HasGlyph(glyph, ranges)) return;
   const GlyphRange range = ranges[static_cast<std::size_t>(glyph)];
-  // In 64 bits: a table from outside may hold any 32-bit values.
-  const std::int64_t width1x = std::max<std::int64_t>(range.Width(), 0);
+  const std::int64_t width1x = GlyphWidth(range);
   const std::int64_t left = Scaled(range.left, ratio);
   const std::int64_t width = Scaled(width1x, ratio);
   const std::int64_t at = Scaled(x, ratio);
@@ -69,28 +102,8 @@ void CopyGlyph(int glyph, int& x, int y, ConstPixelView strip, const GlyphRanges
       std::memcpy(to, from, bytes);
     }
   }
-  // Far past the picture every position looks the same: stop counting there.
-  x = static_cast<int>(std::min(std::int64_t{x} + width1x, kFarPastThePicture));
+  x = Advanced(x, width1x);
 }
-
-namespace {
-
-// Paints the numerals from x = 2 on and returns the column past the last
-// one and its margin, in 1x units; a picture of no pixels gets nothing.
-int PaintNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions, NumeralStripViews strips,
-                  const GlyphRanges& ranges, PixelView picture, double ratio) {
-  int x = 2;
-  const int y = 2;
-  DrawDigits(digits, x, y, conventions, strips, ranges, picture, ratio);
-  const auto twelve = TwelveSignDigits(digits, base12);
-  if (!twelve) return x;
-  constexpr int kHalf = kPictureWidth / 2;
-  x = kHalf - 8 > x ? kHalf : x + 8;
-  DrawDigits(*twelve, x, y, conventions, strips, ranges, picture, ratio);
-  return x;
-}
-
-}  // namespace
 
 void DrawNumber(std::string_view digits, bool base12, ConstPixelView strip, const GlyphRanges& ranges,
                 PixelView picture, double ratio) {
@@ -101,7 +114,17 @@ void DrawNumerals(std::string_view digits, bool base12, const NumeralConventions
                   const GlyphRanges& ranges, PixelView picture, double ratio) {
   CheckPictureRatio(ratio);
   for (int row = 0; row < picture.height; ++row) std::fill_n(picture.Row(row), picture.width, kWhitePixel);
-  PaintNumerals(digits, base12, conventions, strips, ranges, picture, ratio);
+  PlaceAll(digits, base12, conventions, ranges, [&](int glyph, int x, bool ringed, int) {
+    CopyGlyph(glyph, x, kNumeralsTop, ringed ? strips.ringed : strips.numerals, ranges, picture, ratio);
+  });
+}
+
+std::vector<PlacedNumeral> PlaceNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions) {
+  std::vector<PlacedNumeral> placed;
+  PlaceAll(digits, base12, conventions, kGlyphRanges, [&](int glyph, int x, bool ringed, int rendering) {
+    if (HasGlyph(glyph, kGlyphRanges)) placed.push_back({glyph, x, ringed, rendering});
+  });
+  return placed;
 }
 
 void LayOver(PixelView strip, ConstPixelView layer) {
@@ -120,7 +143,7 @@ void LayOver(PixelView strip, ConstPixelView layer) {
 }
 
 int NumeralsPictureWidth(std::string_view digits, bool base12) {
-  return std::max(kPictureWidth, PaintNumerals(digits, base12, {}, {}, kGlyphRanges, {}, 1));
+  return std::max(kPictureWidth, PlaceAll(digits, base12, {}, kGlyphRanges, [](int, int, bool, int) {}));
 }
 
 }  // namespace velkaro

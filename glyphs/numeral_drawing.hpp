@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "glyphs/glyph_table.hpp"
 #include "glyphs/numeral_conventions.hpp"
@@ -18,6 +19,8 @@ namespace velkaro {
 inline constexpr int kPictureWidth = 260;
 inline constexpr int kPictureHeight = 49;
 inline constexpr double kMaxPictureRatio = 4.0;
+// The row of the picture the strips' top row lands on, at 1x.
+inline constexpr int kNumeralsTop = 2;
 
 // Where a position or length of the 1x picture and strips lands at device
 // pixel ratio `ratio` (1 to 4): rounded half up, floor(p * ratio + 1/2).
@@ -61,6 +64,21 @@ void DrawNumerals(std::string_view digits, bool base12, const NumeralConventions
 // gives the strip drawn with that mark, pixel for pixel, since a mark never
 // touches its glyph's ink.
 void LayOver(PixelView strip, ConstPixelView layer);
+
+// One numeral of a picture: its glyph, the picture column at 1x where the
+// glyph's first strip column lands, whether it comes from the ringed strip,
+// and its rendering (1 for the one with the sign for twelve, 0 otherwise).
+struct PlacedNumeral {
+  int glyph = 0;
+  int x = 0;
+  bool ringed = false;
+  int rendering = 0;
+  friend bool operator==(const PlacedNumeral&, const PlacedNumeral&) = default;
+};
+
+// The numerals DrawNumerals copies for `digits`, where it copies them, left
+// to right: for drawings that are no copy of the strips, as the vector ones.
+std::vector<PlacedNumeral> PlaceNumerals(std::string_view digits, bool base12, const NumeralConventions& conventions);
 
 // The width at 1x of a picture that holds all the numerals of `digits`: the
 // window's, kPictureWidth, where they fit in it, more where it would cut them.

@@ -93,6 +93,21 @@ QImage NumeralPicture(std::string_view digits, bool base12, bool marked, qreal r
   return NumeralPicture(digits, base12, conventions, ratio, width);
 }
 
+QPainterPath NumeralsInk(std::span<const PlacedNumeral> numerals, bool base12, NumeralMarks marks) {
+  // Each glyph's outline is made once: a chart draws thousands of them.
+  static std::mutex making;
+  static std::map<std::pair<int, StripMarks>, QPainterPath> made;
+  const std::lock_guard lock(making);
+  QPainterPath ink;
+  for (const PlacedNumeral& numeral : numerals) {
+    const std::pair key{numeral.glyph, NumeralStripMarks(base12, marks, numeral.ringed)};
+    auto found = made.find(key);
+    if (found == made.end()) found = made.emplace(key, GlyphOutline(key.first, key.second)).first;
+    ink.addPath(found->second.translated(numeral.x, kNumeralsTop));
+  }
+  return ink;
+}
+
 QImage NumeralPicture(std::string_view digits, bool base12, const NumeralConventions& conventions, qreal ratio,
                       int width) {
   QImage picture = BlankPicture(ratio, width);

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPainterPath>
+#include <span>
 #include <string_view>
 
 #include "glyphs/glyph_art.hpp"
@@ -59,5 +61,10 @@ QImage NumeralPicture(std::string_view digits, bool base12, bool marked, qreal r
 // The same in any conventions: their marks, the ring and the order.
 QImage NumeralPicture(std::string_view digits, bool base12, const NumeralConventions& conventions, qreal ratio = 1,
                       int width = kPictureWidth);
+
+// The ink of numerals that PlaceNumerals placed, as one outline in picture
+// units at 1x: what NumeralPicture shows of them, to be filled in
+// kNumeralInk at any size, as a PDF or an SVG draws it.
+QPainterPath NumeralsInk(std::span<const PlacedNumeral> numerals, bool base12, NumeralMarks marks);
 
 }  // namespace velkaro

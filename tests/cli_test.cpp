@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -23,6 +25,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -576,25 +580,39 @@ TEST(CliChart, WritesToStandardOutputInTheFormatItNames) {
   EXPECT_NE(before.out.find("<svg"), std::string::npos);
 }
 
+// A pseudo-terminal: a program writes to `screen`, and `terminal` reads what it shows.
+struct PseudoTerminal {
+  PseudoTerminal() {
+    terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal >= 0 && grantpt(terminal) == 0 && unlockpt(terminal) == 0) {
+      screen = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+    }
+  }
+  ~PseudoTerminal() {
+    CloseScreen();
+    if (terminal >= 0) close(terminal);
+  }
+  void CloseScreen() {
+    if (screen >= 0) close(screen);
+    screen = -1;
+  }
+  int terminal = -1;
+  int screen = -1;
+};
+
 TEST(CliPictures, WriteNoBinaryToATerminal) {
-  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(terminal, 0);
-  ASSERT_EQ(grantpt(terminal), 0);
-  ASSERT_EQ(unlockpt(terminal), 0);
-  const int screen = open(ptsname(terminal), O_RDWR | O_NOCTTY);
-  ASSERT_GE(screen, 0);
+  const PseudoTerminal pty;
+  ASSERT_GE(pty.screen, 0);
   for (const auto& [arguments, message] :
        {std::pair{QStringList{"draw", "5", "-o", "-"}, "velkaro-cli: not writing a PNG to a terminal; use -o FILE\n"},
         std::pair{QStringList{"draw", "5", "--format", "bmp", "-o", "-"},
                   "velkaro-cli: not writing a BMP to a terminal; use -o FILE\n"},
         std::pair{QStringList{"chart", "5", "--format", "pdf", "-o", "-"},
                   "velkaro-cli: not writing a PDF to a terminal; use -o FILE\n"}}) {
-    const CliRun run = CliTo(screen, arguments);
+    const CliRun run = CliTo(pty.screen, arguments);
     EXPECT_EQ(run.status, 1) << arguments.join(' ').toStdString();
     EXPECT_EQ(run.err, message);
   }
-  close(screen);
-  close(terminal);
 }
 
 // A scratch folder with the special files that writing must never replace.
@@ -719,12 +737,13 @@ TEST(CliChart, APngCellHoldsThePictureDrawWrites) {
   ASSERT_EQ(Cli({"chart", "--base", "10", "7", "2023", "-o", png}).status, 0) << Cli({"chart", "7", "-o", png}).err;
   const QImage chart = QImage(png).convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(chart.width(), 2 * 595);  // A4's width in points, two pixels a point
-  const QImage numerals = NumeralPicture("2023", false, true);
-  // The second cell: one column of whole points over, the numerals after a 4-point padding and a 16-point header.
+  const QImage numerals = NumeralPicture("2023", false, true).copy(0, 0, 60, kPictureHeight);
+  // The second cell: one column of whole points over, the numerals after a 4-point padding, under the header.
   const int cellWidth = (595 - 2 * 36) / 4;
-  const QPoint at(2 * (36 + cellWidth + 4), 2 * (36 + 4 + 16));
-  const QImage cell = chart.copy(QRect(at, QSize(60, numerals.height())));
-  EXPECT_EQ(cell, numerals.copy(0, 0, 60, numerals.height()));
+  const int x = 2 * (36 + cellWidth + 4);
+  int found = 0;
+  for (int y = 2 * 36; y < 2 * (36 + 84); ++y) found += chart.copy(QRect(x, y, 60, kPictureHeight)) == numerals;
+  EXPECT_EQ(found, 1) << "the numerals of 2023, pixel for pixel, once in the second cell";
   EXPECT_EQ(Cli({"chart", "1", "-o", dir.filePath("chart.gif")}).status, 1);
   EXPECT_FALSE(QFile::exists(dir.filePath("chart.gif")));
 }
@@ -738,6 +757,273 @@ TEST(CliChart, AnSvgIsWritten) {
   const QByteArray text = file.readAll();
   EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
   EXPECT_TRUE(text.contains("neldë"));
+}
+
+// The output of a tool the tests read files back with.
+QByteArray ToolOutput(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  EXPECT_TRUE(process.waitForFinished(60000)) << tool.toStdString();
+  EXPECT_EQ(process.exitCode(), 0) << tool.toStdString() << ": " << process.readAllStandardError().toStdString();
+  return process.readAllStandardOutput();
+}
+
+// A word of a PDF as pdftotext reads it back, its box in points.
+struct PdfWord {
+  int page;
+  QString text;
+  QRectF box;
+};
+
+std::vector<PdfWord> PdfWords(const QString& pdf) {
+  const QString html = QString::fromUtf8(ToolOutput("pdftotext", {"-bbox-layout", pdf, "-"}));
+  static const QRegularExpression item(
+      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  std::vector<PdfWord> words;
+  int page = -1;
+  for (const QRegularExpressionMatch& match : item.globalMatch(html)) {
+    if (match.captured(0) == "<page ") {
+      ++page;
+      continue;
+    }
+    const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+    const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+    words.push_back({page, match.captured(5), QRectF(topLeft, bottomRight)});
+  }
+  return words;
+}
+
+// Every word a chart's cells show: the number, its digits and base, and its words.
+QStringList ChartWords(const std::vector<std::uint64_t>& numbers, bool base12) {
+  QStringList words;
+  for (const std::uint64_t n : numbers) {
+    const Spelling spelling = SpellNumber(n, base12 ? OutputBase::Duodecimal : OutputBase::Decimal, {});
+    words << QString::number(n) << QString::fromStdString(spelling.digits) << "(base" << (base12 ? "12)" : "10)");
+    words << QString::fromStdString(spelling.words).split(' ');
+  }
+  words.sort();
+  return words;
+}
+
+QStringList ToStrings(const std::vector<std::uint64_t>& numbers) {
+  QStringList strings;
+  for (const std::uint64_t n : numbers) strings << QString::number(n);
+  return strings;
+}
+
+// Short numbers and the longest, with one rendering and two.
+const std::vector<std::uint64_t> kChartNumbers = {
+    1, 7, 12, 13, 156, 1000, 100000, 999999, 1000000, 9999999, 2147483647, 4294967296, 9223372036854775807u};
+
+bool IsNumeralInk(QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) < 110; }
+
+TEST(CliChart, APdfReadsBackEveryWordOfEveryCellInABoxOfItsOwn) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("chart.pdf");
+  for (const bool base12 : {true, false}) {
+    for (const QString columns : {"1", "3", "4"}) {
+      const QString where = QString("base %1, %2 columns").arg(base12 ? 12 : 10).arg(columns);
+      const CliRun run = Cli(QStringList{"chart", "--base", base12 ? "12" : "10", "--columns", columns, "-o", pdf} +
+                             ToStrings(kChartNumbers));
+      ASSERT_EQ(run.status, 0) << run.err;
+      // The numerals are outlines: pdfimages lists no image at all under its two lines of heading.
+      EXPECT_EQ(ToolOutput("pdfimages", {"-list", pdf}).count('\n'), 2) << where.toStdString();
+      const std::vector<PdfWord> words = PdfWords(pdf);
+      QStringList texts;
+      for (const PdfWord& word : words) texts << word.text;
+      texts.sort();
+      EXPECT_EQ(texts, ChartWords(kChartNumbers, base12)) << where.toStdString();
+      for (std::size_t a = 0; a < words.size(); ++a) {
+        for (std::size_t b = 0; b < a; ++b) {
+          const QRectF both = words[a].box.intersected(words[b].box);
+          EXPECT_FALSE(words[a].page == words[b].page && both.width() > 0.01 && both.height() > 0.01)
+              << where.toStdString() << ": '" << words[a].text.toStdString() << "' over '"
+              << words[b].text.toStdString() << "'";
+        }
+      }
+      // No numeral's ink on any word; two pixels a point.
+      ToolOutput("pdftoppm", {"-png", "-r", "144", pdf, dir.filePath("page")});
+      int ink = 0;
+      for (int page = 0; QFile::exists(dir.filePath(QString("page-%1.png").arg(page + 1))); ++page) {
+        const QString file = dir.filePath(QString("page-%1.png").arg(page + 1));
+        const QImage picture(file);
+        for (int y = 0; y < picture.height(); ++y) {
+          for (int x = 0; x < picture.width(); ++x) ink += IsNumeralInk(picture.pixel(x, y));
+        }
+        for (const PdfWord& word : words) {
+          if (word.page != page) continue;
+          const QRect box = QRectF(word.box.topLeft() * 2, word.box.bottomRight() * 2).toAlignedRect();
+          int over = 0;
+          for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) over += IsNumeralInk(picture.pixel(x, y));
+          }
+          EXPECT_EQ(over, 0) << where.toStdString() << ": numerals on '" << word.text.toStdString() << "'";
+        }
+        QFile::remove(file);
+      }
+      EXPECT_GT(ink, 1000) << where.toStdString() << ": the numerals are drawn";
+    }
+  }
+}
+
+// Where a picture's black text lies: the box around its dark grey pixels.
+QRect TextBounds(const QImage& picture) {
+  QRect bounds;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb pixel = picture.pixel(x, y);
+      if (qRed(pixel) < 100 && qGreen(pixel) < 100 && qBlue(pixel) < 100) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+// A PNG chart's text is set where and as large as the PDF's: a picture
+// counts 72 units an inch as the page does (at the 96 of Qt's default, its
+// words were a third larger than the cells laid out for them).
+TEST(CliChart, APngSetsItsTextAsThePdfDoes) {
+  QTemporaryDir dir;
+  const QStringList numbers = ToStrings(kChartNumbers);
+  ASSERT_EQ(Cli(QStringList{"chart", "-o", dir.filePath("chart.png")} + numbers).status, 0);
+  ASSERT_EQ(Cli(QStringList{"chart", "-o", dir.filePath("chart.pdf")} + numbers).status, 0);
+  ToolOutput("pdftoppm", {"-png", "-r", "144", "-singlefile", dir.filePath("chart.pdf"), dir.filePath("page")});
+  const QRect png = TextBounds(QImage(dir.filePath("chart.png")));
+  const QRect pdf = TextBounds(QImage(dir.filePath("page.png")));
+  ASSERT_FALSE(pdf.isEmpty());
+  for (const auto& [a, b] : {std::pair{png.left(), pdf.left()}, std::pair{png.top(), pdf.top()},
+                             std::pair{png.right(), pdf.right()}, std::pair{png.bottom(), pdf.bottom()}}) {
+    EXPECT_NEAR(a, b, 3) << "the PNG's text at (" << png.x() << ", " << png.y() << ") " << png.width() << " x "
+                         << png.height() << ", the PDF's at (" << pdf.x() << ", " << pdf.y() << ") " << pdf.width()
+                         << " x " << pdf.height();
+  }
+}
+
+TEST(CliChart, AThousandCellsFitInTwoMegabytesOfPdf) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("chart.pdf");
+  ASSERT_EQ(Cli({"chart", "1..1000", "-o", pdf}).status, 0);
+  EXPECT_LE(QFileInfo(pdf).size(), 2'000'000);
+  EXPECT_TRUE(QString(ToolOutput("pdfinfo", {pdf})).contains(QRegularExpression("Pages:\\s+28\\n")));
+}
+
+// A text element of an SVG chart, and the box its font gives it.
+struct SvgText {
+  QString text;
+  QRectF box;
+};
+
+TEST(CliChart, AnSvgHasNoPictureAndEveryTextInsideItsCell) {
+  for (const bool base12 : {true, false}) {
+    const CliRun run = Cli(QStringList{"chart", "--base", base12 ? "12" : "10", "--format", "svg", "-o", "-"} +
+                           ToStrings(kChartNumbers));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("<image"), std::string::npos);
+    QXmlStreamReader svg(QByteArray::fromStdString(run.out));
+    std::vector<QRectF> cells;
+    std::vector<SvgText> texts;
+    // Measured as the chart measures: 72 units an inch.
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(2835);
+    device.setDotsPerMeterY(2835);
+    while (!svg.atEnd()) {
+      if (svg.readNext() != QXmlStreamReader::StartElement) continue;
+      const QXmlStreamAttributes attributes = svg.attributes();
+      const auto number = [&](const char* name) { return attributes.value(name).toDouble(); };
+      if (svg.name() == u"g") {
+        const auto transform = attributes.value("transform");
+        EXPECT_TRUE(transform.isEmpty() || transform == u"matrix(1,0,0,1,0,0)") << transform.toString().toStdString();
+      } else if (svg.name() == u"rect") {
+        cells.emplace_back(number("x"), number("y"), number("width"), number("height"));
+      } else if (svg.name() == u"text") {
+        QFont font(attributes.value("font-family").toString());
+        font.setPointSizeF(number("font-size"));
+        font.setWeight(QFont::Weight(attributes.value("font-weight").toInt()));
+        font.setHintingPreference(QFont::PreferNoHinting);
+        const QFontMetricsF metrics(font, &device);
+        const QString text = svg.readElementText();
+        texts.push_back({text, QRectF(number("x"), number("y") - metrics.ascent(), metrics.horizontalAdvance(text),
+                                      metrics.ascent() + metrics.descent())});
+      }
+    }
+    ASSERT_EQ(cells.size(), kChartNumbers.size());
+    QStringList words;
+    for (const SvgText& text : texts) {
+      words << text.text.split(' ');
+      const auto cell = std::find_if(cells.begin(), cells.end(),
+                                     [&](const QRectF& rect) { return rect.contains(text.box.topLeft()); });
+      ASSERT_NE(cell, cells.end()) << text.text.toStdString();
+      EXPECT_TRUE(cell->adjusted(0, 0, 0.01, 0.01).contains(text.box))
+          << text.text.toStdString() << " runs out of its cell";
+    }
+    words.sort();
+    EXPECT_EQ(words, ChartWords(kChartNumbers, base12));
+  }
+}
+
+TEST(CliChart, ColumnsTooNarrowToReadAreRefusedWithTheMostThatFit) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("month.pdf");
+  const CliRun refused = Cli({"chart", "--columns", "20", "1..31", "-o", pdf});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "velkaro-cli: --columns 20 makes cells too narrow to read on a4 paper; at most 12 fit\n");
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_EQ(Cli({"chart", "--columns", "13", "1..31", "-o", pdf}).err,
+            "velkaro-cli: --columns 13 makes cells too narrow to read on a4 paper; at most 12 fit\n");
+  EXPECT_EQ(Cli({"chart", "--columns", "12", "1..31", "-o", pdf}).status, 0);
+  // The month: seven columns, five rows on one page.
+  EXPECT_EQ(Cli({"chart", "--columns", "7", "1..31", "-o", pdf}).status, 0);
+  EXPECT_TRUE(QString(ToolOutput("pdfinfo", {pdf})).contains(QRegularExpression("Pages:\\s+1\\n")));
+  // The longest numbers need wider cells: their numerals at a quarter of a point a pixel.
+  EXPECT_EQ(Cli({"chart", "--columns", "5", "9223372036854775807", "-o", pdf}).err,
+            "velkaro-cli: --columns 5 makes cells too narrow to read on a4 paper; at most 4 fit\n");
+}
+
+TEST(CliChart, ALongChartShowsItsProgressOnlyOnATerminal) {
+  QTemporaryDir dir;
+  const std::string pdf = dir.filePath("chart.pdf").toStdString();
+  const auto progress = [&](const char* range, bool terminal) {
+    const ScratchFile in;
+    const ScratchFile out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCli({"velkaro-cli", "chart", range, "-o", pdf}, in.Fd(), out.Fd(), err, RunPictureCommand, terminal),
+              0);
+    return err.str();
+  };
+  const std::string line = progress("1..400", true);
+  EXPECT_EQ(line.rfind("\rvelkaro-cli: chart: 0% (1 of 400 cells)\r", 0), 0u) << line;
+  EXPECT_NE(line.find("\rvelkaro-cli: chart: 50% (200 of 400 cells)\r"), std::string::npos);
+  EXPECT_EQ(line.find("100%"), std::string::npos);
+  // Wiped at the end: no newline, the cursor at the start of an empty line.
+  const std::string last = "velkaro-cli: chart: 99% (396 of 400 cells)";
+  EXPECT_TRUE(line.ends_with(last + "\r" + std::string(last.size(), ' ') + "\r")) << line.substr(line.size() - 100);
+  EXPECT_EQ(progress("1..300", true), "") << "a few hundred cells need no progress";
+  EXPECT_EQ(progress("1..400", false), "") << "nothing but to a terminal";
+
+  // The real program finds its standard error a terminal, and only then.
+  PseudoTerminal pty;
+  ASSERT_GE(pty.screen, 0);
+  const std::string program = Program().toStdString();
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pty.screen, STDERR_FILENO);
+    execl(program.c_str(), program.c_str(), "chart", "1..400", "-o", pdf.c_str(), nullptr);
+    _exit(127);
+  }
+  pty.CloseScreen();
+  std::string shown;
+  char block[4096];
+  // Read as it comes: a terminal's buffer holds less than the whole progress.
+  for (ssize_t got; (got = read(pty.terminal, block, sizeof block)) > 0;) {
+    shown.append(block, static_cast<std::size_t>(got));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(shown.find("velkaro-cli: chart: 50% (200 of 400 cells)"), std::string::npos) << shown;
+  QProcess piped;
+  piped.start(Program(), {"chart", "1..400", "-o", QString::fromStdString(pdf)});
+  ASSERT_TRUE(piped.waitForFinished(60000));
+  EXPECT_EQ(piped.readAllStandardError(), "");
 }
 
 // Run by root or cron there is often no XDG_RUNTIME_DIR: the picture

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "glyphs/glyph_art.hpp"
@@ -178,6 +180,53 @@ TEST(NumeralMarks, APictureWithTheRingAndLinesCopiesEachGlyphFromItsStrip) {
                                       want.width(), want.height());
       EXPECT_EQ(got, want) << "glyph " << glyph << " at " << ratio;
       x += static_cast<int>(kGlyphRanges[static_cast<std::size_t>(glyph)].Width()) + 2;
+    }
+  }
+}
+
+// The outlines a PDF fills are the strips' ink: filled at four pixels a
+// picture pixel, they ink some of every pixel that NumeralPicture inks
+// solidly there, and half of none that it leaves white, numeral for numeral
+// and mark for mark, in every convention. They differ only in the shades of
+// the edges: the outline's chords cut up to a 25th of a picture pixel inside
+// the outer curves, and the strips' edges are darker than the ink's true
+// cover where the pen's overlapping hulls add up.
+TEST(NumeralsInk, CoversThePicturesInkInEveryConvention) {
+  constexpr double kRatio = 4;
+  // The ink is (192, 0, 0) on white: green tells how much of a pixel it covers.
+  const auto solid = [](QRgb pixel) { return qGreen(pixel) < 40; };
+  const auto faint = [](QRgb pixel) { return qGreen(pixel) > 223; };
+  const auto inked = [](QRgb pixel) { return qGreen(pixel) < 128; };
+  const auto white = [](QRgb pixel) { return qGreen(pixel) == 255; };
+  for (const char* digits : {"1207", "10", "a5b1", "9876543210"}) {
+    for (const bool base12 : {true, false}) {
+      for (unsigned set = 0; set < kNumeralConventionSets; ++set) {
+        const NumeralConventions conventions = ConventionsOfIndex(set);
+        const QImage picture = NumeralPicture(digits, base12, conventions, kRatio);
+        QImage filled(picture.size(), QImage::Format_RGB32);
+        filled.fill(Qt::white);
+        QPainter painter(&filled);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(kRatio, kRatio);
+        painter.fillPath(NumeralsInk(PlaceNumerals(digits, base12, conventions), base12, conventions.Marks()),
+                         QColor::fromRgb(kNumeralInk));
+        painter.end();
+        int ink = 0;
+        int missing = 0;
+        int stray = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+          for (int x = 0; x < picture.width(); ++x) {
+            ink += solid(picture.pixel(x, y));
+            missing += solid(picture.pixel(x, y)) && faint(filled.pixel(x, y));
+            stray += white(picture.pixel(x, y)) && inked(filled.pixel(x, y));
+          }
+        }
+        EXPECT_GT(ink, 0);
+        const std::string where =
+            std::string(digits) + " in base " + (base12 ? "12" : "10") + ", set " + std::to_string(set);
+        EXPECT_EQ(missing, 0) << where;
+        EXPECT_EQ(stray, 0) << where;
+      }
     }
   }
 }
