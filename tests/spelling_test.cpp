@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "words/base10.hpp"
@@ -293,6 +294,53 @@ TEST(WordsOfArbitraryText, AgreeWithThePlainReadingOfTheRules) {
     ASSERT_EQ(WordsBase10(digits, options), SpellPlainly(FoldDecimalDigits(digits), tables::kDecimalPlaces, options))
         << digits;
   }
+}
+
+// The streams spell from the number itself, two digits at a time from
+// tables made on first use: for every length and switch set, the same words
+// as the rules read plainly.
+TEST(SpellNumber, AgreesWithThePlainReadingOfTheRules) {
+  std::vector<std::uint64_t> numbers = {0,    1,     11,    12,          13,          143,          144,         145,
+                                        1727, 20735, 20736, 4294967295u, 4294967296u, 61917364223u, 61917364224u};
+  constexpr std::uint64_t kTwelveTo16 = 184884258895036416u;  // the first number of 17 duodecimal digits
+  numbers.insert(numbers.end(), {kTwelveTo16 - 1, kTwelveTo16, 18446744073709551615u});
+  std::uint64_t n = 5;
+  for (int i = 0; i < 20000; ++i) {
+    n = n * 6364136223846793005u + 1442695040888963407u;
+    numbers.push_back(n >> (n % 64));  // every length
+  }
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const std::uint64_t number = numbers[i];
+    const SpellOptions options = OptionsFromBits(static_cast<unsigned>(i % kSwitchSets));
+    ASSERT_EQ(SpellNumber(number, OutputBase::Duodecimal, options).words,
+              SpellPlainly(Base12Digits(number), tables::kDuodecimalPlaces, options))
+        << number << " " << i % kSwitchSets;
+    ASSERT_EQ(SpellNumber(number, OutputBase::Decimal, options).words,
+              SpellPlainly(FoldDecimalDigits(std::to_string(number)), tables::kDecimalPlaces, options))
+        << number << " " << i % kSwitchSets;
+  }
+}
+
+// Threads that spell at once under switch sets not used before all get the
+// tables that one of them made and kept.
+TEST(SpellNumber, TablesMadeByThreadsAtOnceAreSound) {
+  constexpr std::uint64_t kNumber = 4294967295u;
+  std::vector<std::string> expected;
+  for (unsigned bits = 0; bits < kSwitchSets; ++bits) {
+    expected.push_back(SpellPlainly(Base12Digits(kNumber), tables::kDuodecimalPlaces, OptionsFromBits(bits)));
+  }
+  std::vector<std::vector<std::string>> spelled(4);
+  {
+    std::vector<std::jthread> threads;
+    for (std::vector<std::string>& words : spelled) {
+      threads.emplace_back([&words] {
+        for (unsigned bits = 0; bits < kSwitchSets; ++bits) {
+          words.push_back(SpellNumber(kNumber, OutputBase::Duodecimal, OptionsFromBits(bits)).words);
+        }
+      });
+    }
+  }
+  for (const std::vector<std::string>& words : spelled) EXPECT_EQ(words, expected);
 }
 
 }  // namespace
