@@ -14,10 +14,11 @@ cli=$build/cli/velkaro-cli
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# 2 million random 32-bit numbers, one a line (the same every time).
-awk 'BEGIN { srand(1); for (i = 0; i < 2000000; i++) printf "%d\n", int(rand() * 4294967296) }' >"$work/numbers"
+# 2 million random 32-bit numbers, one a line (the same every time). Printed
+# with %.0f: mawk's %d stops at 2^31 - 1, which made half of them that one number.
+awk 'BEGIN { srand(1); for (i = 0; i < 2000000; i++) printf "%.0f\n", int(rand() * 4294967296) }' >"$work/numbers"
 # The words of 2 million numbers that read back: spelled from the 31-bit half.
-awk 'BEGIN { srand(2); for (i = 0; i < 2000000; i++) printf "%d\n", int(rand() * 2147483648) }' >"$work/small"
+awk 'BEGIN { srand(2); for (i = 0; i < 2000000; i++) printf "%.0f\n", int(rand() * 2147483648) }' >"$work/small"
 "$cli" spell <"$work/small" >"$work/words"
 "$cli" numerals <"$work/numbers" >"$work/numerals"
 "$cli" spell <"$work/numbers" >"$work/spelled"
