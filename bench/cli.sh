@@ -54,11 +54,14 @@ compare() {
   local mo mp
   mo=$(sort -n "$work/ours" | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
   mp=$(sort -n "$work/peer" | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
-  printf '%-44s %s ms   peer %s ms   ratio %.2f\n' "$label" "$(summary 1000 <"$work/ours")" \
-    "$(summary 1000 <"$work/peer")" "$(awk -v a="$mo" -v b="$mp" 'BEGIN { print b / a }')"
+  # The machine's speed drifts within a run: the ratio of each pair, whose two sides ran a moment apart.
+  local rounds
+  rounds=$(paste "$work/ours" "$work/peer" | awk '{ printf "%d\n", 1000 * $2 / $1 }' | summary 1000)
+  printf '%-44s %s ms   peer %s ms   ratio %.2f   pair by pair %s\n' "$label" "$(summary 1000 <"$work/ours")" \
+    "$(summary 1000 <"$work/peer")" "$(awk -v a="$mo" -v b="$mp" 'BEGIN { print b / a }')" "$rounds"
 }
 
-echo "medians of $pairs alternating pairs, ms (lowest-highest); ratio = peer / velkaro-cli"
+echo "medians of $pairs alternating pairs, ms (lowest-highest); ratio = peer / velkaro-cli, of the medians and pair by pair"
 compare "spell, 2M lines, into /dev/null" "'$cli' spell <'$work/numbers' >/dev/null" \
   "'$build/bench/icu_spellout' <'$work/numbers' >/dev/null"
 compare "spell, 2M lines (peer: cat of its output)" "'$cli' spell <'$work/numbers' >/dev/null" \
