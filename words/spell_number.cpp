@@ -39,8 +39,8 @@ std::string DigitsInBase(std::uint64_t n, OutputBase base) {
 
 Spelling SpellNumber(std::uint64_t n, OutputBase base, const SpellOptions& options) {
   Spelling spelling{DigitsInBase(n, base), {}};
-  std::array<char, kPhraseRoom> words;  // written before it is read
-  spelling.words.assign(words.data(), NumberSpeller(base, options).Write(n, words.data()));
+  spelling.words =
+      base == OutputBase::Duodecimal ? WordsBase12(spelling.digits, options) : WordsBase10(spelling.digits, options);
   return spelling;
 }
 

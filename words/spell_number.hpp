@@ -23,6 +23,8 @@ struct Spelling {
 
 std::string DigitsInBase(std::uint64_t n, OutputBase base);
 
+// Word by word, as WordsBase12 and WordsBase10 spell: the window spells one
+// number at a time, and its start would pay for a NumberSpeller's phrases.
 Spelling SpellNumber(std::uint64_t n, OutputBase base, const SpellOptions& options);
 
 // The same without the heap, for streams: the digits of any 64-bit number

@@ -168,9 +168,12 @@ std::size_t SpellNumberDigits(std::string_view digits, const CountingSystem& sys
 
 std::string SpellDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options) {
   if (digits.size() <= kShortDigits) {
-    std::array<char, kPhraseRoom> phrase;  // written before it is read
-    return std::string(phrase.data(),
-                       SpellNumberDigits(digits, system, options, PhrasesFor(system, options), phrase.data()));
+    const ResolvedPlaces& resolved = system.resolved[CombinationOf(options)];
+    std::array<const FixedWord*, kSlotsOnStack> slots;  // written before it is read
+    const auto fromTable = [&resolved](std::size_t exponent, std::uint8_t value) -> const FixedWord& {
+      return resolved.words[exponent][value];
+    };
+    return Assemble(FillSlots(digits, options, fromTable, slots.data()), options.HiFirst, EmptyWords::Skip);
   }
   return WithMadeWords(digits, system, options,
                        [&](PhraseList list) { return Assemble(list, options.HiFirst, EmptyWords::Skip); });

@@ -256,7 +256,9 @@ inline constexpr std::string_view ZeroWord = "úqua";
 // Joins the words with single spaces, highest position first when asked.
 std::string AssemblePhrase(PhraseList list, bool hiFirst);
 
-// Spells a digit string (already rewritten by its base) from the units up.
+// Spells a digit string (already rewritten by its base) from the units up,
+// word by word from the resolved tables: it makes no pair phrases, which
+// a caller that spells one number at a time would pay for in memory.
 std::string SpellDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options);
 
 // Any 64-bit number has at most this many digits in either base.
