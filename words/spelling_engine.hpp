@@ -192,8 +192,9 @@ constexpr CountingSystem Resolve(std::span<const Place> places, PhraseCache& phr
 
 inline constexpr std::string_view kArText = "ar";
 
-// The longest phrase of a pair of positions, in bytes: its two longest
-// words, the space between them and "ar" with its space for the units pair.
+// The longest a phrase of a pair of positions can be, in bytes: the two
+// longest words of its places, the space between them, and "ar" with its
+// space for the units pair.
 constexpr std::size_t LongestPairPhrase(const CountingSystem& system) {
   std::size_t longest = 0;
   for (const ResolvedPlaces& resolved : system.resolved) {
@@ -232,7 +233,7 @@ inline constexpr std::string_view ZeroWord = "úqua";
   const auto count = static_cast<std::ptrdiff_t>(list.size());
   const std::ptrdiff_t first = hiFirst * (count - 1);
   const std::ptrdiff_t step = 1 - 2 * hiFirst;
-#pragma GCC unroll 8
+#pragma GCC unroll 8  // a stream's five pairs without a loop's counting and branch
   for (std::ptrdiff_t i = 0; i < count; ++i) {
     const FixedWord* record = list[static_cast<std::size_t>(first + step * i)];
     std::memcpy(at, record, sizeof(FixedWord));
