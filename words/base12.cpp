@@ -102,7 +102,8 @@ std::size_t WriteWordsBase12(std::uint64_t n, const SpellOptions& options, const
   auto rest = static_cast<std::uint32_t>(n);
   std::array<const FixedWord*, kPairsOf32Bits> list;              // written before it is read
   list[0] = &phrases.rows[rest >= 12][kPairIndices[rest % 144]];  // the units of one digit take no "ar"
-#pragma GCC unroll 4                                              // four divisions without a loop's counting and branch
+// Unrolled: four divisions without a loop's counting and branch.
+#pragma GCC unroll 4
   for (std::size_t pair = 1; pair < list.size(); ++pair) {
     rest /= 144;
     list[pair] = &phrases.rows[pair + 1][kPairIndices[rest % 144]];

@@ -233,7 +233,8 @@ inline constexpr std::string_view ZeroWord = "úqua";
   const auto count = static_cast<std::ptrdiff_t>(list.size());
   const std::ptrdiff_t first = hiFirst * (count - 1);
   const std::ptrdiff_t step = 1 - 2 * hiFirst;
-#pragma GCC unroll 8  // a stream's five pairs without a loop's counting and branch
+// Unrolled: a stream's five pairs without a loop's counting and branch.
+#pragma GCC unroll 8
   for (std::ptrdiff_t i = 0; i < count; ++i) {
     const FixedWord* record = list[static_cast<std::size_t>(first + step * i)];
     std::memcpy(at, record, sizeof(FixedWord));
