@@ -9,10 +9,11 @@
 # Usage: bench/cli.sh [BUILD_DIR] [PAIRS]
 source "$(dirname "$0")/timing.sh"
 
-# 2 million random 32-bit numbers, one a line (the same every time).
-awk 'BEGIN { srand(1); for (i = 0; i < 2000000; i++) printf "%d\n", int(rand() * 4294967296) }' >"$work/numbers"
+# 2 million random 32-bit numbers, one a line (the same every time). Printed
+# with %.0f: mawk's %d stops at 2^31 - 1, which made half of them that one number.
+awk 'BEGIN { srand(1); for (i = 0; i < 2000000; i++) printf "%.0f\n", int(rand() * 4294967296) }' >"$work/numbers"
 # The words of 2 million numbers that read back: spelled from the 31-bit half.
-awk 'BEGIN { srand(2); for (i = 0; i < 2000000; i++) printf "%d\n", int(rand() * 2147483648) }' >"$work/small"
+awk 'BEGIN { srand(2); for (i = 0; i < 2000000; i++) printf "%.0f\n", int(rand() * 2147483648) }' >"$work/small"
 "$cli" spell <"$work/small" >"$work/words"
 "$cli" numerals <"$work/numbers" >"$work/numerals"
 "$cli" spell <"$work/numbers" >"$work/spelled"
@@ -32,11 +33,14 @@ compare() {
   local mo mp
   mo=$(median <"$work/ours")
   mp=$(median <"$work/peer")
-  printf '%-44s %s ms   peer %s ms   ratio %.2f\n' "$label" "$(summary 1000 <"$work/ours")" \
-    "$(summary 1000 <"$work/peer")" "$(awk -v a="$mo" -v b="$mp" 'BEGIN { print b / a }')"
+  # The machine's speed drifts within a run: the ratio of each pair, whose two sides ran a moment apart.
+  local rounds
+  rounds=$(paste "$work/ours" "$work/peer" | awk '{ printf "%d\n", 1000 * $2 / $1 }' | summary 1000)
+  printf '%-44s %s ms   peer %s ms   ratio %.2f   pair by pair %s\n' "$label" "$(summary 1000 <"$work/ours")" \
+    "$(summary 1000 <"$work/peer")" "$(awk -v a="$mo" -v b="$mp" 'BEGIN { print b / a }')" "$rounds"
 }
 
-echo "medians of $pairs alternating pairs, ms (lowest-highest); ratio = peer / velkaro-cli"
+echo "medians of $pairs alternating pairs, ms (lowest-highest); ratio = peer / velkaro-cli, of the medians and pair by pair"
 compare "spell, 2M lines, into /dev/null" "'$cli' spell <'$work/numbers' >/dev/null" \
   "'$build/bench/icu_spellout' <'$work/numbers' >/dev/null"
 compare "spell, 2M lines (peer: cat of its output)" "'$cli' spell <'$work/numbers' >/dev/null" \

@@ -18,10 +18,12 @@ int main() {
   UErrorCode status = U_ZERO_ERROR;
   icu::RuleBasedNumberFormat spellout(icu::URBNF_SPELLOUT, icu::Locale::getUS(), status);
   if (U_FAILURE(status)) return 1;
+  // Each line's texts are kept for the next, so that none is allocated again.
   std::string line;
+  icu::UnicodeString text;
   std::string words;
   while (std::getline(std::cin, line)) {
-    icu::UnicodeString text;
+    text.remove();
     spellout.format(static_cast<int64_t>(std::strtoll(line.c_str(), nullptr, 10)), text);
     words.clear();
     std::cout << text.toUTF8String(words) << '\n';

@@ -6,12 +6,14 @@
 #include <benchmark/benchmark.h>
 #include <unicode/rbnf.h>
 
+#include <array>
 #include <random>
 #include <vector>
 
 #include "words/base10.hpp"
 #include "words/base12.hpp"
 #include "words/reader.hpp"
+#include "words/spell_number.hpp"
 #include "words/switches.hpp"
 
 namespace {
@@ -53,6 +55,21 @@ void WordsBase12(benchmark::State& state) {
 }
 BENCHMARK(WordsBase12);
 
+// What a stream does for each number: its words from the number itself,
+// into a buffer that is used again, under the number's switches.
+void NumberSpellerBase12(benchmark::State& state) {
+  const std::vector<Sample>& samples = Samples();
+  std::array<char, velkaro::kPhraseRoom> words;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Sample& sample = samples[i++ & kSampleMask];
+    const velkaro::NumberSpeller speller(velkaro::OutputBase::Duodecimal, sample.options);
+    benchmark::DoNotOptimize(speller.Write(static_cast<std::uint32_t>(sample.n), words.data()));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(NumberSpellerBase12);
+
 void WordsBase10(benchmark::State& state) {
   const std::vector<Sample>& samples = Samples();
   std::size_t i = 0;
@@ -81,6 +98,25 @@ void IcuSpelloutFormat(benchmark::State& state) {
   }
 }
 BENCHMARK(IcuSpelloutFormat);
+
+// The peer of NumberSpellerBase12, written as well: ICU's UTF-16 text and
+// its UTF-8 form kept from one number to the next, so that neither is
+// allocated again.
+void IcuSpelloutFormatReused(benchmark::State& state) {
+  const std::vector<Sample>& samples = Samples();
+  icu::RuleBasedNumberFormat& spellout = EnglishSpellout();
+  icu::UnicodeString text;
+  std::string utf8;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    text.remove();
+    spellout.format(samples[i++ & kSampleMask].n, text);
+    utf8.clear();
+    benchmark::DoNotOptimize(text.toUTF8String(utf8));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(IcuSpelloutFormatReused);
 
 void ReadQuenyaShort(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(velkaro::ReadQuenya("attamencë tuxa nertë"));

@@ -564,7 +564,7 @@ constexpr std::size_t kSpellJsonRoom = kJsonN.size() + kMaxDigits + kJsonBase12.
 
 void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
   const OutputBase base = BaseOption(invocation);
-  const SpellOptions options = SwitchOptions(invocation);
+  const NumberSpeller speller(base, SwitchOptions(invocation));
   if (invocation.IsSet("tsv") && invocation.IsSet("json")) throw UsageError{"--tsv and --json exclude each other"};
   if (invocation.IsSet("json")) {
     const bool base12 = base == OutputBase::Duodecimal;
@@ -578,10 +578,9 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, I
             char* at = Put(start, kJsonN);
             at += WriteDigits(n, OutputBase::Decimal, at);
             at = Put(at, base12 ? kJsonBase12 : kJsonBase10);
-            const std::string_view digits(at, WriteDigits(n, base, at));
-            at += digits.size();
+            at += WriteDigits(n, base, at);
             at = Put(at, kJsonWords);
-            at += WriteWords(digits, base, options, at);
+            at += speller.Write(n, at);
             at = Put(at, kJsonNumerals);
             at += numerals(n, at);
             at = Put(at, kJsonEnd);
@@ -596,17 +595,15 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, I
       invocation.inputs, lines, invalids,
       [&](std::int64_t number) {
         const std::uint64_t n = Magnitude(number);
-        out.AppendLine(kMaxDigits + 2 * kMaxDigits + kPhraseRoom + 2, [&](char* const start) {
+        out.AppendLine(2 * kMaxDigits + kPhraseRoom + 2, [&](char* const start) {
           char* at = start;
-          std::array<char, kMaxDigits> digitsRoom;  // written before it is read
-          const std::string_view digits(digitsRoom.data(), WriteDigits(n, base, digitsRoom.data()));
           if (tsv) {
             at += WriteDigits(n, OutputBase::Decimal, at);
             *at++ = '\t';
-            at = std::copy(digits.begin(), digits.end(), at);
+            at += WriteDigits(n, base, at);
             *at++ = '\t';
           }
-          at += WriteWords(digits, base, options, at);
+          at += speller.Write(n, at);
           return static_cast<std::size_t>(at - start);
         });
       },

@@ -6,7 +6,9 @@
 #include <unicode/normalizer2.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "words/base10.hpp"
@@ -289,10 +291,75 @@ TEST(WordsOfArbitraryText, AgreeWithThePlainReadingOfTheRules) {
     for (char& c : digits) c = kCharacters[next() % kCharacters.size()];
     const std::uint32_t bits = next();
     const SpellOptions options = OptionsFromBits(bits % kSwitchSets);
-    ASSERT_EQ(WordsBase12(digits, options), SpellPlainly(digits, tables::kDuodecimalPlaces, options)) << digits;
-    ASSERT_EQ(WordsBase10(digits, options), SpellPlainly(FoldDecimalDigits(digits), tables::kDecimalPlaces, options))
-        << digits;
+    const std::string duodecimal = SpellPlainly(digits, tables::kDuodecimalPlaces, options);
+    ASSERT_EQ(WordsBase12(digits, options), duodecimal) << digits;
+    const std::string folded = FoldDecimalDigits(digits);
+    ASSERT_EQ(WordsBase10(digits, options), SpellPlainly(folded, tables::kDecimalPlaces, options)) << digits;
+    // The pair phrases' reading of a digit text, which streams take past 16 digits and in base 10.
+    if (digits.size() <= kNumberDigits) {
+      std::array<char, kPhraseRoom> words;
+      const auto paired = [&](std::string_view text, const CountingSystem& system) {
+        return std::string(words.data(),
+                           SpellNumberDigits(text, system, options, PhrasesFor(system, options), words.data()));
+      };
+      ASSERT_EQ(paired(digits, tables::kDuodecimal), duodecimal) << digits;
+      ASSERT_EQ(paired(folded, tables::kDecimal), SpellPlainly(folded, tables::kDecimalPlaces, options)) << digits;
+    }
   }
+}
+
+// The words a stream writes for `n`.
+std::string SpokenByStream(std::uint64_t n, OutputBase base, const SpellOptions& options) {
+  std::array<char, kPhraseRoom> words;
+  return std::string(words.data(), NumberSpeller(base, options).Write(n, words.data()));
+}
+
+// The streams spell from the number itself, two digits at a time from
+// tables made on first use: for every length and switch set, the same words
+// as the rules read plainly, and as the window's one number at a time.
+TEST(NumberSpeller, AgreesWithThePlainReadingOfTheRules) {
+  std::vector<std::uint64_t> numbers = {0,    1,     11,    12,          13,          143,          144,         145,
+                                        1727, 20735, 20736, 4294967295u, 4294967296u, 61917364223u, 61917364224u};
+  constexpr std::uint64_t kTwelveTo16 = 184884258895036416u;  // the first number of 17 duodecimal digits
+  numbers.insert(numbers.end(), {kTwelveTo16 - 1, kTwelveTo16, 18446744073709551615u});
+  std::uint64_t n = 5;
+  for (int i = 0; i < 20000; ++i) {
+    n = n * 6364136223846793005u + 1442695040888963407u;
+    numbers.push_back(n >> (n % 64));  // every length
+  }
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const std::uint64_t number = numbers[i];
+    const SpellOptions options = OptionsFromBits(static_cast<unsigned>(i % kSwitchSets));
+    const std::string duodecimal = SpellPlainly(Base12Digits(number), tables::kDuodecimalPlaces, options);
+    ASSERT_EQ(SpokenByStream(number, OutputBase::Duodecimal, options), duodecimal) << number << " " << i % kSwitchSets;
+    ASSERT_EQ(SpellNumber(number, OutputBase::Duodecimal, options).words, duodecimal) << number;
+    const std::string decimal =
+        SpellPlainly(FoldDecimalDigits(std::to_string(number)), tables::kDecimalPlaces, options);
+    ASSERT_EQ(SpokenByStream(number, OutputBase::Decimal, options), decimal) << number << " " << i % kSwitchSets;
+    ASSERT_EQ(SpellNumber(number, OutputBase::Decimal, options).words, decimal) << number;
+  }
+}
+
+// Threads that spell at once under switch sets not used before all get the
+// tables that one of them made and kept.
+TEST(NumberSpeller, TablesMadeByThreadsAtOnceAreSound) {
+  constexpr std::uint64_t kNumber = 4294967295u;
+  std::vector<std::string> expected;
+  for (unsigned bits = 0; bits < kSwitchSets; ++bits) {
+    expected.push_back(SpellPlainly(Base12Digits(kNumber), tables::kDuodecimalPlaces, OptionsFromBits(bits)));
+  }
+  std::vector<std::vector<std::string>> spelled(4);
+  {
+    std::vector<std::jthread> threads;
+    for (std::vector<std::string>& words : spelled) {
+      threads.emplace_back([&words] {
+        for (unsigned bits = 0; bits < kSwitchSets; ++bits) {
+          words.push_back(SpokenByStream(kNumber, OutputBase::Duodecimal, OptionsFromBits(bits)));
+        }
+      });
+    }
+  }
+  for (const std::vector<std::string>& words : spelled) EXPECT_EQ(words, expected);
 }
 
 }  // namespace

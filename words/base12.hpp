@@ -25,4 +25,10 @@ std::size_t WriteBase12Digits(std::uint64_t n, char* out);
 
 std::string WordsBase12(std::string_view digits, const SpellOptions& options);
 
+// The words of `n` into `out`, which has kPhraseRoom bytes (bytes past
+// the words may be overwritten); returns their length. `phrases` are the
+// duodecimal PhrasesFor `options`. For streams: taken from the number's
+// pairs of digits, without writing the digits.
+std::size_t WriteWordsBase12(std::uint64_t n, const SpellOptions& options, const PairPhrases& phrases, char* out);
+
 }  // namespace velkaro

@@ -21,9 +21,15 @@ std::size_t WriteDigits(std::uint64_t n, OutputBase base, char* out) {
   return static_cast<std::size_t>(end - out);
 }
 
-std::size_t WriteWords(std::string_view digits, OutputBase base, const SpellOptions& options, char* out) {
-  if (base == OutputBase::Duodecimal) return SpellNumberDigits(digits, tables::kDuodecimal, options, out);
-  return SpellNumberDigits(FoldDecimalDigits(digits), tables::kDecimal, options, out);
+NumberSpeller::NumberSpeller(OutputBase base, const SpellOptions& options)
+    : base_(base),
+      options_(options),
+      phrases_(&PhrasesFor(base == OutputBase::Duodecimal ? tables::kDuodecimal : tables::kDecimal, options)) {}
+
+std::size_t NumberSpeller::WriteDecimal(std::uint64_t n, char* out) const {
+  std::array<char, kMaxDigits> digits;  // written before it is read
+  const std::string_view decimal(digits.data(), WriteDigits(n, base_, digits.data()));
+  return SpellNumberDigits(FoldDecimalDigits(decimal), tables::kDecimal, options_, *phrases_, out);
 }
 
 std::string DigitsInBase(std::uint64_t n, OutputBase base) {
@@ -33,8 +39,8 @@ std::string DigitsInBase(std::uint64_t n, OutputBase base) {
 
 Spelling SpellNumber(std::uint64_t n, OutputBase base, const SpellOptions& options) {
   Spelling spelling{DigitsInBase(n, base), {}};
-  std::array<char, kPhraseRoom> words;  // written before it is read
-  spelling.words.assign(words.data(), WriteWords(spelling.digits, base, options, words.data()));
+  spelling.words =
+      base == OutputBase::Duodecimal ? WordsBase12(spelling.digits, options) : WordsBase10(spelling.digits, options);
   return spelling;
 }
 

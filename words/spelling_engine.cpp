@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "words/text.hpp"
@@ -25,7 +26,7 @@ constexpr std::array<std::uint8_t, 256> kDigitValue = [] {
   return values;
 }();
 
-constexpr FixedWord kArWord("ar");
+constexpr FixedWord kArWord(kArText);
 constexpr FixedWord kNoWord;
 constexpr std::array<const FixedWord*, 2> kNothingOrAr = {&kNoWord, &kArWord};  // picked without a branch
 
@@ -33,23 +34,9 @@ constexpr std::array<const FixedWord*, 2> kNothingOrAr = {&kNoWord, &kArWord};  
 // given word by word), or no word at all (a slot that a digit left empty).
 enum class EmptyWords : bool { Keep, Skip };
 
-// Writes the words with a space after each into `out`, which has room for
-// one whole record per word; a skipped empty word takes neither. Each word
-// goes in with one move of its whole record, which brings the space along
-// and whose overhang the next word or the end of the room takes; either
-// order is a walk with a step. No branch depends on the words.
+// The phrase of `list`, without the spaces at its ends.
 [[gnu::always_inline]] inline std::string_view Compose(PhraseList list, bool hiFirst, EmptyWords empty, char* out) {
-  char* const start = out;
-  const auto words = static_cast<std::ptrdiff_t>(list.size());
-  const std::ptrdiff_t first = hiFirst * (words - 1);
-  const std::ptrdiff_t step = 1 - 2 * hiFirst;
-  const bool keepEmpty = empty == EmptyWords::Keep;
-  for (std::ptrdiff_t i = 0; i < words; ++i) {
-    const FixedWord* word = list[static_cast<std::size_t>(first + step * i)];
-    std::memcpy(out, word, sizeof(FixedWord));
-    out += static_cast<std::size_t>(word->size) + static_cast<std::size_t>((word->size != 0) | keepEmpty);
-  }
-  return Trim(std::string_view(start, static_cast<std::size_t>(out - start)));
+  return Trim(std::string_view(out, WriteRecords(list, hiFirst, empty == EmptyWords::Keep, out)));
 }
 
 // The zero word where a phrase has no word at all.
@@ -94,13 +81,6 @@ std::string AssemblePhrase(PhraseList list, bool hiFirst) { return Assemble(list
 
 namespace {
 
-// Composes the words of `list` at `out`, where skipped empty words take no room, so the phrase starts there.
-[[gnu::always_inline]] inline std::size_t ComposeAt(PhraseList list, bool hiFirst, char* out) {
-  const std::string_view text = OrZero(Compose(list, hiFirst, EmptyWords::Skip, out));
-  if (text.data() != out) std::memcpy(out, text.data(), text.size());
-  return text.size();
-}
-
 // Digits past the resolved exponents: their words are made here. `finish`
 // takes the list of slots while the made words live.
 template <typename Finish>
@@ -122,27 +102,78 @@ auto WithMadeWords(std::string_view digits, const CountingSystem& system, const 
 [[gnu::noinline]] std::size_t SpellLongNumberDigits(std::string_view digits, const CountingSystem& system,
                                                     const SpellOptions& options, char* out) {
   if (digits.size() > kNumberDigits) throw std::length_error("SpellNumberDigits takes at most 20 digits");
-  return WithMadeWords(digits, system, options, [&](PhraseList list) { return ComposeAt(list, options.HiFirst, out); });
+  return WithMadeWords(digits, system, options,
+                       [&](PhraseList list) { return ComposeRecords(list, options.HiFirst, out); });
+}
+
+// Every pair phrase of one switch set, each composed as a phrase of its two
+// words (and "ar") would be.
+std::unique_ptr<const PairPhrases> MakePairPhrases(const CountingSystem& system, const SpellOptions& options) {
+  auto phrases = std::make_unique<PairPhrases>();
+  const ResolvedPlaces& resolved = system.resolved[CombinationOf(options)];
+  for (std::size_t row = 0; row < phrases->rows.size(); ++row) {
+    const std::size_t low = row == 0 ? 0 : 2 * (row - 1);  // the exponent of the pair's low digit
+    for (std::size_t high = 0; high <= kDigitValues; ++high) {
+      for (std::size_t value = 0; value <= kDigitValues; ++value) {
+        const FixedWord& units = resolved.words[low][value];
+        const bool arWanted = row == 1 && options.Ar && units.size != 0;
+        const std::array<const FixedWord*, 3> list = {&units, kNothingOrAr[arWanted], &resolved.words[low + 1][high]};
+        std::array<char, list.size() * sizeof(FixedWord)> text;  // written before it is read
+        phrases->rows[row][PairIndex(high, value)] =
+            FixedWord(Compose(list, options.HiFirst, EmptyWords::Skip, text.data()));
+      }
+    }
+  }
+  return phrases;
+}
+
+// PhrasesFor's first use of a switch set: when two threads make the same
+// one, the first to store it wins and the other's is dropped.
+[[gnu::noinline]] const PairPhrases& MakeAndKeep(const CountingSystem& system, const SpellOptions& options,
+                                                 std::atomic<const PairPhrases*>& slot) {
+  std::unique_ptr<const PairPhrases> made = MakePairPhrases(system, options);
+  const PairPhrases* kept = nullptr;
+  if (slot.compare_exchange_strong(kept, made.get(), std::memory_order_acq_rel, std::memory_order_acquire)) {
+    return *made.release();  // kept for the rest of the run
+  }
+  return *kept;
 }
 
 }  // namespace
 
+const PairPhrases& PhrasesFor(const CountingSystem& system, const SpellOptions& options) {
+  std::atomic<const PairPhrases*>& slot = system.phrases->made[BitsOfOptions(options)];
+  if (const PairPhrases* made = slot.load(std::memory_order_acquire)) [[likely]]
+    return *made;
+  return MakeAndKeep(system, options, slot);
+}
+
 std::size_t SpellNumberDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options,
-                              char* out) {
+                              const PairPhrases& phrases, char* out) {
   if (digits.size() > kShortDigits) [[unlikely]]
     return SpellLongNumberDigits(digits, system, options, out);
-  const ResolvedPlaces& resolved = system.resolved[CombinationOf(options)];
-  std::array<const FixedWord*, kSlotsOnStack> slots;  // written before it is read
-  const auto fromTable = [&resolved](std::size_t exponent, std::uint8_t value) -> const FixedWord& {
-    return resolved.words[exponent][value];
+  const auto valueAt = [&digits](std::size_t exponent) {
+    return exponent < digits.size() ? kDigitValue[static_cast<unsigned char>(digits[digits.size() - 1 - exponent])]
+                                    : std::uint8_t{0};
   };
-  return ComposeAt(FillSlots(digits, options, fromTable, slots.data()), options.HiFirst, out);
+  std::array<const FixedWord*, kShortPairs> list;  // written before it is read
+  const std::size_t pairs = (digits.size() + 1) / 2;
+  for (std::size_t pair = 0; pair < pairs; ++pair) {
+    // The units pair's row says whether "ar" may follow the units; each pair above has a row of its own.
+    const std::size_t row = pair == 0 ? digits.size() > 1 : pair + 1;
+    list[pair] = &phrases.rows[row][PairIndex(valueAt(2 * pair + 1), valueAt(2 * pair))];
+  }
+  return ComposeRecords(PhraseList(list.data(), pairs), options.HiFirst, out);
 }
 
 std::string SpellDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options) {
   if (digits.size() <= kShortDigits) {
-    std::array<char, kPhraseRoom> phrase;  // written before it is read
-    return std::string(phrase.data(), SpellNumberDigits(digits, system, options, phrase.data()));
+    const ResolvedPlaces& resolved = system.resolved[CombinationOf(options)];
+    std::array<const FixedWord*, kSlotsOnStack> slots;  // written before it is read
+    const auto fromTable = [&resolved](std::size_t exponent, std::uint8_t value) -> const FixedWord& {
+      return resolved.words[exponent][value];
+    };
+    return Assemble(FillSlots(digits, options, fromTable, slots.data()), options.HiFirst, EmptyWords::Skip);
   }
   return WithMadeWords(digits, system, options,
                        [&](PhraseList list) { return Assemble(list, options.HiFirst, EmptyWords::Skip); });

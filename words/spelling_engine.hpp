@@ -6,8 +6,11 @@
 // over a digit string that both the duodecimal and the decimal spelling share.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -68,9 +71,10 @@ struct Place {
 // A word of a phrase, held in place. 30 bytes hold every table word and
 // every word made for a high exponent (a prefix of at most 10 bytes and
 // the at most 20 digits of the exponent), so that resolved tables can hold
-// words made at compile time ("atta-12^" and 4 make "atta-12^4"). The rest
-// of the record is spaces: a phrase copies each word with one fixed-size
-// move of the whole record, which brings the space after the word along.
+// words made at compile time ("atta-12^" and 4 make "atta-12^4"), and the
+// words of two positions joined (see PairPhrases). The rest of the record
+// is spaces: a phrase copies each word with one fixed-size move of the
+// whole record, which brings the space after the word along.
 struct FixedWord {
   static constexpr std::size_t kCapacity = 30;
   std::array<char, kCapacity + 1> chars = Spaces();
@@ -112,11 +116,41 @@ inline constexpr std::size_t kCombinations = std::size_t{1} << kWordSwitches;
 
 constexpr std::size_t CombinationOf(const SpellOptions& options) { return BitsOfOptions(options) % kCombinations; }
 
+// Numbers are spelled two positions at a time: the values of a pair of
+// digits (0 to 12 each, 0 where a digit has no word) are one index.
+inline constexpr std::size_t kPairValues = (kDigitValues + 1) * (kDigitValues + 1);
+constexpr std::uint8_t PairIndex(std::size_t high, std::size_t low) {
+  return static_cast<std::uint8_t>(high * (kDigitValues + 1) + low);
+}
+static_assert(kPairValues - 1 <= UINT8_MAX);
+
+// Up to this many digits, a phrase is composed of pair phrases.
+inline constexpr std::size_t kShortDigits = kResolvedExponents;
+inline constexpr std::size_t kShortPairs = kShortDigits / 2;
+
+// The phrase of every pair of positions under one set of all six switches:
+// the pair's words in the order asked, joined by a space, with "ar" after
+// the units word where the switch adds it. A number's phrase is then one
+// lookup and one record move per two digits.
+struct PairPhrases {
+  // rows[0]: the units pair of a one-digit number, which takes no "ar";
+  // rows[1 + p]: pair p (positions 2p and 2p + 1) of a longer one.
+  std::array<std::array<FixedWord, kPairValues>, kShortPairs + 1> rows;
+};
+
+// A counting system's pair phrases, made on first use for each switch set
+// (BitsOfOptions): about 48 KiB each, which only the sets in use cost.
+struct PhraseCache {
+  std::array<std::atomic<const PairPhrases*>, kSwitchSets> made{};
+};
+
 // A counting system: its places (the last one holds prefixes for every
-// higher exponent) and the words resolved from them for each combination.
+// higher exponent), the words resolved from them for each combination,
+// and where its pair phrases are kept.
 struct CountingSystem {
   std::span<const Place> places;
   std::array<ResolvedPlaces, kCombinations> resolved;
+  PhraseCache* phrases;
 };
 
 constexpr FixedWord ExponentText(std::size_t exponent) {
@@ -143,8 +177,8 @@ constexpr FixedWord WordAt(std::span<const Place> places, std::size_t exponent, 
   return word;
 }
 
-constexpr CountingSystem Resolve(std::span<const Place> places) {
-  CountingSystem system{places, {}};
+constexpr CountingSystem Resolve(std::span<const Place> places, PhraseCache& phrases) {
+  CountingSystem system{places, {}, &phrases};
   for (std::size_t combination = 0; combination < kCombinations; ++combination) {
     const SpellOptions options = OptionsFromBits(static_cast<unsigned>(combination));
     for (std::size_t exponent = 0; exponent < kResolvedExponents; ++exponent) {
@@ -156,6 +190,28 @@ constexpr CountingSystem Resolve(std::span<const Place> places) {
   return system;
 }
 
+inline constexpr std::string_view kArText = "ar";
+
+// The longest a phrase of a pair of positions can be, in bytes: the two
+// longest words of its places, the space between them, and "ar" with its
+// space for the units pair.
+constexpr std::size_t LongestPairPhrase(const CountingSystem& system) {
+  std::size_t longest = 0;
+  for (const ResolvedPlaces& resolved : system.resolved) {
+    for (std::size_t low = 0; low < kShortDigits; low += 2) {
+      std::array<std::size_t, 2> widest{};
+      for (std::size_t value = 1; value <= kDigitValues; ++value) {
+        for (std::size_t i = 0; i < widest.size(); ++i) {
+          widest[i] = std::max<std::size_t>(widest[i], resolved.words[low + i][value].size);
+        }
+      }
+      const std::size_t ar = low == 0 ? kArText.size() + 1 : 0;
+      longest = std::max(longest, widest[0] + 1 + widest[1] + ar);
+    }
+  }
+  return longest;
+}
+
 // The words in production order: units first, then "ar", then upward.
 using PhraseList = std::span<const FixedWord* const>;
 
@@ -165,24 +221,62 @@ inline constexpr std::size_t kSlotsOnStack = kResolvedExponents + 1;
 
 inline constexpr std::string_view ZeroWord = "úqua";
 
+// Writes the records of `list` at `out`, which has room for one whole
+// record each, highest position first when asked. Each goes in with one
+// move of its whole record, which brings the space after its word along and
+// whose overhang the next record or the end of the room takes; an empty one
+// takes no room unless `keepEmpty`. Returns the bytes written, the last
+// space with them. No branch depends on the words, and either order is a
+// walk with a step. Inline: it is the inner loop of the streams.
+[[gnu::always_inline]] inline std::size_t WriteRecords(PhraseList list, bool hiFirst, bool keepEmpty, char* out) {
+  char* at = out;
+  const auto count = static_cast<std::ptrdiff_t>(list.size());
+  const std::ptrdiff_t first = hiFirst * (count - 1);
+  const std::ptrdiff_t step = 1 - 2 * hiFirst;
+// Unrolled: a stream's five pairs without a loop's counting and branch.
+#pragma GCC unroll 8
+  for (std::ptrdiff_t i = 0; i < count; ++i) {
+    const FixedWord* record = list[static_cast<std::size_t>(first + step * i)];
+    std::memcpy(at, record, sizeof(FixedWord));
+    at += static_cast<std::size_t>(record->size) + static_cast<std::size_t>((record->size != 0) | keepEmpty);
+  }
+  return static_cast<std::size_t>(at - out);
+}
+
+// The phrase of records whose texts neither begin nor end with a space
+// (words and pair phrases), the empty ones skipped: without its last space,
+// or the zero word when every record is empty. Returns its length.
+[[gnu::always_inline]] inline std::size_t ComposeRecords(PhraseList list, bool hiFirst, char* out) {
+  const std::size_t written = WriteRecords(list, hiFirst, false, out);
+  if (written == 0) [[unlikely]] {
+    std::memcpy(out, ZeroWord.data(), ZeroWord.size());
+    return ZeroWord.size();
+  }
+  return written - 1;
+}
+
 // Joins the words with single spaces, highest position first when asked.
 std::string AssemblePhrase(PhraseList list, bool hiFirst);
 
-// Spells a digit string (already rewritten by its base) from the units up.
+// Spells a digit string (already rewritten by its base) from the units up,
+// word by word from the resolved tables: it makes no pair phrases, which
+// a caller that spells one number at a time would pay for in memory.
 std::string SpellDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options);
 
-// Up to this many digits, every word comes from the resolved tables.
-inline constexpr std::size_t kShortDigits = kResolvedExponents;
 // Any 64-bit number has at most this many digits in either base.
 inline constexpr std::size_t kNumberDigits = 20;
 // The room SpellNumberDigits writes into: one whole record per slot.
 inline constexpr std::size_t kPhraseRoom = (kNumberDigits + 1) * sizeof(FixedWord);
 
+// The pair phrases of `options`, made on first use (safely from any thread).
+const PairPhrases& PhrasesFor(const CountingSystem& system, const SpellOptions& options);
+
 // SpellDigits for at most kNumberDigits digits, into `out`, which has
 // kPhraseRoom bytes; returns the length of the phrase (bytes past it may be
 // overwritten). For streams that spell millions of numbers: up to
-// kShortDigits digits without the heap.
+// kShortDigits digits from `phrases` (PhrasesFor the same system and
+// options), without the heap.
 std::size_t SpellNumberDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options,
-                              char* out);
+                              const PairPhrases& phrases, char* out);
 
 }  // namespace velkaro
