@@ -388,7 +388,7 @@ void MainWindow::ShowNumerals(const std::string& typed) {
   const NumeralsReading reading = ReadNumerals(typed, {rb12->isChecked(), numerals_.highestFirst});
   if (!reading.Valid()) {
     lbNumber->setText(tr("not a number"));
-    const char* sentence = kNumeralsFaultTexts[static_cast<std::size_t>(reading.fault) - 1].second;
+    const char* sentence = kNumeralsFaultSentences[static_cast<std::size_t>(reading.fault) - 1];
     edQuenya->setToolTip(tr(sentence).arg(Text(reading.detail)));
     return;
   }

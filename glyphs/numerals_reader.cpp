@@ -194,35 +194,10 @@ NumeralsReading ReadNumerals(std::string_view text, const NumeralsReadingHints& 
 }
 
 std::string NumeralsFaultMessage(const NumeralsReading& reading) {
-  switch (reading.fault) {
-    case NumeralsFault::None:
-      return {};
-    case NumeralsFault::NoNumerals:
-      return "no numerals";
-    case NumeralsFault::NotANumeral:
-      return "not a numeral: '" + reading.detail + "'";
-    case NumeralsFault::SignInside:
-      return "a sign '-' after the start";
-    case NumeralsFault::MarkWithoutDigit:
-      return "a mark with no digit";
-    case NumeralsFault::BothBases:
-      return "marks of both bases, above (10) and below (12)";
-    case NumeralsFault::TwoRings:
-      return "two rings in one rendering";
-    case NumeralsFault::RingInside:
-      return "a ring on neither end of its rendering";
-    case NumeralsFault::NotADecimalDigit:
-      return "ten, eleven or the sign for twelve in base 10";
-    case NumeralsFault::TwoTwelveSigns:
-      return "two signs for twelve in one rendering";
-    case NumeralsFault::TwelveSignOutOfPlace:
-      return "the sign for twelve neither first nor second from the units";
-    case NumeralsFault::TooLarge:
-      return "too large for 64 bits";
-    case NumeralsFault::RenderingsDisagree:
-      return "renderings that disagree: " + reading.detail;
-  }
-  return {};
+  if (reading.Valid()) return {};
+  std::string sentence = kNumeralsFaultSentences[static_cast<std::size_t>(reading.fault) - 1];
+  if (const std::size_t at = sentence.find("%1"); at != std::string::npos) sentence.replace(at, 2, reading.detail);
+  return sentence;
 }
 
 bool HoldsNumerals(std::string_view text) {

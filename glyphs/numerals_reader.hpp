@@ -6,6 +6,8 @@
 // the writer knows, from text in the Free Tengwar Font Project's mapping.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,7 +59,33 @@ struct NumeralsReading {
 // rendering must give the same number.
 NumeralsReading ReadNumerals(std::string_view text, const NumeralsReadingHints& hints = {});
 
-// What is wrong, in a few words: "two rings in one rendering".
+#ifndef VELKARO_TRANSLATE_NOOP
+// Marks a text for translation in the window's context: Qt's lupdate reads it
+// as QT_TRANSLATE_NOOP (app/CMakeLists.txt names it so); here it is the text.
+#define VELKARO_TRANSLATE_NOOP(context, text) text
+#endif
+
+// The sentence of each fault but None, in NumeralsFault's order, "%1" for its
+// detail (the character that is no numeral, or the numbers that disagree): the
+// command line prints them, the window and the web page translate them.
+inline constexpr std::array<const char*, 12> kNumeralsFaultSentences = {{
+    VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "no numerals"),
+    VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "not a numeral: '%1'"),
+    VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "a sign '-' after the start"),
+    VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "a mark with no digit"),
+    VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "marks of both bases, above (10) and below (12)"),
+    VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "two rings in one rendering"),
+    VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "a ring on neither end of its rendering"),
+    VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "ten, eleven or the sign for twelve in base 10"),
+    VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "two signs for twelve in one rendering"),
+    VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "the sign for twelve neither first nor second from the units"),
+    VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "too large for 64 bits"),
+    VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "renderings that disagree: %1"),
+}};
+static_assert(kNumeralsFaultSentences.size() == static_cast<std::size_t>(NumeralsFault::RenderingsDisagree),
+              "a sentence for every fault but None");
+
+// The fault's sentence, not translated: "two rings in one rendering".
 std::string NumeralsFaultMessage(const NumeralsReading& reading);
 
 // Whether the text holds a numeral, a mark or the ring: what to read as

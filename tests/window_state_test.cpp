@@ -11,6 +11,7 @@
 
 #include "app/numeral_option_items.hpp"
 #include "app/window_key.hpp"
+#include "glyphs/numerals_reader.hpp"
 
 namespace velkaro {
 namespace {
@@ -37,9 +38,10 @@ TEST(WindowState, TheNumeralsOptionsAreSavedAsShownAndDrawnWithTheMarks) {
 
 // The words field's sentences, before translation, say what the command line says.
 TEST(NumeralsFaultTexts, AreTheReadersMessages) {
-  for (const auto& [fault, text] : kNumeralsFaultTexts) {
+  for (std::size_t i = 0; i < kNumeralsFaultSentences.size(); ++i) {
+    const char* const text = kNumeralsFaultSentences[i];
     NumeralsReading reading;
-    reading.fault = fault;
+    reading.fault = static_cast<NumeralsFault>(i + 1);
     reading.detail = "x";
     std::string sentence = text;
     if (const auto at = sentence.find("%1"); at != std::string::npos) sentence.replace(at, 2, reading.detail);

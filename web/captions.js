@@ -9,7 +9,8 @@
 //   /usr/lib/qt6/bin/lupdate web/captions.js -no-obsolete -ts web/translations/velkaro_web_*.ts
 // then Qt Linguist translates them. A plain script, not a module, so that lupdate can parse it.
 // "&" marks a caption's accelerator, as in the window's. The switches' captions
-// and hints come from the engine's table of them (web/inline.mjs).
+// and hints, and the sentences of what is wrong with a numerals text, come
+// from the engine's tables (web/inline.mjs).
 ({
   numberGroup: WINDOW(' input whole numbers base 10 '),
   wordsGroup: WINDOW(' input number as words in quenya  '),
@@ -30,19 +31,6 @@
   MarkLines: WINDOW('&Lines instead of dots'),
   NumeralsHighestFirst: WINDOW('Highest &digit first'),
   numeralsHighestFirst: WINDOW('%1 in base %2, highest digit first'),
-  // What is wrong with a numerals text, by the fault's place in the engine's list.
-  numeralsFault1: WINDOW('no numerals'),
-  numeralsFault2: WINDOW("not a numeral: '%1'"),
-  numeralsFault3: WINDOW("a sign '-' after the start"),
-  numeralsFault4: WINDOW('a mark with no digit'),
-  numeralsFault5: WINDOW('marks of both bases, above (10) and below (12)'),
-  numeralsFault6: WINDOW('two rings in one rendering'),
-  numeralsFault7: WINDOW('a ring on neither end of its rendering'),
-  numeralsFault8: WINDOW('ten, eleven or the sign for twelve in base 10'),
-  numeralsFault9: WINDOW('two signs for twelve in one rendering'),
-  numeralsFault10: WINDOW('the sign for twelve neither first nor second from the units'),
-  numeralsFault11: WINDOW('too large for 64 bits'),
-  numeralsFault12: WINDOW('renderings that disagree: %1'),
   twelves: WINDOW('Quenya numbers in twelves'),
   tens: WINDOW('Quenya numbers in tens'),
   copied: WINDOW('Copied: %1'),

@@ -155,6 +155,14 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_numerals_text(const char* digits, int b
   return Give(NumeralsText(digits, base12 != 0, ConventionsOfBits(conventions)));
 }
 
+// The sentence of each numerals fault, a line each in NumeralsFault's order after None, "%1" for its
+// detail: the page's captions are made from them, named numeralsFault<place>.
+EMSCRIPTEN_KEEPALIVE const char* velkaro_numerals_faults() {
+  std::string sentences;
+  for (const char* sentence : kNumeralsFaultSentences) sentences.append(sentence).append(1, '\n');
+  return Give(std::move(sentences));
+}
+
 // Whether the words field holds numerals rather than words, and what they read as: the number, or
 // "!<fault>" with the fault's place in NumeralsFault and its detail after a tab.
 EMSCRIPTEN_KEEPALIVE int velkaro_holds_numerals(const char* text) { return HoldsNumerals(text) ? 1 : 0; }

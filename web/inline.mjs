@@ -30,8 +30,11 @@ const firstColumn = 4;
 const box = ({ key }) => `<label><input type="checkbox" id="switch-${key}" data-switch data-hint="switchHint-${key}">`
   + `<span data-caption="switch-${key}"></span></label>`;
 const switchColumns = [switches.slice(0, firstColumn), switches.slice(firstColumn)].map((column) => column.map(box).join('\n'));
-const switchCaptions = Object.fromEntries(switches.flatMap(({ key, caption, hint }) => [
-  [`switch-${key}`, caption], [`switchHint-${key}`, hint]]));
+// The window's sentences for what is wrong with a numerals text, by the fault's place in the engine's list.
+const faultCaptions = engine.ccall('velkaro_numerals_faults', 'string', [], []).trimEnd().split('\n')
+  .map((sentence, i) => [`numeralsFault${i + 1}`, sentence]);
+const tableCaptions = Object.fromEntries([...switches.flatMap(({ key, caption, hint }) => [
+  [`switch-${key}`, caption], [`switchHint-${key}`, hint]]), ...faultCaptions]);
 
 // The plain strip and the mark layers, from which the engine makes every marked strip.
 const layers = readdirSync(new URL('../resources/', here)).filter((file) => /^marks-.*\.png$/.test(file));
@@ -44,7 +47,7 @@ const strips = ['glyphs', 'glyphs@2x', ...layers.map((file) => file.slice(0, -'.
 const engineModule = readFileSync(enginePath, 'utf8').replace(/export default VelkaroEngine;?\s*$/, '');
 const page = read('page.mjs').replace(/^import .*$/m, '');
 for (const text of [engineModule, page]) if (/<\/script/i.test(text)) throw new Error('a module holds </script');
-const { table, untranslated } = captionTable(switchCaptions);
+const { table, untranslated } = captionTable(tableCaptions);
 for (const [language, names] of Object.entries(untranslated)) {
   console.warn(`inline.mjs: shown in English in ${language}, not yet translated: ${names.join(', ')}`);
 }

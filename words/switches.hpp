@@ -15,9 +15,11 @@
 
 namespace velkaro {
 
-// Marks a caption for translation in the window's context: Qt's lupdate reads
+#ifndef VELKARO_TRANSLATE_NOOP
+// Marks a text for translation in the window's context: Qt's lupdate reads
 // it as QT_TRANSLATE_NOOP (app/CMakeLists.txt names it so); here it is the text.
 #define VELKARO_TRANSLATE_NOOP(context, text) text
+#endif
 
 struct SwitchRow {
   bool SpellOptions::*member;

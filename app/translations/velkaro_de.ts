@@ -110,42 +110,42 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../../words/switches.hpp" line="36"/>
+        <location filename="../../words/switches.hpp" line="38"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;kurz 3, 4</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="37"/>
+        <location filename="../../words/switches.hpp" line="39"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Kurze Stämme für drei und vier: 36 ist nellasta statt nelderasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="39"/>
+        <location filename="../../words/switches.hpp" line="41"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo für acht statt tolto</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="41"/>
+        <location filename="../../words/switches.hpp" line="43"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë für zehn statt cainen</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="43"/>
+        <location filename="../../words/switches.hpp" line="45"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë für zwölf statt rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="45"/>
+        <location filename="../../words/switches.hpp" line="47"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (und) nach dem Einerwort: minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="47"/>
+        <location filename="../../words/switches.hpp" line="49"/>
         <source>high numbers &amp;first</source>
         <translation>hohe Zahlen &amp;zuerst</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="48"/>
+        <location filename="../../words/switches.hpp" line="50"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>Die höchste Stelle zuerst: rasta minë statt minë rasta</translation>
     </message>
@@ -316,77 +316,77 @@
         <translation>%1 (nicht geöffnet: %2)</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="26"/>
+        <location filename="../numeral_option_items.hpp" line="23"/>
         <source>&amp;Ring on the units</source>
         <translation>&amp;Ring an den Einern</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="27"/>
+        <location filename="../numeral_option_items.hpp" line="24"/>
         <source>&amp;Lines instead of dots</source>
         <translation>&amp;Linien statt Punkten</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="29"/>
+        <location filename="../numeral_option_items.hpp" line="26"/>
         <source>Highest &amp;digit first</source>
         <translation>Höchste &amp;Ziffer zuerst</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="48"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="72"/>
         <source>no numerals</source>
         <translation>keine Ziffern</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="49"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="73"/>
         <source>not a numeral: &apos;%1&apos;</source>
         <translation>keine Ziffer: „%1“</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="50"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="74"/>
         <source>a sign &apos;-&apos; after the start</source>
         <translation>ein Vorzeichen „-“ nach dem Anfang</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="51"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="75"/>
         <source>a mark with no digit</source>
         <translation>ein Zeichen ohne Ziffer</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="53"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="76"/>
         <source>marks of both bases, above (10) and below (12)</source>
         <translation>Zeichen beider Basen, oben (10) und unten (12)</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="54"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="77"/>
         <source>two rings in one rendering</source>
         <translation>zwei Ringe in einer Schreibung</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="55"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="78"/>
         <source>a ring on neither end of its rendering</source>
         <translation>ein Ring an keinem Ende seiner Schreibung</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="57"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="79"/>
         <source>ten, eleven or the sign for twelve in base 10</source>
         <translation>Zehn, Elf oder das Zeichen für Zwölf in Basis 10</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="58"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="80"/>
         <source>two signs for twelve in one rendering</source>
         <translation>zwei Zeichen für Zwölf in einer Schreibung</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="60"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="81"/>
         <source>the sign for twelve neither first nor second from the units</source>
         <translation>das Zeichen für Zwölf weder an erster noch an zweiter Stelle von den Einern</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="61"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="82"/>
         <source>too large for 64 bits</source>
         <translation>zu groß für 64 Bit</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="62"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="83"/>
         <source>renderings that disagree: %1</source>
         <translation>Schreibungen, die sich widersprechen: %1</translation>
     </message>

@@ -110,42 +110,42 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../../words/switches.hpp" line="36"/>
+        <location filename="../../words/switches.hpp" line="38"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;corto 3, 4</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="37"/>
+        <location filename="../../words/switches.hpp" line="39"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Raíces cortas para tres y cuatro: 36 es nellasta, no nelderasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="39"/>
+        <location filename="../../words/switches.hpp" line="41"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo para ocho, no tolto</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="41"/>
+        <location filename="../../words/switches.hpp" line="43"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë para diez, no cainen</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="43"/>
+        <location filename="../../words/switches.hpp" line="45"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë para doce, no rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="45"/>
+        <location filename="../../words/switches.hpp" line="47"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (y) tras la palabra de las unidades: minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="47"/>
+        <location filename="../../words/switches.hpp" line="49"/>
         <source>high numbers &amp;first</source>
         <translation>&amp;mayores primero</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="48"/>
+        <location filename="../../words/switches.hpp" line="50"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>La posición más alta primero: rasta minë, no minë rasta</translation>
     </message>
@@ -316,77 +316,77 @@
         <translation>%1 (no abierto: %2)</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="26"/>
+        <location filename="../numeral_option_items.hpp" line="23"/>
         <source>&amp;Ring on the units</source>
         <translation>Anillo en las &amp;unidades</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="27"/>
+        <location filename="../numeral_option_items.hpp" line="24"/>
         <source>&amp;Lines instead of dots</source>
         <translation>&amp;Líneas en vez de puntos</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="29"/>
+        <location filename="../numeral_option_items.hpp" line="26"/>
         <source>Highest &amp;digit first</source>
         <translation>Cifra más alta &amp;primero</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="48"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="72"/>
         <source>no numerals</source>
         <translation>ningún numeral</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="49"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="73"/>
         <source>not a numeral: &apos;%1&apos;</source>
         <translation>no es un numeral: «%1»</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="50"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="74"/>
         <source>a sign &apos;-&apos; after the start</source>
         <translation>un signo «-» después del comienzo</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="51"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="75"/>
         <source>a mark with no digit</source>
         <translation>una marca sin cifra</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="53"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="76"/>
         <source>marks of both bases, above (10) and below (12)</source>
         <translation>marcas de ambas bases, arriba (10) y abajo (12)</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="54"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="77"/>
         <source>two rings in one rendering</source>
         <translation>dos anillos en una escritura</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="55"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="78"/>
         <source>a ring on neither end of its rendering</source>
         <translation>un anillo en ninguno de los extremos de su escritura</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="57"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="79"/>
         <source>ten, eleven or the sign for twelve in base 10</source>
         <translation>diez, once o el signo de doce en base 10</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="58"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="80"/>
         <source>two signs for twelve in one rendering</source>
         <translation>dos signos de doce en una escritura</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="60"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="81"/>
         <source>the sign for twelve neither first nor second from the units</source>
         <translation>el signo de doce ni primero ni segundo desde las unidades</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="61"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="82"/>
         <source>too large for 64 bits</source>
         <translation>demasiado grande para 64 bits</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="62"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="83"/>
         <source>renderings that disagree: %1</source>
         <translation>escrituras que no coinciden: %1</translation>
     </message>

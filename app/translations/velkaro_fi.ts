@@ -110,42 +110,42 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../../words/switches.hpp" line="36"/>
+        <location filename="../../words/switches.hpp" line="38"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;lyhyet 3, 4</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="37"/>
+        <location filename="../../words/switches.hpp" line="39"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Lyhyet vartalot kolmelle ja neljälle: 36 on nellasta, ei nelderasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="39"/>
+        <location filename="../../words/switches.hpp" line="41"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo kahdeksalle, ei tolto</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="41"/>
+        <location filename="../../words/switches.hpp" line="43"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë kymmenelle, ei cainen</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="43"/>
+        <location filename="../../words/switches.hpp" line="45"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë kahdelletoista, ei rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="45"/>
+        <location filename="../../words/switches.hpp" line="47"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (ja) ykkösten sanan jälkeen: minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="47"/>
+        <location filename="../../words/switches.hpp" line="49"/>
         <source>high numbers &amp;first</source>
         <translation>&amp;suuret ensin</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="48"/>
+        <location filename="../../words/switches.hpp" line="50"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>Suurin numeropaikka ensin: rasta minë, ei minë rasta</translation>
     </message>
@@ -316,77 +316,77 @@
         <translation>%1 (ei avattu: %2)</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="26"/>
+        <location filename="../numeral_option_items.hpp" line="23"/>
         <source>&amp;Ring on the units</source>
         <translation>&amp;Rengas ykkösissä</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="27"/>
+        <location filename="../numeral_option_items.hpp" line="24"/>
         <source>&amp;Lines instead of dots</source>
         <translation>&amp;Viivat pisteiden sijaan</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="29"/>
+        <location filename="../numeral_option_items.hpp" line="26"/>
         <source>Highest &amp;digit first</source>
         <translation>&amp;Suurin numero ensin</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="48"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="72"/>
         <source>no numerals</source>
         <translation>ei numeroita</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="49"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="73"/>
         <source>not a numeral: &apos;%1&apos;</source>
         <translation>ei numero: ”%1”</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="50"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="74"/>
         <source>a sign &apos;-&apos; after the start</source>
         <translation>merkki ”-” alun jälkeen</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="51"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="75"/>
         <source>a mark with no digit</source>
         <translation>merkki ilman numeroa</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="53"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="76"/>
         <source>marks of both bases, above (10) and below (12)</source>
         <translation>molempien kantalukujen merkkejä, ylhäällä (10) ja alhaalla (12)</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="54"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="77"/>
         <source>two rings in one rendering</source>
         <translation>kaksi rengasta yhdessä kirjoitusasussa</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="55"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="78"/>
         <source>a ring on neither end of its rendering</source>
         <translation>rengas ei kummassakaan kirjoitusasunsa päässä</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="57"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="79"/>
         <source>ten, eleven or the sign for twelve in base 10</source>
         <translation>kymmenen, yksitoista tai kahdentoista merkki kantaluvussa 10</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="58"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="80"/>
         <source>two signs for twelve in one rendering</source>
         <translation>kaksi kahdentoista merkkiä yhdessä kirjoitusasussa</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="60"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="81"/>
         <source>the sign for twelve neither first nor second from the units</source>
         <translation>kahdentoista merkki ei ensimmäisenä eikä toisena ykkösistä lukien</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="61"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="82"/>
         <source>too large for 64 bits</source>
         <translation>liian suuri 64 bitille</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="62"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="83"/>
         <source>renderings that disagree: %1</source>
         <translation>kirjoitusasut eivät täsmää: %1</translation>
     </message>

@@ -110,42 +110,42 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../../words/switches.hpp" line="36"/>
+        <location filename="../../words/switches.hpp" line="38"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;court 3, 4</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="37"/>
+        <location filename="../../words/switches.hpp" line="39"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Radicaux courts pour trois et quatre : 36 se dit nellasta, pas nelderasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="39"/>
+        <location filename="../../words/switches.hpp" line="41"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo pour huit, pas tolto</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="41"/>
+        <location filename="../../words/switches.hpp" line="43"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë pour dix, pas cainen</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="43"/>
+        <location filename="../../words/switches.hpp" line="45"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë pour douze, pas rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="45"/>
+        <location filename="../../words/switches.hpp" line="47"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (et) après le mot des unités : minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="47"/>
+        <location filename="../../words/switches.hpp" line="49"/>
         <source>high numbers &amp;first</source>
         <translation>grands nombres en &amp;tête</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="48"/>
+        <location filename="../../words/switches.hpp" line="50"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>La position la plus haute en tête : rasta minë, pas minë rasta</translation>
     </message>
@@ -316,77 +316,77 @@
         <translation>%1 (non ouvert : %2)</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="26"/>
+        <location filename="../numeral_option_items.hpp" line="23"/>
         <source>&amp;Ring on the units</source>
         <translation>Anneau sur les &amp;unités</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="27"/>
+        <location filename="../numeral_option_items.hpp" line="24"/>
         <source>&amp;Lines instead of dots</source>
         <translation>&amp;Lignes au lieu des points</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="29"/>
+        <location filename="../numeral_option_items.hpp" line="26"/>
         <source>Highest &amp;digit first</source>
         <translation>Chiffre le plus élevé en &amp;premier</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="48"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="72"/>
         <source>no numerals</source>
         <translation>aucun chiffre</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="49"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="73"/>
         <source>not a numeral: &apos;%1&apos;</source>
         <translation>pas un chiffre : « %1 »</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="50"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="74"/>
         <source>a sign &apos;-&apos; after the start</source>
         <translation>un signe « - » après le début</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="51"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="75"/>
         <source>a mark with no digit</source>
         <translation>une marque sans chiffre</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="53"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="76"/>
         <source>marks of both bases, above (10) and below (12)</source>
         <translation>des marques des deux bases, au-dessus (10) et au-dessous (12)</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="54"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="77"/>
         <source>two rings in one rendering</source>
         <translation>deux anneaux dans une écriture</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="55"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="78"/>
         <source>a ring on neither end of its rendering</source>
         <translation>un anneau à aucune extrémité de son écriture</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="57"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="79"/>
         <source>ten, eleven or the sign for twelve in base 10</source>
         <translation>dix, onze ou le signe de douze en base 10</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="58"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="80"/>
         <source>two signs for twelve in one rendering</source>
         <translation>deux signes de douze dans une écriture</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="60"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="81"/>
         <source>the sign for twelve neither first nor second from the units</source>
         <translation>le signe de douze ni premier ni deuxième depuis les unités</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="61"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="82"/>
         <source>too large for 64 bits</source>
         <translation>trop grand pour 64 bits</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="62"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="83"/>
         <source>renderings that disagree: %1</source>
         <translation>des écritures en désaccord : %1</translation>
     </message>

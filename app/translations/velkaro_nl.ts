@@ -110,42 +110,42 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../../words/switches.hpp" line="36"/>
+        <location filename="../../words/switches.hpp" line="38"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;kort 3, 4</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="37"/>
+        <location filename="../../words/switches.hpp" line="39"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Korte stammen voor drie en vier: 36 is nellasta, niet nelderasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="39"/>
+        <location filename="../../words/switches.hpp" line="41"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo voor acht, niet tolto</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="41"/>
+        <location filename="../../words/switches.hpp" line="43"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë voor tien, niet cainen</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="43"/>
+        <location filename="../../words/switches.hpp" line="45"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë voor twaalf, niet rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="45"/>
+        <location filename="../../words/switches.hpp" line="47"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (en) na het woord voor de eenheden: minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="47"/>
+        <location filename="../../words/switches.hpp" line="49"/>
         <source>high numbers &amp;first</source>
         <translation>grote getallen &amp;eerst</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="48"/>
+        <location filename="../../words/switches.hpp" line="50"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>De hoogste positie eerst: rasta minë, niet minë rasta</translation>
     </message>
@@ -316,77 +316,77 @@
         <translation>%1 (niet geopend: %2)</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="26"/>
+        <location filename="../numeral_option_items.hpp" line="23"/>
         <source>&amp;Ring on the units</source>
         <translation>&amp;Ring op de eenheden</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="27"/>
+        <location filename="../numeral_option_items.hpp" line="24"/>
         <source>&amp;Lines instead of dots</source>
         <translation>&amp;Lijnen in plaats van punten</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="29"/>
+        <location filename="../numeral_option_items.hpp" line="26"/>
         <source>Highest &amp;digit first</source>
         <translation>Hoogste &amp;cijfer eerst</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="48"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="72"/>
         <source>no numerals</source>
         <translation>geen cijfers</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="49"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="73"/>
         <source>not a numeral: &apos;%1&apos;</source>
         <translation>geen cijfer: ‘%1’</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="50"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="74"/>
         <source>a sign &apos;-&apos; after the start</source>
         <translation>een teken ‘-’ na het begin</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="51"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="75"/>
         <source>a mark with no digit</source>
         <translation>een teken zonder cijfer</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="53"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="76"/>
         <source>marks of both bases, above (10) and below (12)</source>
         <translation>tekens van beide grondtallen, boven (10) en onder (12)</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="54"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="77"/>
         <source>two rings in one rendering</source>
         <translation>twee ringen in één schrijfwijze</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="55"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="78"/>
         <source>a ring on neither end of its rendering</source>
         <translation>een ring aan geen van beide einden van zijn schrijfwijze</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="57"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="79"/>
         <source>ten, eleven or the sign for twelve in base 10</source>
         <translation>tien, elf of het teken voor twaalf in grondtal 10</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="58"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="80"/>
         <source>two signs for twelve in one rendering</source>
         <translation>twee tekens voor twaalf in één schrijfwijze</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="60"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="81"/>
         <source>the sign for twelve neither first nor second from the units</source>
         <translation>het teken voor twaalf niet als eerste of tweede vanaf de eenheden</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="61"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="82"/>
         <source>too large for 64 bits</source>
         <translation>te groot voor 64 bits</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="62"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="83"/>
         <source>renderings that disagree: %1</source>
         <translation>schrijfwijzen die niet overeenkomen: %1</translation>
     </message>

@@ -53,10 +53,9 @@ for (const typed of ['abc', '99999999999']) {
   assert.equal(call('velkaro_number_field', 'string', typed), '0', `the number field after ${typed}`);
 }
 
-// Numerals texts: read as the CLI reads them, and each fault in the page's words (web/captions.js names
-// them by the fault's place) as the CLI says it: a caption out of place names the wrong fault.
-const { captionSources } = await import('../captions.mjs');
-const sources = captionSources();
+// Numerals texts: read as the CLI reads them, and each fault in the sentence the page shows for its
+// place in the engine's list, as the CLI says it: a sentence out of place names the wrong fault.
+const sentences = call('velkaro_numerals_faults', 'string').trimEnd().split('\n');
 const numerals = ['\uE071\uE045\uE07C\uE045', '\uE07C\uE045\uE071\uE045', '-\uE075\uE044', '\uE071\uE045\uE070\uE07D',
   '\uE071x', '\uE071-', '\uE045\uE071', '\uE071\uE044\uE072\uE045', '\uE071\uE07D\uE072\uE07D', '\uE071\uE072\uE07D\uE073',
   '\uE07A\uE044', '\uE07C\uE07C', '\uE071\uE072\uE07C', '\uE07B'.repeat(30), '\uE071\uE045 \uE072\uE045', '-\uE045'];
@@ -70,7 +69,7 @@ for (const text of numerals) {
     continue;
   }
   faults.add(fault[1]);
-  const sentence = sources[`numeralsFault${fault[1]}`].source.replace('%1', fault[2]);
+  const sentence = sentences[fault[1] - 1].replace('%1', fault[2]);
   assert.ok(cliRead.stderr.includes(`invalid numerals (${sentence})`), `the fault of ${JSON.stringify(text)}`);
 }
 assert.ok(faults.size >= 10, `faults seen: ${[...faults]}`);
