@@ -35,6 +35,22 @@ bool IsInkOrBlend(QRgb pixel) {
   return g == qBlue(pixel) && std::abs(qRed(pixel) - expectedRed) <= 1;
 }
 
+// The largest difference of one channel between two pictures of one size. The
+// antialiased icons are blended by Qt's SIMD code, whose rounding differs by
+// one unit between processors: a test of the drawing must not fail on that.
+int LargestChannelDifference(const QImage& a, const QImage& b) {
+  int largest = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+    }
+  }
+  return largest;
+}
+
 TEST(GlyphStrips, CommittedFilesAreWhatTheGeneratorDraws) {
   for (const GlyphStripFile& file : kGlyphStripFiles) {
     const QImage committed = Committed(file.name);
@@ -92,7 +108,8 @@ TEST(Icons, CommittedFilesAreWhatTheGeneratorDraws) {
   for (const auto& [name, file] : files) {
     const QImage committed(QString(VELKARO_SOURCE_DIR) + "/resources/" + name);
     ASSERT_EQ(committed.size(), QSize(file.size, file.size)) << name.toStdString();
-    EXPECT_EQ(committed.convertToFormat(QImage::Format_ARGB32), DrawIcon(file.icon, file.size))
+    EXPECT_LE(
+        LargestChannelDifference(committed.convertToFormat(QImage::Format_ARGB32), DrawIcon(file.icon, file.size)), 1)
         << name.toStdString() << ": run draw-resources resources";
   }
   QFile svg(QString(VELKARO_SOURCE_DIR) + "/resources/" + kScalableAppIcon);
