@@ -322,6 +322,18 @@ QPainterPath MinusInk() {
   return PenInk(strokes);
 }
 
+TextLine NumeralsTextLine() {
+  QRectF glyphs;
+  for (int glyph = 0; glyph < static_cast<int>(kGlyphCount); ++glyph) glyphs |= GlyphInk(glyph).boundingRect();
+  QRectF above;
+  QRectF below;
+  for (const MarkLayer& layer : kMarkLayers)
+    (layer.above ? above : below) |= MarkInk(layer.mark, layer.above, 0).boundingRect();
+  const double clearance = std::max(glyphs.top() - above.bottom(), below.top() - glyphs.bottom());
+  return {static_cast<int>(std::ceil(kBaseline - above.top() + clearance)),
+          static_cast<int>(std::ceil(below.bottom() + clearance - kBaseline))};
+}
+
 QPainterPath GlyphOutline(int glyph, StripMarks marks) {
   const GlyphRange range = kGlyphRanges.at(static_cast<std::size_t>(glyph));
   QPainterPath ink = GlyphInk(glyph);

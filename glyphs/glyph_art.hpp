@@ -56,6 +56,17 @@ double GlyphMarkColumn(int glyph);
 QPainterPath MarkInk(Mark mark, bool above, double x);
 QPainterPath MinusInk();
 
+// A line of numerals text, in whole strip rows at 1x above and below the
+// baseline: the marks' ink, and beyond it as much white as lies between a
+// mark and the glyphs' ink, so that in lines set one under another each mark
+// stands nearer its own numerals than the next line's marks.
+struct TextLine {
+  int ascent = 0;
+  int descent = 0;
+  int Rows() const { return ascent + descent; }
+};
+TextLine NumeralsTextLine();
+
 // The ink DrawGlyphStrip fills for one glyph and its marks, as one outline
 // in strip units at 1x from the glyph's first column, cut at its columns as
 // the strip is, its points thinned to within a 25th of a pixel: the same

@@ -153,12 +153,14 @@ QImage PictureAsSet(const std::string& digits, bool base12, const NumeralConvent
 }
 
 // Set at 32 pixels to the em, the font is the size of the picture at 1x (at
-// 64 of the picture at 2x): its line is the strip's 46 rows, which the
-// picture copies 2 columns right and 2 rows down.
+// 64 of the picture at 2x), which copies the strip 2 columns right and 2 rows
+// down: the text's baseline is the line's ascent down, the picture's the
+// strip's baseline and those 2 rows.
 constexpr int kFontPixels = 32;
-constexpr int kLineRows = kStripHeight;
+const int kLineRows = NumeralsTextLine().Rows();
 constexpr int kPictureLeft = 2;
 constexpr int kPictureTop = 2;
+const int kTextDown = kPictureTop + static_cast<int>(kGlyphBaseline) - NumeralsTextLine().ascent;
 
 // HarfBuzz's setting of `lines` in the font at `pixels` to the em, black on
 // white, with no margin; a null image, and a failure, where hb-view fails.
@@ -215,7 +217,7 @@ TEST(NumeralsFont, HarfBuzzSetsTheTextsAsThePictureDrawsThem) {
           // sets in the middle of its box, from its first ink.
           for (std::size_t r = 0; r < drawn.size(); ++r) {
             const int shift = r == 0 ? kPictureLeft * ratio : drawn[r].first - typeset[r].first;
-            EXPECT_EQ(StrayInk(picture, drawn[r], line, typeset[r], shift, kPictureTop * ratio), 0)
+            EXPECT_EQ(StrayInk(picture, drawn[r], line, typeset[r], shift, kTextDown * ratio), 0)
                 << what << ", rendering " << r;
             ++compared;
           }
@@ -224,6 +226,68 @@ TEST(NumeralsFont, HarfBuzzSetsTheTextsAsThePictureDrawsThem) {
     }
   }
   EXPECT_GT(compared, 0);
+}
+
+bool RowInked(const QImage& image, int y) {
+  for (int x = 0; x < image.width(); ++x) {
+    if (Inked(image, x, y)) return true;
+  }
+  return false;
+}
+
+// The ink of `lines` in rows [from, to) that `line` set alone `down` rows lower does not have.
+int InkNotOf(const QImage& lines, int from, int to, const QImage& line, int down) {
+  int ink = 0;
+  for (int y = std::max(from, 0); y < std::min(to, lines.height()); ++y) {
+    for (int x = 0; x < lines.width(); ++x) ink += Inked(lines, x, y) && !Inked(line, x, y - down);
+  }
+  return ink;
+}
+
+// Two lines of numerals with every mark above and below (the ring below as
+// base 10 writes it, after a mark above), set one under the other as a text
+// in the font is: no ink of either line within the other's mark band, the
+// rows from its glyphs' ink out past its marks' ink by as much white as lies
+// between the two. So a ring or a dot reads as its own line's.
+TEST(NumeralsFont, LinesLeaveRoomForTheMarksAboveAndBelow) {
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  const std::u32string marks[] = {{kDotAboveMark},  {kDotBelowMark}, {kLineAboveMark},
+                                  {kLineBelowMark}, {kUnitsRing},    {kUnitsRing, kDotAboveMark}};
+  std::u32string plain;
+  std::u32string marked;
+  for (char32_t numeral = kFirstNumeral; numeral <= kTwelveSign; ++numeral) {
+    plain += numeral;
+    for (const std::u32string& mark : marks) marked += numeral + mark;
+  }
+  const QString markedLine = QString::fromStdU32String(marked);
+  const QImage glyphs = SetInTheFont(QString::fromStdU32String(plain), kFontPixels, scratch);
+  const QImage line = SetInTheFont(markedLine, kFontPixels, scratch);
+  const QImage lines = SetInTheFont(markedLine + '\n' + markedLine, kFontPixels, scratch);
+  ASSERT_FALSE(glyphs.isNull() || line.isNull() || lines.isNull());
+  ASSERT_EQ(glyphs.height(), line.height());
+  std::vector<int> glyphRows;
+  std::vector<int> inkRows;
+  for (int y = 0; y < line.height(); ++y) {
+    if (RowInked(glyphs, y)) glyphRows.push_back(y);
+    if (RowInked(line, y)) inkRows.push_back(y);
+  }
+  ASSERT_FALSE(glyphRows.empty());
+  const int glyphsTop = glyphRows.front();
+  const int glyphsEnd = glyphRows.back() + 1;
+  // The white between the marks and the glyphs, on each side.
+  const auto lastAbove = std::find_if(inkRows.rbegin(), inkRows.rend(), [&](int y) { return y < glyphsTop; });
+  const auto firstBelow = std::find_if(inkRows.begin(), inkRows.end(), [&](int y) { return y >= glyphsEnd; });
+  ASSERT_TRUE(lastAbove != inkRows.rend() && firstBelow != inkRows.end());
+  const int bandTop = inkRows.front() - (glyphsTop - *lastAbove - 1);
+  const int bandEnd = inkRows.back() + 1 + (*firstBelow - glyphsEnd);
+  const int pitch = lines.height() - line.height();
+  ASSERT_GT(pitch, 0);
+  EXPECT_EQ(InkNotOf(lines, glyphsEnd, bandEnd, line, 0), 0) << "the second line's ink under the first's marks";
+  EXPECT_EQ(InkNotOf(lines, pitch + bandTop, pitch + glyphsTop, line, pitch), 0)
+      << "the first line's ink over the second's marks";
+  // The line the font gives is the one the outlines tool asks for.
+  EXPECT_EQ(pitch, kLineRows);
 }
 
 // "-" before a negative number: on its own advance, the numerals after it as

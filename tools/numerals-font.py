@@ -100,6 +100,8 @@ def build(outlines, version):
     builder.setupCFF(PS_NAME, {"FullName": f"{FAMILY} Regular", "FamilyName": FAMILY, "Weight": "Regular",
                                "Notice": COPYRIGHT, "version": version}, charstrings, {})
     builder.setupHorizontalMetrics(metrics)
+    # The line the outlines give, room for the marks and white beyond them; no line
+    # gap, which some programs leave out, so that every program sets lines that far apart.
     ascender, descender = outlines["ascender"], outlines["descender"]
     builder.setupHorizontalHeader(ascent=ascender, descent=descender, lineGap=0)
     builder.setupNameTable({

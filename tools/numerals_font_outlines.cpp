@@ -173,10 +173,11 @@ QJsonObject Glyphs() {
     mark["above"] = layer.above;
     marks.append(mark);
   }
+  const TextLine line = NumeralsTextLine();
   return {{"unitsPerEm", kPixelsPerEm * kUnitsPerPixel},
           {"unitsPerPixel", kUnitsPerPixel},
-          {"ascender", Units(kGlyphBaseline)},
-          {"descender", Units(kGlyphBaseline - kStripHeight)},
+          {"ascender", Units(line.ascent)},
+          {"descender", -Units(line.descent)},
           {"markAnchor", Units(kMarkColumn)},
           {"bases", bases},
           {"marks", marks},
