@@ -137,14 +137,40 @@ const conventionBits = () => numeralOptions.reduce((set, option, i) => set | (op
   $('cbDiacritics').checked ? 1 : 0);
 const highestFirst = () => optionChecked(numeralOptions.find((option) => option.dataset.option === 'NumeralsHighestFirst'));
 
-// The notice line: the base, or for a while what was just done.
+// The notice line: the base, or why the number shown is 0, or for a while what was just done.
 const noticeTime = 3000;
 let noticeTimer = 0;
-const showBaseNotice = () => { $('footerLabel').textContent = tr(shown.base12 ? 'twelves' : 'tens'); };
+let unreadable = null;  // the text that was typed and shows as 0, which every reader should know
+let shownField = null;  // what the number field was last given
+const longestQuoted = 40;
+function unreadableNotice(typed) {
+  const trimmed = typed.trim();
+  if (!trimmed) return tr('emptyNumber');
+  const quoted = [...trimmed].length > longestQuoted ? `${[...trimmed].slice(0, longestQuoted).join('')}…` : trimmed;
+  return arg(tr('notWholeNumberTyped'), quoted);
+}
+const showBaseNotice = () => {
+  $('footerLabel').textContent = unreadable === null ? tr(shown.base12 ? 'twelves' : 'tens') : unreadableNotice(unreadable);
+};
 function showNotice(notice) {
   $('footerLabel').textContent = notice;
   clearTimeout(noticeTimer);
   noticeTimer = setTimeout(() => { noticeTimer = 0; showBaseNotice(); }, noticeTime);
+}
+
+// The field shows the number read as the window's does: a replacement of all it holds, which Ctrl+Z
+// undoes, so that what was typed comes back; past a length, plainly set.
+const longestUndoneText = 1 << 12;
+function rewriteField(field, text) {
+  if (field.value === text) return;
+  const focused = document.activeElement;
+  if (field.value.length <= longestUndoneText) {
+    field.focus();
+    field.select();
+    document.execCommand('insertText', false, text);
+  }
+  if (field.value !== text) field.value = text;
+  if (focused !== field) focused?.focus();
 }
 
 function showQuenya() {
@@ -152,9 +178,16 @@ function showQuenya() {
   const conventions = conventionBits();
   const typed = $('edNumber').value;
   const field = call('velkaro_number_field', 'string', typed);
-  $('edNumber').value = field;
-  // Unreadable text shows as 0; the hint says why.
-  $('edNumber').title = tr(call('velkaro_number_readable', 'number', typed) ? 'numberHint' : 'notWholeNumber');
+  // Unreadable text shows as 0; the notice line and the hint say why, until another text is typed.
+  // A new text ends the notice of what was done before it.
+  if (typed !== shownField) {
+    unreadable = call('velkaro_number_readable', 'number', typed) ? null : typed;
+    clearTimeout(noticeTimer);
+    noticeTimer = 0;
+  }
+  rewriteField($('edNumber'), field);
+  shownField = field;
+  $('edNumber').title = tr(unreadable === null ? 'numberHint' : 'notWholeNumber');
   const n = Number(field);
   const digits = call('velkaro_digits', 'string', n, base12 ? 1 : 0);
   const bits = switches.reduce((set, box, i) => set | (box.checked ? 1 << i : 0), 0);

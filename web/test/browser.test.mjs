@@ -94,6 +94,32 @@ try {
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'úqua');
   assert.equal(await text('footerLabel'), 'Copied: úqua');
 
+  // Why a number became 0, in the notice line that every reader sees, a phone too (no hover there), until
+  // another number is typed; Ctrl+Z brings back what was typed, as in the window.
+  const outOfRange = (typed) => `“${typed}” is not a whole number from −2147483648 to 2147483647, so it counts as 0`;
+  for (const [typed, notice] of [['hello', outOfRange('hello')], ['4294967296', outOfRange('4294967296')],
+    ['1e3', outOfRange('1e3')], ['', 'No number typed, so it counts as 0'],
+    ['x'.repeat(50), outOfRange(`${'x'.repeat(40)}…`)]]) {
+    await page.$eval('#edNumber', (e) => { e.value = ''; });
+    await page.type('#edNumber', typed);
+    await page.keyboard.press('Enter');
+    assert.deepEqual([await text('edNumber'), await text('lbQuenya'), await text('footerLabel')], ['0', 'úqua', notice], typed);
+    await page.click('#switch-HiFirst');
+    await page.click('#switch-HiFirst');
+    assert.equal(await text('footerLabel'), notice, `${typed}, after a switch`);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyZ');
+    await page.keyboard.up('Control');
+    assert.equal(await text('edNumber'), typed, `Ctrl+Z after ${typed}`);
+  }
+  await page.$eval('#edNumber', (e) => { e.value = '-5'; });
+  await page.click('#btQuenya');
+  assert.deepEqual([await text('edNumber'), await text('footerLabel')], ['5', 'Quenya numbers in twelves']);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyZ');
+  await page.keyboard.up('Control');
+  assert.equal(await text('edNumber'), '-5');
+
   // A symbolic word never breaks inside itself, over several lines of words; copied, the words are velkaro-cli's.
   for (const n of [2147483647, 1000000000, 1234567890]) {
     await page.$eval('#edNumber', (e, n) => { e.value = String(n); }, n);

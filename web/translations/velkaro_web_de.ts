@@ -4,44 +4,54 @@
 <context>
     <name>velkaro::WebPage</name>
     <message>
-        <location filename="../captions.js" line="44"/>
+        <location filename="../captions.js" line="43"/>
         <source>Velkaro: Quenya number words</source>
         <translation>Velkaro: Zahlwörter auf Quenya</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="45"/>
+        <location filename="../captions.js" line="44"/>
         <source>Velkaro spells whole numbers as Quenya number words, counting in twelves or in tens, draws them as Tengwar numerals, and reads typed Quenya number words back into a number. It all happens in this page, with no network.</source>
         <translation>Velkaro schreibt ganze Zahlen als Zahlwörter auf Quenya, in Zwölfern oder in Zehnern, zeichnet sie als Tengwar-Ziffern und liest eingegebene Quenya-Zahlwörter wieder als Zahl. Alles geschieht in dieser Seite, ohne Netz.</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="49"/>
+        <location filename="../captions.js" line="48"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="50"/>
+        <location filename="../captions.js" line="49"/>
         <source>decimal, or hexadecimal after $ or 0x</source>
         <translation>dezimal, oder hexadezimal nach $ oder 0x</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="51"/>
+        <location filename="../captions.js" line="50"/>
         <source>digits in the output base</source>
         <translation>Ziffern in der Ausgabebasis</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="52"/>
+        <location filename="../captions.js" line="51"/>
         <source>words</source>
         <translation>Wörter</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="53"/>
+        <location filename="../captions.js" line="52"/>
         <source>number</source>
         <translation>Zahl</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="54"/>
+        <location filename="../captions.js" line="53"/>
         <source>numerals as text</source>
         <translation>Ziffern als Text</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="55"/>
+        <source>“%1” is not a whole number from −2147483648 to 2147483647, so it counts as 0</source>
+        <translation>„%1“ ist keine ganze Zahl von −2147483648 bis 2147483647 und zählt daher als 0</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="57"/>
+        <source>No number typed, so it counts as 0</source>
+        <translation>Keine Zahl eingegeben: das zählt als 0</translation>
     </message>
 </context>
 </TS>

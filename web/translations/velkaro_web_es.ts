@@ -4,44 +4,54 @@
 <context>
     <name>velkaro::WebPage</name>
     <message>
-        <location filename="../captions.js" line="44"/>
+        <location filename="../captions.js" line="43"/>
         <source>Velkaro: Quenya number words</source>
         <translation>Velkaro: números en palabras quenya</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="45"/>
+        <location filename="../captions.js" line="44"/>
         <source>Velkaro spells whole numbers as Quenya number words, counting in twelves or in tens, draws them as Tengwar numerals, and reads typed Quenya number words back into a number. It all happens in this page, with no network.</source>
         <translation>Velkaro escribe números enteros como palabras numéricas quenya, contando de doce en doce o de diez en diez, los dibuja con numerales tengwar y lee palabras numéricas quenya escritas para convertirlas en un número. Todo ocurre en esta página, sin red.</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="49"/>
+        <location filename="../captions.js" line="48"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="50"/>
+        <location filename="../captions.js" line="49"/>
         <source>decimal, or hexadecimal after $ or 0x</source>
         <translation>decimal, o hexadecimal tras $ o 0x</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="51"/>
+        <location filename="../captions.js" line="50"/>
         <source>digits in the output base</source>
         <translation>dígitos en la base de salida</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="52"/>
+        <location filename="../captions.js" line="51"/>
         <source>words</source>
         <translation>palabras</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="53"/>
+        <location filename="../captions.js" line="52"/>
         <source>number</source>
         <translation>número</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="54"/>
+        <location filename="../captions.js" line="53"/>
         <source>numerals as text</source>
         <translation>numerales como texto</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="55"/>
+        <source>“%1” is not a whole number from −2147483648 to 2147483647, so it counts as 0</source>
+        <translation>«%1» no es un número entero de −2147483648 a 2147483647, así que cuenta como 0</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="57"/>
+        <source>No number typed, so it counts as 0</source>
+        <translation>No se ha escrito ningún número, así que cuenta como 0</translation>
     </message>
 </context>
 </TS>

@@ -4,44 +4,54 @@
 <context>
     <name>velkaro::WebPage</name>
     <message>
-        <location filename="../captions.js" line="44"/>
+        <location filename="../captions.js" line="43"/>
         <source>Velkaro: Quenya number words</source>
         <translation>Velkaro: quenyan lukusanat</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="45"/>
+        <location filename="../captions.js" line="44"/>
         <source>Velkaro spells whole numbers as Quenya number words, counting in twelves or in tens, draws them as Tengwar numerals, and reads typed Quenya number words back into a number. It all happens in this page, with no network.</source>
         <translation>Velkaro kirjoittaa kokonaisluvut quenyan lukusanoina, kahdestoista tai kymmenittäin, piirtää ne tengwar-numeroina ja lukee kirjoitetut quenyan lukusanat takaisin luvuksi. Kaikki tapahtuu tällä sivulla, ilman verkkoa.</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="49"/>
+        <location filename="../captions.js" line="48"/>
         <source>Language</source>
         <translation>Kieli</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="50"/>
+        <location filename="../captions.js" line="49"/>
         <source>decimal, or hexadecimal after $ or 0x</source>
         <translation>desimaaliluku, tai heksadesimaaliluku $:n tai 0x:n jälkeen</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="51"/>
+        <location filename="../captions.js" line="50"/>
         <source>digits in the output base</source>
         <translation>numerot tulosteen kantaluvussa</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="52"/>
+        <location filename="../captions.js" line="51"/>
         <source>words</source>
         <translation>sanat</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="53"/>
+        <location filename="../captions.js" line="52"/>
         <source>number</source>
         <translation>luku</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="54"/>
+        <location filename="../captions.js" line="53"/>
         <source>numerals as text</source>
         <translation>numerot tekstinä</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="55"/>
+        <source>“%1” is not a whole number from −2147483648 to 2147483647, so it counts as 0</source>
+        <translation>”%1” ei ole kokonaisluku väliltä −2147483648…2147483647, joten se lasketaan nollaksi</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="57"/>
+        <source>No number typed, so it counts as 0</source>
+        <translation>Lukua ei ole kirjoitettu, joten se lasketaan nollaksi</translation>
     </message>
 </context>
 </TS>

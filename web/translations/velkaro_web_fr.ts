@@ -4,44 +4,54 @@
 <context>
     <name>velkaro::WebPage</name>
     <message>
-        <location filename="../captions.js" line="44"/>
+        <location filename="../captions.js" line="43"/>
         <source>Velkaro: Quenya number words</source>
         <translation>Velkaro&#xa0;: les nombres en mots quenya</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="45"/>
+        <location filename="../captions.js" line="44"/>
         <source>Velkaro spells whole numbers as Quenya number words, counting in twelves or in tens, draws them as Tengwar numerals, and reads typed Quenya number words back into a number. It all happens in this page, with no network.</source>
         <translation>Velkaro écrit les nombres entiers en mots quenya, en comptant par douze ou par dix, les dessine en chiffres tengwar et relit les mots quenya saisis pour en faire un nombre. Tout se passe dans cette page, sans réseau.</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="49"/>
+        <location filename="../captions.js" line="48"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="50"/>
+        <location filename="../captions.js" line="49"/>
         <source>decimal, or hexadecimal after $ or 0x</source>
         <translation>décimal, ou hexadécimal après $ ou 0x</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="51"/>
+        <location filename="../captions.js" line="50"/>
         <source>digits in the output base</source>
         <translation>chiffres dans la base de sortie</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="52"/>
+        <location filename="../captions.js" line="51"/>
         <source>words</source>
         <translation>mots</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="53"/>
+        <location filename="../captions.js" line="52"/>
         <source>number</source>
         <translation>nombre</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="54"/>
+        <location filename="../captions.js" line="53"/>
         <source>numerals as text</source>
         <translation>chiffres en texte</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="55"/>
+        <source>“%1” is not a whole number from −2147483648 to 2147483647, so it counts as 0</source>
+        <translation>« %1 » n’est pas un nombre entier de −2147483648 à 2147483647 : il compte pour 0</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="57"/>
+        <source>No number typed, so it counts as 0</source>
+        <translation>Aucun nombre saisi : cela compte pour 0</translation>
     </message>
 </context>
 </TS>
