@@ -55,13 +55,16 @@ emcc -std=c++20 -O2 -fconstexpr-steps=8388608 -include web/libcxx_compat.hpp -DU
   -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=VelkaroEngine -sENVIRONMENT=web,node \
   -sALLOW_MEMORY_GROWTH -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,HEAPU8 -o "$out/velkaro-engine.mjs"
 
-# The numerals font, from the desktop build folder (scripts/build.sh, or the
-# one named by VELKARO_BUILD), which makes it from the glyphs' strokes.
+# The numerals font and the glyph strips at every ratio the page draws at, from
+# the desktop build folder (scripts/build.sh, or the one named by VELKARO_BUILD),
+# which makes both from the glyphs' strokes.
 build=${VELKARO_BUILD:-build}
 # A first run builds that folder, as the README's commands do.
 [ -f "$build/CMakeCache.txt" ] || bash scripts/build.sh "$build"
-cmake --build "$build" --target velkaro_numerals_font >/dev/null
+cmake --build "$build" --target velkaro_numerals_font web-strips >/dev/null
 font=$(sed -n 's/^VELKARO_NUMERALS_WOFF2:INTERNAL=//p' "$build/CMakeCache.txt")
+rm -rf "$out/strips"
+"$build/tools/web-strips" "$out/strips"
 
 # One page: the engine, its WebAssembly, the page's module, its captions (read
 # from the Qt Linguist files with web/node_modules' XML parser), the strips and
@@ -69,6 +72,6 @@ font=$(sed -n 's/^VELKARO_NUMERALS_WOFF2:INTERNAL=//p' "$build/CMakeCache.txt")
 version=$(sed -n 's/^project(Velkaro VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || { echo "web.sh: no version in CMakeLists.txt's project()" >&2; exit 1; }
 (cd web && npm ci --no-audit --no-fund --silent)
-node web/inline.mjs "$out/velkaro-engine.mjs" "$out/velkaro-engine.wasm" "$font" "$out/velkaro.html" "$version"
+node web/inline.mjs "$out/velkaro-engine.mjs" "$out/velkaro-engine.wasm" "$font" "$out/strips" "$out/velkaro.html" "$version"
 # Beside it, for serving: the manifest, the icons and the service worker.
 node web/offline.mjs "$out" velkaro.html

@@ -51,6 +51,9 @@
   wordsName: QT_TRANSLATE_NOOP('velkaro::WebPage', 'words'),
   numberName: QT_TRANSLATE_NOOP('velkaro::WebPage', 'number'),
   numeralsTextName: QT_TRANSLATE_NOOP('velkaro::WebPage', 'numerals as text'),
+  spellingGroup: QT_TRANSLATE_NOOP('velkaro::WebPage', 'Spelling'),
+  numeralsTextCaption: QT_TRANSLATE_NOOP('velkaro::WebPage',
+    'The same numerals as text, in the Velkaro Numerals font: select them to copy'),
   // The notice line, when the number field's text is no number the window reads.
   notWholeNumberTyped: QT_TRANSLATE_NOOP('velkaro::WebPage',
     '“%1” is not a whole number from −2147483648 to 2147483647, so it counts as 0'),

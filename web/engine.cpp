@@ -42,28 +42,26 @@ const char* Give(std::string text) {
 
 OutputBase BaseOf(int base12) { return base12 ? OutputBase::Duodecimal : OutputBase::Decimal; }
 
-// The strips as the page hands them over, at 1x and 2x: [ratio 2][0] the
-// plain strip, [ratio 2][1 + i] the mark layer kMarkLayers[i].
+// The strips as the page hands them over, at each ratio it draws at:
+// [ratio][0] the plain strip, [ratio][1 + i] the mark layer kMarkLayers[i].
 struct Strip {
   std::vector<std::uint32_t> pixels;
   int width = 0;
   int height = 0;
   ConstPixelView View() const { return {pixels.data(), width, height, width}; }
 };
-std::array<std::array<Strip, 1 + kMarkLayers.size()>, 2> given;
+std::map<double, std::array<Strip, 1 + kMarkLayers.size()>> given;
 
 std::vector<std::uint32_t> picture;
 std::vector<std::uint8_t> rgba;
 
-int RatioIndex(int ratio) { return ratio == 2 ? 1 : 0; }
-
 // A strip with marks, made from the plain one and its layers when first asked for.
-const Strip& StripWith(int ratio, StripMarks marks) {
-  static std::map<std::pair<int, StripMarks>, Strip> made;
-  const auto key = std::pair{RatioIndex(ratio), marks};
+const Strip& StripWith(double ratio, StripMarks marks) {
+  static std::map<std::pair<double, StripMarks>, Strip> made;
+  const auto key = std::pair{ratio, marks};
   auto found = made.find(key);
   if (found != made.end()) return found->second;
-  const auto& strips = given[static_cast<std::size_t>(key.first)];
+  const auto& strips = given.at(ratio);
   Strip strip = strips[0];
   for (const bool above : {true, false}) {
     const int layer = MarkLayerIndex(above ? marks.above : marks.below, above);
@@ -186,21 +184,24 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_mark_layer_name(int layer) {
   return Give(std::string(kMarkLayers[static_cast<std::size_t>(layer)].name));
 }
 
-// `strip`: 0 the plain strip, 1 + i mark layer i.
-EMSCRIPTEN_KEEPALIVE void velkaro_take_strip(int ratio, int strip, int width, int height) {
-  Strip& taken = given[static_cast<std::size_t>(RatioIndex(ratio))][static_cast<std::size_t>(strip)];
+// `strip`: 0 the plain strip, 1 + i mark layer i, drawn at `ratio`.
+EMSCRIPTEN_KEEPALIVE void velkaro_take_strip(double ratio, int strip, int width, int height) {
+  Strip& taken = given[ratio][static_cast<std::size_t>(strip)];
   taken.width = width;
   taken.height = height;
   taken.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (std::size_t i = 0; i < taken.pixels.size(); ++i) taken.pixels[i] = PixelOfRgba(&rgba[4 * i]);
 }
 
-EMSCRIPTEN_KEEPALIVE int velkaro_picture_width(int ratio) { return static_cast<int>(Scaled(kPictureWidth, ratio)); }
-EMSCRIPTEN_KEEPALIVE int velkaro_picture_height(int ratio) { return static_cast<int>(Scaled(kPictureHeight, ratio)); }
+EMSCRIPTEN_KEEPALIVE int velkaro_picture_width(double ratio) { return static_cast<int>(Scaled(kPictureWidth, ratio)); }
+EMSCRIPTEN_KEEPALIVE int velkaro_picture_height(double ratio) {
+  return static_cast<int>(Scaled(kPictureHeight, ratio));
+}
 
-// The numerals of `digits` as canvas bytes (ratio 1 or 2) in `conventions`
-// (ConventionsOfBits), as the window draws them.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* velkaro_draw(const char* digits, int base12, unsigned conventions, int ratio) {
+// The numerals of `digits` as canvas bytes at a ratio whose strips the page
+// gave, in `conventions` (ConventionsOfBits), as the window draws them.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* velkaro_draw(const char* digits, int base12, unsigned conventions,
+                                                      double ratio) {
   const NumeralConventions chosen = ConventionsOfBits(conventions);
   const NumeralStripViews strips{StripWith(ratio, NumeralStripMarks(base12 != 0, chosen.Marks(), false)).View(),
                                  StripWith(ratio, NumeralStripMarks(base12 != 0, chosen.Marks(), chosen.ring)).View()};

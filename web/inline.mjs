@@ -13,7 +13,7 @@ import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { captionTable } from './captions.mjs';
 
-const [enginePath, wasmPath, fontPath, outPath, version] = process.argv.slice(2);
+const [enginePath, wasmPath, fontPath, stripsPath, outPath, version] = process.argv.slice(2);
 const here = new URL('.', import.meta.url);
 const read = (name) => readFileSync(new URL(name, here), 'utf8');
 
@@ -25,22 +25,22 @@ const { default: VelkaroEngine } = await import(pathToFileURL(resolve(enginePath
 const engine = await VelkaroEngine({ wasmBinary: readFileSync(wasmPath) });
 const switches = engine.ccall('velkaro_switches', 'string', [], []).trimEnd().split('\n')
   .map((line) => { const [key, flag, caption, hint] = line.split('\t'); return { key, flag, caption, hint }; });
-// As in the window: four in the first column, the rest above the base in the second.
-const firstColumn = 4;
+// Under their heading, in the table's order, as many to a row as the width has room for.
 const box = ({ key }) => `<label><input type="checkbox" id="switch-${key}" data-switch data-hint="switchHint-${key}">`
   + `<span data-caption="switch-${key}"></span></label>`;
-const switchColumns = [switches.slice(0, firstColumn), switches.slice(firstColumn)].map((column) => column.map(box).join('\n'));
+const switchBoxes = switches.map(box).join('\n');
 // The window's sentences for what is wrong with a numerals text, by the fault's place in the engine's list.
 const faultCaptions = engine.ccall('velkaro_numerals_faults', 'string', [], []).trimEnd().split('\n')
   .map((sentence, i) => [`numeralsFault${i + 1}`, sentence]);
 const tableCaptions = Object.fromEntries([...switches.flatMap(({ key, caption, hint }) => [
   [`switch-${key}`, caption], [`switchHint-${key}`, hint]]), ...faultCaptions]);
 
-// The plain strip and the mark layers, from which the engine makes every marked strip.
-const layers = readdirSync(new URL('../resources/', here)).filter((file) => /^marks-.*\.png$/.test(file));
-const strips = ['glyphs', 'glyphs@2x', ...layers.map((file) => file.slice(0, -'.png'.length))].map((name) => {
-  const png = readFileSync(new URL(`../resources/${name}.png`, here)).toString('base64');
-  return `<img id="strip-${name.replace('@', '-')}" hidden alt="" src="data:image/png;base64,${png}">`;
+// The plain strip and the mark layers, from which the engine makes every marked strip, at each
+// ratio the page draws at (tools/web_strips.cpp): <name>@<ratio>x.png.
+const strips = readdirSync(stripsPath).sort().map((file) => {
+  const [, name, ratio] = /^(.*)@([\d.]+)x\.png$/.exec(file);
+  const png = readFileSync(resolve(stripsPath, file)).toString('base64');
+  return `<img hidden alt="" data-strip="${name}" data-ratio="${ratio}" src="data:image/png;base64,${png}">`;
 });
 // The engine's module becomes a function the page calls; "</script" never
 // appears in either source, so inlining them cannot end the element early.
@@ -61,8 +61,7 @@ const html = read('index.html')
   .replace('<!--icon-->', () => `<link rel="icon" type="image/png" sizes="32x32" href="data:image/png;base64,${icon}">`)
   .replace('<!--strips-->', () => `${strips.join('\n')}\n<script id="captions" type="application/json">${captions}</script>`
     + `\n<script id="engine-wasm" type="application/octet-stream">${wasm}</script>`)
-  .replace('<!--switches-->', () => switchColumns[0])
-  .replace('<!--more switches-->', () => switchColumns[1])
+  .replace('<!--switches-->', () => switchBoxes)
   .replace('/*numerals-font*/', () => `@font-face { font-family: "Velkaro Numerals"; src: url(data:font/woff2;base64,${font}) format("woff2"); }`)
   .replace('/*page*/', () => `${engineModule}\n${page}`)
   .replace('@VERSION@', version);

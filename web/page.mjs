@@ -93,28 +93,64 @@ const call = (name, result, ...args) => engine.ccall(name, result, args.map((a) 
 
 // Made from the engine's table, in its order: bit i of the engine's switch set.
 const switches = [...document.querySelectorAll('[data-switch]')];
-const ratio = window.devicePixelRatio >= 2 ? 2 : 1;
 
-// The plain strip and the mark layers, handed to the engine as canvas bytes.
-async function loadStrips() {
+// The plain strip and the mark layers at a ratio, handed to the engine as canvas bytes once.
+const stripRatios = [...new Set([...document.querySelectorAll('img[data-strip]')].map((img) => Number(img.dataset.ratio)))]
+  .sort((a, b) => a - b);
+const stripsTaken = new Map();
+function takeStrips(ratio) {
+  if (stripsTaken.has(ratio)) return stripsTaken.get(ratio);
   const names = ['glyphs', ...Array.from({ length: call('velkaro_mark_layer_count', 'number') },
     (_, i) => `marks-${call('velkaro_mark_layer_name', 'string', i)}`)];
-  for (const [strip, name] of names.entries()) {
-    const img = $(`strip-${name}${ratio === 2 ? '-2x' : ''}`);
-    await img.decode();
-    const canvas = new OffscreenCanvas(img.naturalWidth, img.naturalHeight);
-    const context = canvas.getContext('2d');
-    context.drawImage(img, 0, 0);
-    const { data, width, height } = context.getImageData(0, 0, img.naturalWidth, img.naturalHeight);
-    engine.HEAPU8.set(data, call('velkaro_strip_room', 'number', width, height));
-    call('velkaro_take_strip', null, ratio, strip, width, height);
-  }
+  const taking = (async () => {
+    for (const [strip, name] of names.entries()) {
+      const img = document.querySelector(`img[data-strip="${name}"][data-ratio="${ratio}"]`);
+      await img.decode();
+      const canvas = new OffscreenCanvas(img.naturalWidth, img.naturalHeight);
+      const context = canvas.getContext('2d');
+      context.drawImage(img, 0, 0);
+      const { data, width, height } = context.getImageData(0, 0, img.naturalWidth, img.naturalHeight);
+      engine.HEAPU8.set(data, call('velkaro_strip_room', 'number', width, height));
+      call('velkaro_take_strip', null, ratio, strip, width, height);
+    }
+  })();
+  stripsTaken.set(ratio, taking);
+  return taking;
 }
 
+// The numerals as large as the paper has room for, from the window's size up to 2.5 times it, drawn at the
+// ratio of the strips that gives that size in the screen's pixels and shown at exactly its pixels, one a
+// screen pixel: sharp at every device pixel ratio, and the same picture as velkaro-cli draw --scale gives.
+// Sizes of whole and half times the window's come out in whole pixels of the page, where no browser
+// rounds a row away; a screen with no ratio for them takes the ratio nearest the size.
 const canvas = $('imgNumber');
-canvas.width = call('velkaro_picture_width', 'number', ratio);
-canvas.height = call('velkaro_picture_height', 'number', ratio);
 const context = canvas.getContext('2d');
+const pictureScales = [1, 1.5, 2, 2.5];
+const pictureWidth = (ratio) => call('velkaro_picture_width', 'number', ratio);
+let drawnRatio = 1;  // the picture's
+function fittingRatio() {
+  const paper = getComputedStyle($('numeralsPaper'));
+  const room = $('numeralsPaper').clientWidth - parseFloat(paper.paddingLeft) - parseFloat(paper.paddingRight);
+  const screen = window.devicePixelRatio || 1;
+  const fitting = stripRatios.filter((r) => r === stripRatios[0] || pictureWidth(r) / screen <= room);
+  const whole = fitting.filter((r) => pictureScales.includes(r / screen));
+  if (whole.length) return whole[whole.length - 1];
+  const wanted = Math.min(Math.max(room / pictureWidth(1), 1), pictureScales[pictureScales.length - 1]) * screen;
+  return fitting.reduce((best, r) => (Math.abs(r - wanted) <= Math.abs(best - wanted) ? r : best));
+}
+function sizePicture() {
+  const screen = window.devicePixelRatio || 1;
+  canvas.width = pictureWidth(drawnRatio);
+  canvas.height = call('velkaro_picture_height', 'number', drawnRatio);
+  // Lengths are laid out in 64ths of a pixel: rounded up, so that none ends a screen pixel short.
+  const length = (pixels) => `${Math.ceil((pixels / screen) * 64) / 64}px`;
+  canvas.style.width = length(canvas.width);
+  canvas.style.height = length(canvas.height);
+  canvas.dataset.ratio = String(drawnRatio);
+  canvas.dataset.screen = String(screen);
+  // The numerals as text as large as the picture.
+  document.documentElement.style.setProperty('--numerals-scale', String(canvas.width / screen / pictureWidth(1)));
+}
 let shown = { digits: '1', base12: true, conventions: 1 };
 
 // The numerals menu's check items, one for each option the engine's table offers, in its bits' order
@@ -198,12 +234,41 @@ function showQuenya() {
   $('numeralsDescription').textContent = arg(tr(highestFirst() ? 'numeralsHighestFirst' : 'numeralsDescription'), digits,
     base12 ? 12 : 10);
   if (!noticeTimer) showBaseNotice();
-  const pixels = call('velkaro_draw', 'number', digits, base12 ? 1 : 0, conventions, ratio);
+  drawNumerals();
+  $('numeralsText').textContent = call('velkaro_numerals_text', 'string', digits, base12 ? 1 : 0, conventions);
+  save();
+}
+
+function drawNumerals() {
+  const pixels = call('velkaro_draw', 'number', shown.digits, shown.base12 ? 1 : 0, shown.conventions, drawnRatio);
   const image = context.createImageData(canvas.width, canvas.height);
   image.data.set(engine.HEAPU8.subarray(pixels, pixels + image.data.length));
   context.putImageData(image, 0, 0);
-  $('numeralsText').textContent = call('velkaro_numerals_text', 'string', digits, base12 ? 1 : 0, conventions);
-  save();
+}
+
+// The picture's corner on a screen pixel, where what lies above and beside it would put it between two;
+// a picture pixel a screen pixel from there on.
+function alignPicture() {
+  canvas.style.left = canvas.style.top = '';
+  const screen = window.devicePixelRatio || 1;
+  const box = canvas.getBoundingClientRect();
+  const nudge = (at) => (Math.round(at * screen) - at * screen) / screen;
+  canvas.style.left = `${nudge(box.left + scrollX)}px`;
+  canvas.style.top = `${nudge(box.top + scrollY)}px`;
+}
+
+// A new width or screen density (a turned phone, a zoom, another screen): the picture drawn for it.
+async function fitPicture() {
+  const fitting = fittingRatio();
+  const screen = window.devicePixelRatio || 1;
+  if (fitting !== drawnRatio || canvas.dataset.screen !== String(screen)) {
+    await takeStrips(fitting);
+    if (fittingRatio() !== fitting) return;  // changed again meanwhile: the later call draws
+    drawnRatio = fitting;
+    sizePicture();
+    drawNumerals();
+  }
+  alignPicture();
 }
 
 // One element a word: a word breaks nowhere inside, and the text, copied, is the words as spelled.
@@ -355,8 +420,25 @@ if (/^https?:$/.test(location.protocol)) {
 }
 
 load();
-await loadStrips();
+drawnRatio = fittingRatio();
+await takeStrips(drawnRatio);
+sizePicture();
 showQuenya();
+alignPicture();
+// What lies above the picture or beside it changes its place and room: the words, the header, the page's width.
+const pictureWatch = new ResizeObserver(() => { fitPicture(); });
+for (const element of [$('numeralsPaper'), $('lbQuenya'), document.querySelector('header')]) pictureWatch.observe(element);
+// A density change alone resizes nothing on the page: each density is watched for the next (the query
+// kept, or its listener goes with it).
+window.addEventListener('resize', () => { fitPicture(); });
+let densityQuery = null;
+(function watchDensity() {
+  densityQuery = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+  densityQuery.addEventListener('change', () => {
+    fitPicture();
+    watchDensity();
+  }, { once: true });
+}());
 showNumber();
 numberFocus();
 performance.mark('velkaro-ready');

@@ -39,12 +39,13 @@ try {
   assert.deepEqual([await text('edNumber'), await text('lbBase'), await text('lbQuenya'), await text('lbNumber')],
     ['1', '1', 'minë', '1']);
   assert.equal(await focused(), 'edNumber');
-  // The numerals' card sits in its group as in the window: 8 px from its sides and foot, 3 px under diacritics.
-  assert.deepEqual(await page.$eval('#imgNumber', (card) => {
-    const [box, group, above] = [card, card.closest('fieldset'), document.getElementById('cbDiacritics').labels[0]]
-      .map((e) => e.getBoundingClientRect());
-    return [box.left - group.left, group.right - box.right, group.bottom - box.bottom, box.top - above.bottom];
-  }), [8, 8, 8, 3]);
+  // Margins of paper round the numerals, and room between the paper and its group's edges.
+  const margins = await page.$eval('#imgNumber', (card) => {
+    const [box, paper, group] = [card, card.parentElement, card.closest('fieldset')].map((e) => e.getBoundingClientRect());
+    return [box.left - paper.left, paper.right - box.right, box.top - paper.top, paper.bottom - box.bottom,
+      group.bottom - paper.bottom];
+  });
+  for (const margin of margins) assert.ok(margin >= 8, `numerals' margins ${margins}`);
 
   // Number, Enter: digits and words; the field shows the number read.
   await page.$eval('#edNumber', (e) => { e.value = ''; });
@@ -211,26 +212,7 @@ try {
   for (const base of [10, 12]) {
     for (const flags of conventions) {
       for (const n of [0, 1, 12, 13, 23, 144, 156, 2023, 20736, 2147483647]) {
-        const png = execFileSync(cli, ['draw', '--base', String(base), ...flags, String(n), '-o', '-']);
-        const same = await page.evaluate(async (n, base, flags, png) => {
-          document.getElementById('edNumber').value = String(n);
-          document.getElementById(base === 12 ? 'rb12' : 'rb10').checked = true;
-          document.getElementById('cbDiacritics').checked = !flags.includes('--plain');
-          const checked = { UnitsRing: flags.includes('--ring'), MarkLines: flags.includes('lines'),
-            NumeralsHighestFirst: flags.includes('--highest-first') };
-          for (const item of document.querySelectorAll('#menu [data-option]')) item.ariaChecked = String(checked[item.dataset.option]);
-          document.getElementById('btQuenya').click();
-          const shown = document.getElementById('imgNumber');
-          const ours = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height).data;
-          const img = new Image();
-          img.src = `data:image/png;base64,${png}`;
-          await img.decode();
-          const theirs = new OffscreenCanvas(img.width, img.height).getContext('2d');
-          theirs.drawImage(img, 0, 0);
-          const expected = theirs.getImageData(0, 0, img.width, img.height).data;
-          return img.width === shown.width && img.height === shown.height && expected.every((v, i) => v === ours[i]);
-        }, n, base, flags, png.toString('base64'));
-        assert.ok(same, `the picture of ${n} in base ${base} ${flags.join(' ')}`);
+        assert.ok(await samePicture(page, n, base, flags), `the picture of ${n} in base ${base} ${flags.join(' ')}`);
         ++pictures;
       }
     }
@@ -240,9 +222,34 @@ try {
 
   await checkLanguages();
   await checkSchemesAndWidth();
+  await checkWideAndNarrow();
   await checkServed();
 } finally {
   await browser.close();
+}
+
+// The canvas, pixel for pixel, as velkaro-cli draws it at the ratio the page drew it at.
+async function samePicture(page, n, base, flags) {
+  const scale = await page.$eval('#imgNumber', (e) => e.dataset.ratio);
+  const png = execFileSync(cli, ['draw', '--base', String(base), ...flags, '--scale', scale, String(n), '-o', '-']);
+  return page.evaluate(async (n, base, flags, png) => {
+    document.getElementById('edNumber').value = String(n);
+    document.getElementById(base === 12 ? 'rb12' : 'rb10').checked = true;
+    document.getElementById('cbDiacritics').checked = !flags.includes('--plain');
+    const checked = { UnitsRing: flags.includes('--ring'), MarkLines: flags.includes('lines'),
+      NumeralsHighestFirst: flags.includes('--highest-first') };
+    for (const item of document.querySelectorAll('#menu [data-option]')) item.ariaChecked = String(checked[item.dataset.option]);
+    document.getElementById('btQuenya').click();
+    const shown = document.getElementById('imgNumber');
+    const ours = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height).data;
+    const img = new Image();
+    img.src = `data:image/png;base64,${png}`;
+    await img.decode();
+    const theirs = new OffscreenCanvas(img.width, img.height).getContext('2d');
+    theirs.drawImage(img, 0, 0);
+    const expected = theirs.getImageData(0, 0, img.width, img.height).data;
+    return img.width === shown.width && img.height === shown.height && expected.every((v, i) => v === ours[i]);
+  }, n, base, flags, png.toString('base64'));
 }
 
 // A page of its own (nothing kept from another, unless in the browser's own profile), in the browser languages given.
@@ -343,6 +350,101 @@ async function checkSchemesAndWidth() {
     }
   }
   console.log(`page: light and dark, 360 px wide and axe-core clean in ${languages.length} languages`);
+}
+
+// Laid out for the web: one column as wide as the screen allows up to a reading width, the words large and
+// bold, the numerals 2x or more on a wide screen with paper round them, the switches under headings, "= digits"
+// on the base's line, a caption over the numerals as text; at a phone's width nothing scrolls sideways.
+// At every density the picture is drawn at the screen's pixels, one a pixel, as velkaro-cli draw --scale
+// draws it, and the screen shows exactly those pixels.
+async function checkWideAndNarrow() {
+  const densities = [1, 1.25, 1.5, 1.75, 2, 3, 3.5];
+  const ratios = new Set();
+  let pictures = 0;
+  for (const width of [1280, 360]) {
+    for (const scheme of ['light', 'dark']) {
+      const { page, context, problems } = await openPage('en', { scheme, width });
+      await page.$eval('#edNumber', (e) => { e.value = '2147483647'; });
+      await page.click('#btQuenya');
+      const look = await page.evaluate(() => {
+        const box = (e) => e.getBoundingClientRect();
+        const words = getComputedStyle(document.getElementById('lbQuenya'));
+        const canvas = document.getElementById('imgNumber');
+        const heading = (e) => e.closest('fieldset')?.querySelector('legend')?.textContent.trim() ?? '';
+        const baseLine = ['rb10', 'rb12', 'lbBase'].map((id) => box(document.getElementById(id)));
+        const caption = document.getElementById('numeralsText').closest('figure')?.querySelector('figcaption');
+        return {
+          main: box(document.querySelector('main')).width,
+          words: [Number(words.fontWeight), parseFloat(words.fontSize)],
+          picture: box(canvas).width,
+          headings: [...document.querySelectorAll('[data-switch], #rb10, #rb12, #cbDiacritics')].map(heading),
+          oneLine: Math.max(...baseLine.map((b) => b.top)) < Math.min(...baseLine.map((b) => b.bottom)),
+          caption: caption ? [caption.textContent, box(caption).bottom <= box(document.getElementById('numeralsText')).top] : [],
+          page: [document.documentElement.scrollWidth, document.documentElement.clientWidth],
+        };
+      });
+      const wide = width === 1280;
+      const where = `${width} px, ${scheme}`;
+      assert.ok(wide ? look.main >= 760 : look.main === width, `${where}: a column ${look.main} px wide`);
+      assert.ok(look.words[0] >= 700 && look.words[1] >= (wide ? 32 : 24), `${where}: the words in ${look.words}`);
+      assert.ok(look.picture >= (wide ? 2 : 1) * 260, `${where}: the numerals ${look.picture} px wide`);
+      for (const heading of look.headings) assert.notEqual(heading, '', `${where}: a choice under a heading`);
+      assert.ok(look.oneLine, `${where}: "= digits" on the base's line`);
+      assert.deepEqual(look.caption, ['The same numerals as text, in the Velkaro Numerals font: select them to copy', true]);
+      assert.ok(look.page[0] <= look.page[1], `${where}: ${look.page[0]} px wide`);
+      assert.deepEqual(await accessibilityViolations(page), [], `axe-core, ${where}`);
+      if (scheme === 'light') {
+        for (const density of densities) {
+          // Opened at the density (the emulated one tells a page of no change): a picture pixel a screen pixel.
+          await page.setViewport({ width, height: 700, deviceScaleFactor: density });
+          await page.reload();
+          await page.waitForSelector('html[data-ready="true"]');
+          await page.waitForFunction((density) => {
+            const canvas = document.getElementById('imgNumber');
+            return devicePixelRatio === density
+              && Math.abs(canvas.getBoundingClientRect().width * density - canvas.width) < 0.1
+              && Math.abs(canvas.getBoundingClientRect().height * density - canvas.height) < 0.1
+              && [canvas.getBoundingClientRect().left, canvas.getBoundingClientRect().top]
+                .every((at) => Math.abs(at * density - Math.round(at * density)) < 0.05);
+          }, { timeout: 5000 }, density);
+          const ratio = await page.$eval('#imgNumber', (e) => Number(e.dataset.ratio));
+          ratios.add(ratio);
+          for (const [n, base, flags] of [[2023, 12, []], [156, 10, ['--ring']], [2147483647, 12, ['--marks', 'lines', '--ring']],
+            [13, 10, ['--plain', '--highest-first']]]) {
+            assert.ok(await samePicture(page, n, base, flags), `the picture of ${n} at ${ratio}, ${width} px at ${density}`);
+            ++pictures;
+          }
+          // What the screen shows is the picture, pixel for pixel, from a screen pixel on (the one of its
+          // corner, or one beside it, where the browser rounded the other way): nothing blurs it.
+          const shot = await page.screenshot({ encoding: 'base64' });
+          assert.ok(await page.evaluate(async (shot) => {
+            const canvas = document.getElementById('imgNumber');
+            const box = canvas.getBoundingClientRect();
+            const [left, top] = [box.left, box.top].map((at) => Math.round(at * devicePixelRatio));
+            const ours = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            const img = new Image();
+            img.src = `data:image/png;base64,${shot}`;
+            await img.decode();
+            const screen = new OffscreenCanvas(img.width, img.height).getContext('2d');
+            screen.drawImage(img, 0, 0);
+            const beside = [-1, 0, 1];
+            return beside.some((dx) => beside.some((dy) => screen.getImageData(left + dx, top + dy, canvas.width, canvas.height)
+              .data.every((v, i) => v === ours[i])));
+          }, shot), `the screen shows the picture's pixels, ${width} px at ${density}`);
+        }
+      }
+      assert.deepEqual(problems, []);
+      await context.close();
+    }
+  }
+  const drawn = await (async () => {
+    const { page, context } = await openPage('en');
+    const all = await page.$$eval('img[data-strip="glyphs"]', (strips) => strips.map((e) => Number(e.dataset.ratio)).sort((a, b) => a - b));
+    await context.close();
+    return all;
+  })();
+  assert.deepEqual([...ratios].sort((a, b) => a - b), drawn, 'every ratio the page carries drawn at some density');
+  console.log(`page: 1280 and 360 px, light and dark, laid out for the web; ${pictures} pictures at ${ratios.size} ratios agree, shown sharp`);
 }
 
 // The build's folder over http on 127.0.0.1, as a static host serves it.

@@ -44,12 +44,22 @@
         <translation>Ziffern als Text</translation>
     </message>
     <message>
+        <location filename="../captions.js" line="54"/>
+        <source>Spelling</source>
+        <translation>Schreibweise</translation>
+    </message>
+    <message>
         <location filename="../captions.js" line="55"/>
+        <source>The same numerals as text, in the Velkaro Numerals font: select them to copy</source>
+        <translation>Dieselben Ziffern als Text, in der Schrift Velkaro Numerals: zum Kopieren auswählen</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="58"/>
         <source>“%1” is not a whole number from −2147483648 to 2147483647, so it counts as 0</source>
         <translation>„%1“ ist keine ganze Zahl von −2147483648 bis 2147483647 und zählt daher als 0</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="57"/>
+        <location filename="../captions.js" line="60"/>
         <source>No number typed, so it counts as 0</source>
         <translation>Keine Zahl eingegeben: das zählt als 0</translation>
     </message>

@@ -44,12 +44,22 @@
         <translation>numerales como texto</translation>
     </message>
     <message>
+        <location filename="../captions.js" line="54"/>
+        <source>Spelling</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
         <location filename="../captions.js" line="55"/>
+        <source>The same numerals as text, in the Velkaro Numerals font: select them to copy</source>
+        <translation>Los mismos numerales como texto, en la fuente Velkaro Numerals: selecciónelos para copiarlos</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="58"/>
         <source>“%1” is not a whole number from −2147483648 to 2147483647, so it counts as 0</source>
         <translation>«%1» no es un número entero de −2147483648 a 2147483647, así que cuenta como 0</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="57"/>
+        <location filename="../captions.js" line="60"/>
         <source>No number typed, so it counts as 0</source>
         <translation>No se ha escrito ningún número, así que cuenta como 0</translation>
     </message>

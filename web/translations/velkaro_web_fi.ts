@@ -44,12 +44,22 @@
         <translation>numerot tekstinä</translation>
     </message>
     <message>
+        <location filename="../captions.js" line="54"/>
+        <source>Spelling</source>
+        <translation>Kirjoitusasu</translation>
+    </message>
+    <message>
         <location filename="../captions.js" line="55"/>
+        <source>The same numerals as text, in the Velkaro Numerals font: select them to copy</source>
+        <translation>Samat numerot tekstinä Velkaro Numerals -fontilla: valitse ne kopioidaksesi</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="58"/>
         <source>“%1” is not a whole number from −2147483648 to 2147483647, so it counts as 0</source>
         <translation>”%1” ei ole kokonaisluku väliltä −2147483648…2147483647, joten se lasketaan nollaksi</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="57"/>
+        <location filename="../captions.js" line="60"/>
         <source>No number typed, so it counts as 0</source>
         <translation>Lukua ei ole kirjoitettu, joten se lasketaan nollaksi</translation>
     </message>

@@ -44,12 +44,22 @@
         <translation>chiffres en texte</translation>
     </message>
     <message>
+        <location filename="../captions.js" line="54"/>
+        <source>Spelling</source>
+        <translation>Graphie</translation>
+    </message>
+    <message>
         <location filename="../captions.js" line="55"/>
+        <source>The same numerals as text, in the Velkaro Numerals font: select them to copy</source>
+        <translation>Les mêmes chiffres en texte, dans la police Velkaro Numerals : sélectionnez-les pour les copier</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="58"/>
         <source>“%1” is not a whole number from −2147483648 to 2147483647, so it counts as 0</source>
         <translation>« %1 » n’est pas un nombre entier de −2147483648 à 2147483647 : il compte pour 0</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="57"/>
+        <location filename="../captions.js" line="60"/>
         <source>No number typed, so it counts as 0</source>
         <translation>Aucun nombre saisi : cela compte pour 0</translation>
     </message>

@@ -44,12 +44,22 @@
         <translation>cijfers als tekst</translation>
     </message>
     <message>
+        <location filename="../captions.js" line="54"/>
+        <source>Spelling</source>
+        <translation>Spelling</translation>
+    </message>
+    <message>
         <location filename="../captions.js" line="55"/>
+        <source>The same numerals as text, in the Velkaro Numerals font: select them to copy</source>
+        <translation>Dezelfde cijfers als tekst, in het lettertype Velkaro Numerals: selecteer ze om te kopiëren</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="58"/>
         <source>“%1” is not a whole number from −2147483648 to 2147483647, so it counts as 0</source>
         <translation>‘%1’ is geen geheel getal van −2147483648 tot 2147483647 en telt dus als 0</translation>
     </message>
     <message>
-        <location filename="../captions.js" line="57"/>
+        <location filename="../captions.js" line="60"/>
         <source>No number typed, so it counts as 0</source>
         <translation>Geen getal getypt: dat telt als 0</translation>
     </message>
