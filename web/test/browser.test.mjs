@@ -328,8 +328,11 @@ async function checkSchemesAndWidth() {
   for (const scheme of ['light', 'dark']) {
     for (const language of languages) {
       const { page, context, problems } = await openPage(language, { scheme, width: 360 });
+      await page.$eval('#edNumber', (e) => { e.value = '2147483647'; });
+      await page.click('#btQuenya');
       const look = await page.evaluate(() => {
         const canvas = document.getElementById('imgNumber');
+        const baseLine = ['rb10', 'rb12', 'lbBase'].map((id) => document.getElementById(id).getBoundingClientRect());
         return {
           background: getComputedStyle(document.body).backgroundColor,
           paper: getComputedStyle(canvas).backgroundColor,
@@ -337,6 +340,8 @@ async function checkSchemesAndWidth() {
           // No sideways scrolling, and no control standing out of its group.
           page: [document.documentElement.scrollWidth, document.documentElement.clientWidth],
           groups: [...document.querySelectorAll('fieldset')].map((group) => [group.scrollWidth, group.clientWidth]),
+          // The base's choices and "= digits" on one line, the longest digits too.
+          oneLine: Math.max(...baseLine.map((b) => b.top)) < Math.min(...baseLine.map((b) => b.bottom)),
         };
       });
       // Light stays as it was; dark darkens all but the numerals' paper.
@@ -344,6 +349,7 @@ async function checkSchemesAndWidth() {
       assert.deepEqual([look.paper, look.corner], ['rgb(255, 255, 255)', [255, 255, 255, 255]], `${scheme} paper`);
       assert.ok(look.page[0] <= look.page[1], `${language} at 360 px: ${look.page[0]} px wide`);
       for (const [content, room] of look.groups) assert.ok(content <= room, `${language} at 360 px: a group ${content} px for ${room}`);
+      assert.ok(look.oneLine, `${language} at 360 px: "= digits" on the base's line`);
       assert.deepEqual(await accessibilityViolations(page), [], `axe-core, ${language}, ${scheme}`);
       assert.deepEqual(problems, []);
       await context.close();
