@@ -30,7 +30,8 @@ inline constexpr std::array<GlyphStripFile, 6> kGlyphStripFiles = {{
     {"glyphs12@2x.png", GlyphMarks::DotBelow, 2},
 }};
 
-// The mark layers the web page composes its strips from, at 1x and 2x.
+// The mark layers at 1x and 2x, which compose with the plain strip as the web page composes its strips
+// (tools/web_strips.cpp draws the page's at every ratio it draws at).
 inline constexpr std::array<int, 2> kMarkLayerScales = {1, 2};
 inline QString MarkLayerFile(const MarkLayer& layer, int scale) {
   return QStringLiteral("marks-%1%2.png")

@@ -232,7 +232,7 @@ try {
 async function samePicture(page, n, base, flags) {
   const scale = await page.$eval('#imgNumber', (e) => e.dataset.ratio);
   const png = execFileSync(cli, ['draw', '--base', String(base), ...flags, '--scale', scale, String(n), '-o', '-']);
-  return page.evaluate(async (n, base, flags, png) => {
+  await page.evaluate((n, base, flags) => {
     document.getElementById('edNumber').value = String(n);
     document.getElementById(base === 12 ? 'rb12' : 'rb10').checked = true;
     document.getElementById('cbDiacritics').checked = !flags.includes('--plain');
@@ -240,16 +240,28 @@ async function samePicture(page, n, base, flags) {
       NumeralsHighestFirst: flags.includes('--highest-first') };
     for (const item of document.querySelectorAll('#menu [data-option]')) item.ariaChecked = String(checked[item.dataset.option]);
     document.getElementById('btQuenya').click();
-    const shown = document.getElementById('imgNumber');
-    const ours = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height).data;
+  }, n, base, flags);
+  return pngHolds(page, png.toString('base64'), false);
+}
+
+// Whether a PNG holds the canvas's pixels exactly: as the whole of it, or, a screenshot, from the screen
+// pixel of the canvas's corner or one beside it (where the browser rounded the other way).
+async function pngHolds(page, png, screenshot) {
+  return page.evaluate(async (png, screenshot) => {
+    const canvas = document.getElementById('imgNumber');
+    const ours = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     const img = new Image();
     img.src = `data:image/png;base64,${png}`;
     await img.decode();
     const theirs = new OffscreenCanvas(img.width, img.height).getContext('2d');
     theirs.drawImage(img, 0, 0);
-    const expected = theirs.getImageData(0, 0, img.width, img.height).data;
-    return img.width === shown.width && img.height === shown.height && expected.every((v, i) => v === ours[i]);
-  }, n, base, flags, png.toString('base64'));
+    const holds = (x, y) => theirs.getImageData(x, y, canvas.width, canvas.height).data.every((v, i) => v === ours[i]);
+    if (!screenshot) return img.width === canvas.width && img.height === canvas.height && holds(0, 0);
+    const box = canvas.getBoundingClientRect();
+    const [left, top] = [box.left, box.top].map((at) => Math.round(at * devicePixelRatio));
+    const beside = [-1, 0, 1];
+    return beside.some((dx) => beside.some((dy) => holds(left + dx, top + dy)));
+  }, png, screenshot);
 }
 
 // A page of its own (nothing kept from another, unless in the browser's own profile), in the browser languages given.
@@ -420,23 +432,9 @@ async function checkWideAndNarrow() {
             assert.ok(await samePicture(page, n, base, flags), `the picture of ${n} at ${ratio}, ${width} px at ${density}`);
             ++pictures;
           }
-          // What the screen shows is the picture, pixel for pixel, from a screen pixel on (the one of its
-          // corner, or one beside it, where the browser rounded the other way): nothing blurs it.
+          // What the screen shows is the picture, pixel for pixel, from a screen pixel on: nothing blurs it.
           const shot = await page.screenshot({ encoding: 'base64' });
-          assert.ok(await page.evaluate(async (shot) => {
-            const canvas = document.getElementById('imgNumber');
-            const box = canvas.getBoundingClientRect();
-            const [left, top] = [box.left, box.top].map((at) => Math.round(at * devicePixelRatio));
-            const ours = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-            const img = new Image();
-            img.src = `data:image/png;base64,${shot}`;
-            await img.decode();
-            const screen = new OffscreenCanvas(img.width, img.height).getContext('2d');
-            screen.drawImage(img, 0, 0);
-            const beside = [-1, 0, 1];
-            return beside.some((dx) => beside.some((dy) => screen.getImageData(left + dx, top + dy, canvas.width, canvas.height)
-              .data.every((v, i) => v === ours[i])));
-          }, shot), `the screen shows the picture's pixels, ${width} px at ${density}`);
+          assert.ok(await pngHolds(page, shot, true), `the screen shows the picture's pixels, ${width} px at ${density}`);
         }
       }
       assert.deepEqual(problems, []);
