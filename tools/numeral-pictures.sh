@@ -9,8 +9,8 @@
 # the duodecimal strip as the round pen drew it and as the broad nib draws it, and 2023
 # in the conventions of the numerals at twice the size, and the numerals menu; and the printed charts: pages of
 # velkaro-cli's PDFs as poppler's pdftoppm renders them (`charts` as the second argument makes
-# only these, and needs neither Xvfb nor xdotool).
-# Usage: tools/numeral-pictures.sh [BUILD_DIR] [charts]   (needs Xvfb, xdotool, ImageMagick and poppler-utils)
+# only these, and needs neither Xvfb nor xdotool; `latex`, the LaTeX package's example page).
+# Usage: tools/numeral-pictures.sh [BUILD_DIR] [charts|latex]   (needs Xvfb, xdotool, ImageMagick and poppler-utils)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(cd "${1:-build}" && pwd)
@@ -35,8 +35,13 @@ charts() {
   rm -r "$scratch"
   echo "numeral-pictures: wrote docs/chart-{month,printed,zoomed}.png"
 }
-if [[ ${2:-} == charts ]]; then
-  charts
+# The LaTeX package's example, as a build with -DVELKARO_TEX=ON compiles it: its first page.
+latex() {
+  page "$build/tex/example/velkaro-numerals-example.pdf" 110 docs/latex-example.png
+  echo "numeral-pictures: wrote docs/latex-example.png"
+}
+if [[ ${2:-} == charts || ${2:-} == latex ]]; then
+  "$2"
   exit 0
 fi
 round_pen=7f9515a  # the last commit with the round-pen strips
