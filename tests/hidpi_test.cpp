@@ -10,6 +10,7 @@
 
 #include "app/main_window.hpp"
 #include "glyphs/numeral_picture.hpp"
+#include "tests/qt_messages.hpp"
 #include "tests/window_controls.hpp"
 
 namespace velkaro {
@@ -68,6 +69,7 @@ TEST(VELKARO_TEST_SUITE, TheWindowIconIsTheCommittedOneAtEachSizeAWindowManagerS
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_SCALE_FACTOR", QByteArray::number(VELKARO_TEST_RATIO));
+  velkaro::FailOnQtWarnings();
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
