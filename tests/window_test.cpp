@@ -1481,6 +1481,13 @@ TEST_F(Window, NumeralsAsTextShowInTheWindowsOwnFont) {
     const QImage numeral = field->grab(text).toImage();
     EXPECT_TRUE(ink(numeral.copy(hollow), paper).isValid()) << "the numeral is a box";
   }
+  // The words and the help, made later, take the font too: only for what their own font lacks.
+  PressInWindow(form.get(), Qt::Key_F1, {});
+  auto* help = FindNamed<QDialog>(*form, "helpWindow");
+  for (const QWidget* control : {static_cast<const QWidget*>(ui.lbQuenya), static_cast<const QWidget*>(help)}) {
+    EXPECT_EQ(control->font().families().value(1), "Velkaro Numerals") << control->objectName().toStdString();
+  }
+  help->close();
 }
 
 // Copy picture and Save picture as… take the whole number, however the box cuts it.
