@@ -37,7 +37,7 @@ packages_of() {
       # The real program in X sessions and under weston, read through the accessibility bus.
       echo xvfb xauth x11-utils xdotool xclip wmctrl openbox dbus at-spi2-core python3-pyatspi weston
       echo qt6-gtk-platformtheme poppler-utils
-      # The README's pictures (tools/numeral-pictures.sh).
+      # The user guide's pictures (tools/numeral-pictures.sh).
       echo imagemagick
       ;;
     web) echo emscripten chromium nodejs npm ;;
