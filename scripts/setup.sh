@@ -27,6 +27,9 @@ packages_of() {
       build_depends -
       # The window's own font and Qt's translations of its edit menus; Wayland without XWayland.
       echo fonts-liberation2 qt6-translations-l10n qt6-wayland
+      # Debian 12's python3-fonttools depends on python3-scipy | python3-munkres; named here, the
+      # small munkres satisfies it, where apt alone would take SciPy with Pythran, Boost and OpenBLAS.
+      echo python3-munkres
       ;;
     test)
       packages_of run
