@@ -39,13 +39,18 @@ std::string WriteDirectly(const QString& path, QByteArrayView bytes) {
 // The reason WriteOutputFile fails, empty on success.
 std::string WriteFileReason(const QString& path, QByteArrayView bytes) {
   const QString target = OutputTarget(path);
+  const QByteArray name = QFile::encodeName(target);
   struct stat status {};
-  if (stat(QFile::encodeName(target).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+  const bool exists = stat(name.constData(), &status) == 0;
+  if (exists && !S_ISREG(status.st_mode)) {
     if (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)) {
       return WriteDirectly(target, bytes);
     }
     return S_ISDIR(status.st_mode) ? Reason(EISDIR) : "not a file, device or pipe";
   }
+  // A file its user may not write is kept, though its folder would let a rename replace it; the
+  // system's reason ("Permission denied") rather than QSaveFile's sentence, which names the path again.
+  if (exists && faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) return Reason(errno);
   QSaveFile file(target);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString().toStdString();
   // Every byte through our own loop, with its reason: a buffered QSaveFile
