@@ -26,7 +26,7 @@ constexpr std::array<std::uint8_t, 256> kDigitValue = [] {
   return values;
 }();
 
-constexpr FixedWord kArRecord(detail::kArWord);
+constexpr FixedWord kArRecord(kArWord);
 constexpr FixedWord kNoWord;
 constexpr std::array<const FixedWord*, 2> kNothingOrAr = {&kNoWord, &kArRecord};  // picked without a branch
 

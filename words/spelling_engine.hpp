@@ -201,11 +201,11 @@ constexpr CountingSystem Resolve(std::span<const Place> places, detail::PhraseCa
 // The words in production order: units first, then "ar", then upward.
 using PhraseList = std::span<const FixedWord* const>;
 
+// The word of a number with no digit word, and the one the Ar switch adds after the units.
 inline constexpr std::string_view kZeroWord = "úqua";
+inline constexpr std::string_view kArWord = "ar";
 
 namespace detail {
-
-inline constexpr std::string_view kArWord = "ar";
 
 // The longest a phrase of a pair of positions can be, in bytes: the two
 // longest words of its places, the space between them, and "ar" with its
