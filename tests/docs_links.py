@@ -28,9 +28,12 @@ EXTERNAL = re.compile(r"^([a-z][a-z0-9+.-]*:|//)", re.IGNORECASE)
 
 
 def markdown_files(root):
-    listed = subprocess.run(["git", "-C", root, "ls-files", "-z", "*.md"], capture_output=True)
-    if listed.returncode == 0:
-        return sorted(name for name in listed.stdout.decode().split("\0") if name)
+    try:
+        listed = subprocess.run(["git", "-C", root, "ls-files", "-z", "*.md"], capture_output=True)
+        if listed.returncode == 0:
+            return sorted(name for name in listed.stdout.decode().split("\0") if name)
+    except FileNotFoundError:  # no git: a tree unpacked from a source package
+        pass
     found = []
     for folder, subfolders, files in os.walk(root):
         subfolders[:] = [name for name in subfolders if not UNTRACKED.match(name)]
