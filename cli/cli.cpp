@@ -535,7 +535,7 @@ constexpr bool NeedsNoEscape(const CountingSystem& system) {
       }
     }
   }
-  return NeedsNoEscape(ZeroWord);
+  return NeedsNoEscape(kZeroWord);
 }
 static_assert(NeedsNoEscape(tables::kDuodecimal) && NeedsNoEscape(tables::kDecimal));
 

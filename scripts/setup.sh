@@ -28,6 +28,9 @@ packages_of() {
       build_depends -
       # The window's own font and Qt's translations of its edit menus; Wayland without XWayland.
       echo fonts-liberation2 qt6-translations-l10n qt6-wayland
+      # Debian 12's python3-fonttools depends on python3-scipy | python3-munkres; named here, the
+      # small munkres satisfies it, where apt alone would take SciPy with Pythran, Boost and OpenBLAS.
+      echo python3-munkres
       ;;
     test)
       packages_of run
@@ -38,7 +41,7 @@ packages_of() {
       # The real program in X sessions and under weston, read through the accessibility bus.
       echo xvfb xauth x11-utils xdotool xclip wmctrl openbox dbus at-spi2-core python3-pyatspi weston
       echo qt6-gtk-platformtheme poppler-utils
-      # The README's pictures (tools/numeral-pictures.sh).
+      # The user guide's pictures (tools/numeral-pictures.sh).
       echo imagemagick
       ;;
     web) echo emscripten chromium nodejs npm ;;

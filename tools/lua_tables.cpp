@@ -92,8 +92,8 @@ std::string TablesText() {
       "License-Identifier: GPL-3.0-or-later\n\n"
       "-- Made by lua-tables from Velkaro's own tables: change those, not this file.\n"
       "return {\n";
-  text += "  zero = " + Quoted(ZeroWord) + ",\n";
-  text += "  ar = " + Quoted(kArText) + ",\n";
+  text += "  zero = " + Quoted(kZeroWord) + ",\n";
+  text += "  ar = " + Quoted(kArWord) + ",\n";
   text += "  switches = {";
   for (const SwitchRow& row : kSwitches) text += Quoted(row.cliFlag) + ", ";
   text += "},\n";

@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The README's pictures of the numerals: the window showing 2023 at device pixel
+# The user guide's pictures of the numerals: the window showing 2023 at device pixel
 # ratios 1, 1.5 and 2 (Xvfb, QT_SCALE_FACTOR), the three strips enlarged 3 times,
 # the duodecimal strip as the round pen drew it and as the broad nib draws it, and 2023
 # in the conventions of the numerals at twice the size, and the numerals menu; and the printed charts: pages of

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The README's picture of the web page: 2023 spelled in base 12, in headless Chromium at 320 px wide.
+// The README's and the user guide's picture of the web page: 2023 spelled in base 12, in headless Chromium at 320 px wide.
 // Usage: node tools/web-picture.mjs [PAGE]   (PAGE: build-web/velkaro.html; scripts/web.sh builds it)
 import { createRequire } from 'node:module';
 import { resolve } from 'node:path';

@@ -12,14 +12,9 @@
 #include <utility>
 
 #include "words/spell_options.hpp"
+#include "words/translate_noop.hpp"
 
 namespace velkaro {
-
-#ifndef VELKARO_TRANSLATE_NOOP
-// Marks a text for translation in the window's context: Qt's lupdate reads
-// it as QT_TRANSLATE_NOOP (app/CMakeLists.txt names it so); here it is the text.
-#define VELKARO_TRANSLATE_NOOP(context, text) text
-#endif
 
 struct SwitchRow {
   bool SpellOptions::*member;
