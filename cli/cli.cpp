@@ -24,6 +24,10 @@ int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, 
     out.Append(invocation.command ? CommandUsage(*invocation.command) : UsageText());
     return 0;
   }
+  if (invocation.IsSet("version")) {
+    out.Append("velkaro-cli " VELKARO_VERSION "\n");
+    return 0;
+  }
   if (invocation.command && invocation.command->bit == kHelp) {
     if (invocation.inputs.size() > 1) throw UsageError{"help takes one COMMAND"};
     if (invocation.inputs.empty()) {
@@ -35,15 +39,11 @@ int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, 
     }
     return 0;
   }
-  if (invocation.IsSet("version")) {
-    out.Append("velkaro-cli " VELKARO_VERSION "\n");
-    return 0;
-  }
   if (!invocation.command) throw UsageError{"missing command: " + CommandList()};
   const char terminator = invocation.IsSet("zero-terminated") ? '\0' : '\n';
   out.EndLinesWith(terminator);
-  InvalidInputs invalids(invocation, out, err);
-  LineReader lines(inFd, out, terminator);
+  LineReader lines(inFd, out, terminator, LineReader::kBlock, kLongestInput);
+  InvalidInputs invalids(invocation, out, lines, err);
   switch (invocation.command->bit) {
     case kSpell:
       Spell(invocation, lines, out, invalids);
@@ -56,7 +56,7 @@ int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, 
       break;
     case kDraw:
     case kChart:
-      return Pictures(invocation, lines, out, invalids, errIsTerminal ? &err : nullptr, pictures);
+      return Pictures(invocation, lines, out, invalids, err, errIsTerminal, pictures);
     case kHelp:
       break;
   }
@@ -74,7 +74,7 @@ int RunCli(const std::vector<std::string>& arguments, int inFd, int outFd, std::
     out.Flush();
     return status;
   } catch (const cli::UsageError& error) {
-    err << "velkaro-cli: " << error.message << '\n';
+    err << "velkaro-cli: " << error.message << "\nTry 'velkaro-cli --help' for more information.\n";
     return 2;
   } catch (const cli::InvalidInputError& error) {
     err << "velkaro-cli: " << error.message << '\n';

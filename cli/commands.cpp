@@ -22,6 +22,12 @@
 namespace velkaro::cli {
 namespace {
 
+// The number as it was given, sign included, into `at`; returns the end.
+char* PutNumber(std::int64_t number, char* at) {
+  if (number < 0) *at++ = '-';
+  return at + WriteDigits(Magnitude(number), OutputBase::Decimal, at);
+}
+
 // A line of numerals text: its number, which may pass 2^63 - 1, or what is wrong with it.
 void ReadNumeralsLine(std::string_view text, std::size_t line, const NumeralsReadingHints& hints, bool json,
                       OutputStream& out, InvalidInputs& invalids) {
@@ -94,8 +100,7 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, I
         [&](std::int64_t number) {
           const std::uint64_t n = Magnitude(number);
           out.AppendLine(kSpellJsonRoom, [&](char* const start) {
-            char* at = Put(start, kJsonN);
-            at += WriteDigits(n, OutputBase::Decimal, at);
+            char* at = PutNumber(number, Put(start, kJsonN));
             at = Put(at, base12 ? kJsonBase12 : kJsonBase10);
             at += WriteDigits(n, base, at);
             at = Put(at, kJsonWords);
@@ -117,7 +122,7 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, I
         out.AppendLine(2 * kMaxDigits + kPhraseRoom + 2, [&](char* const start) {
           char* at = start;
           if (tsv) {
-            at += WriteDigits(n, OutputBase::Decimal, at);
+            at = PutNumber(number, at);
             *at++ = '\t';
             at += WriteDigits(n, base, at);
             *at++ = '\t';
@@ -126,15 +131,18 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, I
           return static_cast<std::size_t>(at - start);
         });
       },
-      [&](std::string_view text) { out.AppendLine(text); });
+      // The table keeps its columns: the input, escaped, and empty fields.
+      [&](std::string_view text) { out.AppendLine(tsv ? TableField(text) + "\t\t" : std::string(text)); });
 }
 
 void Read(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
   const bool json = invocation.IsSet("json");
   const NumeralsReadingHints hints{BaseOption(invocation) == OutputBase::Duodecimal, invocation.IsSet("highest-first")};
   ForEachInput(invocation.inputs, lines, [&](std::string_view text, std::size_t line) {
-    if (HoldsNumerals(text)) return ReadNumeralsLine(text, line, hints, json, out, invalids);
-    const ReadResult result = ReadQuenya(text);
+    // A text too long for any number is none, unread.
+    const bool readable = text.size() <= kLongestInput;
+    if (readable && HoldsNumerals(text)) return ReadNumeralsLine(text, line, hints, json, out, invalids);
+    const ReadResult result = readable ? ReadQuenya(text) : ReadResult{};
     if (!result.hasNumberWord) {
       invalids.Report("not a number", text, line);
       if (json) return AppendInvalidJson(out, text);
@@ -178,7 +186,7 @@ void Numerals(const Invocation& invocation, LineReader& lines, OutputStream& out
 }
 
 int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids,
-             std::ostream* progressTo, PictureRunner pictures) {
+             std::ostream& err, bool errIsTerminal, PictureRunner pictures) {
   PictureRequest request;
   request.command = invocation.command->name;
   const OutputBase base = BaseOption(invocation);
@@ -199,27 +207,21 @@ int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out,
   if (request.command == "chart" && request.output == "-" && request.format.empty()) {
     throw UsageError{"chart -o - needs --format pdf, png or svg"};
   }
-  // draw takes one number, not a range.
   if (request.command == "draw") {
-    const std::string_view text = invocation.inputs.front();
-    if (const std::int64_t n = WholeNumberOfText(text); n != kNotWholeNumber) {
-      request.cells.push_back({Magnitude(n), std::nullopt});
-    } else {
-      invalids.Report("invalid number", text, 0);
-      request.cells.push_back({0, std::string(text)});
-    }
+    // One number, not a range; when it is none there is nothing to draw, whatever --invalid says.
+    const std::string_view text = WithoutByteOrderMark(invocation.inputs.front());
+    const std::int64_t n = text.size() <= kLongestInput ? NumberOfInput(text) : kNotWholeNumber;
+    if (n == kNotWholeNumber) throw InvalidInputError{InvalidInputMessage("invalid number", text, 0, text.size())};
+    request.cells.push_back(n);
   } else {
+    // A cell holds a number: an invalid input has none to show.
     ForEachNumber(
-        invocation.inputs, lines, invalids,
-        [&](std::int64_t n) {
-          request.cells.push_back({Magnitude(n), std::nullopt});
-        },
-        [&](std::string_view text) {
-          request.cells.push_back({0, std::string(text)});
-        });
+        invocation.inputs, lines, invalids, [&](std::int64_t n) { request.cells.push_back(n); },
+        [](std::string_view) {});
   }
   if (request.cells.empty()) throw UsageError{"chart needs at least one NUMBER"};
-  if (progressTo && request.cells.size() > kProgressCells) request.progress = ProgressLine(*progressTo);
+  if (errIsTerminal && request.cells.size() > kProgressCells) request.progress = ProgressLine(err);
+  request.note = [&err](const std::string& message) { err << "velkaro-cli: " << message << '\n'; };
   out.Flush();
   std::string error;
   const int status = (pictures ? pictures : LoadPictureModule())(request, out.Descriptor(), error);

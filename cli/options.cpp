@@ -60,9 +60,10 @@ constexpr unsigned kInputCommands = kNumberCommands | kRead;
 constexpr unsigned kRecordCommands = kSpell | kRead | kNumerals | kChart;
 constexpr unsigned kEveryCommand = kInputCommands | kHelp;
 
-// The options besides the six switches, which come from their own table. A
-// name may have one row for some commands and another for others.
-constexpr std::array<OptionRow, 19> kOtherOptions = {{
+// The options of each command besides the six switches and the numerals'
+// conventions, which come from their own tables. A name may have one row for
+// some commands and another for others.
+constexpr std::array<OptionRow, 14> kOwnOptions = {{
     {"base", "", "10|12", "output base (default 12)", kNumberCommands},
     {"tsv", "", "", "print number, digits and words separated by tabs", kSpell},
     {"json", "", "", "JSON lines: n, base, digits, words, numerals", kSpell},
@@ -73,27 +74,42 @@ constexpr std::array<OptionRow, 19> kOtherOptions = {{
     {"highest-first", "", "", "numerals without a ring read from the highest digit", kRead},
     {"scale", "", "RATIO", "picture size, a ratio from 1 to 4 (default 1)", kDraw},
     {"columns", "", "N", "cells in a row (default 4)", kChart},
-    {"paper", "", "a4|letter", "the page of a PDF chart (default a4)", kChart},
+    {"paper", "", "a4|letter", "the page of a PDF or PNG chart (default a4)", kChart},
     {"format", "", "FORMAT", "png, jpeg, bmp, ... (default: the extension, or png)", kDraw},
     {"format", "", "pdf|png|svg", "default: the extension; needed with -o -", kChart},
     {"output", "o", "FILE", "the file to write; - writes to standard output", kDraw | kChart},
+}};
+
+// The options that several commands share, listed after each one's own.
+constexpr std::array<OptionRow, 5> kCommonOptions = {{
     {"invalid", "", "MODE", "invalid inputs: abort (default), fail, warn, ignore", kInputCommands},
     {"zero-terminated", "z", "", "lines of input and output end in NUL, not newline", kRecordCommands},
     {"help", "h", "", "show this help and exit", kEveryCommand},
     {"help", "h", "", "show the usage and exit", kNoCommand},
-    {"version", "", "", "show the version and exit", kNoCommand},
+    {"version", "", "", "show the version and exit", kEveryCommand | kNoCommand},
 }};
+
+// Other names an option answers to, for those who learnt them first; the help
+// shows only the option's own name.
+struct OptionAlias {
+  std::string_view alias;
+  std::string_view name;
+  unsigned commands;
+};
+// The window's check box says "high numbers first": spell keeps its first name for it.
+constexpr std::array<OptionAlias, 1> kAliases = {{{"hi-first", "highest-first", kSpell}}};
 
 std::vector<OptionRow> AllOptions() {
   std::vector<OptionRow> options;
   for (const SwitchRow& row : kSwitches) options.push_back({row.cliFlag, "", "", row.help, kSpell});
-  options.insert(options.end(), kOtherOptions.begin(), kOtherOptions.end());
+  options.insert(options.end(), kOwnOptions.begin(), kOwnOptions.end());
   // The conventions of the numerals; the sign is text, which the pictures do not show.
   for (const NumeralOptionRow& row : kNumeralOptions) {
     if (row.cliFlag.empty()) continue;
     const bool text = row.member == &NumeralConventions::sign;
     options.push_back({row.cliFlag, "", "", row.help, text ? unsigned{kNumerals} : kNumerals | kDraw | kChart});
   }
+  options.insert(options.end(), kCommonOptions.begin(), kCommonOptions.end());
   return options;
 }
 
@@ -118,7 +134,7 @@ std::string OptionColumn(const OptionRow& option) {
 std::string Synopsis(const CommandRow& command, std::size_t indent) {
   std::vector<std::string> words;
   for (const OptionRow& option : OptionsOf(command.bit)) {
-    if (option.name == "output" || option.name == "help") continue;
+    if (option.name == "output" || option.name == "help" || option.name == "version") continue;
     words.push_back("[--" + std::string(option.name) +
                     (option.valueName.empty() ? "" : " " + std::string(option.valueName)) + "]");
   }
@@ -193,6 +209,15 @@ Scan ScanArguments(const std::vector<std::string>& arguments, const std::vector<
     longOptions.push_back({names[i].c_str(), hasValue, nullptr, kFirstRow + static_cast<int>(i)});
     if (!rows[i].shortName.empty()) shortOptions += std::string(rows[i].shortName) + (hasValue ? ":" : "");
   }
+  // An alias gives its option's row, so that a prefix of both is no ambiguity.
+  for (const OptionAlias& alias : kAliases) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].name == alias.name && (rows[i].commands & alias.commands)) {
+        longOptions.push_back({alias.alias.data(), rows[i].valueName.empty() ? no_argument : required_argument, nullptr,
+                               kFirstRow + static_cast<int>(i)});
+      }
+    }
+  }
   longOptions.push_back({});
   // getopt_long gives a short option as its letter, a long one as kFirstRow + its row.
   const auto rowOf = [&](int got) {
@@ -258,11 +283,15 @@ std::string CommandUsage(const CommandRow& command) {
 }
 
 std::string UsageText() {
-  std::string usage = "Usage:\n";
-  for (const CommandRow& command : kCommands) usage += "  " + Synopsis(command, 2) + "\n";
-  usage += "  velkaro-cli --help | --version\n";
+  std::string usage;
+  for (const CommandRow& command : kCommands)
+    usage += (usage.empty() ? "Usage: " : "  or:  ") + Synopsis(command, 7) + "\n";
+  usage += "  or:  velkaro-cli --help | --version\n";
+  usage +=
+      "Spells whole numbers as Quenya words, writes and draws their Tengwar numerals,\n"
+      "and reads both back.\n";
   for (const CommandRow& command : kCommands) usage += "\n" + CommandSection(command);
-  usage += "\n" + OptionLines(kNoCommand);
+  usage += "\nOptions:\n" + OptionLines(kNoCommand);
   return usage + std::string(kExitStatus);
 }
 
@@ -313,7 +342,12 @@ Invocation Parse(const std::vector<std::string>& arguments) {
     const std::vector<std::string_view> elsewhere =
         isLong ? NamesBegunBy(name, every) : std::vector<std::string_view>();
     const bool ofAnother = isLong ? elsewhere.size() == 1 : std::any_of(every.begin(), every.end(), shortIs);
-    if (!ofAnother) throw UsageError{"unknown option '" + std::string(option) + "'"};
+    if (!ofAnother) {
+      // "-5" is a number that getopt took for an option.
+      const bool number = !isLong && !name.empty() && name.front() >= '0' && name.front() <= '9';
+      throw UsageError{"unknown option '" + std::string(option) + "'" +
+                       (number ? " (put -- before a negative number)" : "")};
+    }
     if (!invocation.command) throw UsageError{"missing command: " + CommandList()};
     throw UsageError{"option '" + (isLong ? "--" + std::string(elsewhere.front()) : std::string(option)) +
                      "' does not apply to '" + std::string(invocation.command->name) + "'"};
