@@ -88,6 +88,12 @@ CliRun Cli(const QStringList& arguments, const std::string& input = {}) {
 
 QString Program() { return QStringLiteral(VELKARO_CLI_PROGRAM); }
 
+QByteArray FileContents(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  return file.readAll();
+}
+
 // A usage error as coreutils writes one: the message, then where to look.
 std::string UsageMessage(const std::string& message) {
   return "velkaro-cli: " + message + "\nTry 'velkaro-cli --help' for more information.\n";
@@ -563,18 +569,16 @@ TEST(CliPictures, DrawRefusesAnInvalidNumberAndAChartLeavesItOut) {
   QTemporaryDir dir;
   const QString png = dir.filePath("n.png");
   for (const char* mode : {"abort", "fail", "warn", "ignore"}) {
-    const CliRun draw = Cli({"draw", QString("--invalid=") + mode, "12x", "-o", png});
+    const CliRun draw = Real({"draw", QString("--invalid=") + mode, "12x", "-o", png});
     EXPECT_EQ(draw.status, 2) << mode;
     EXPECT_EQ(draw.err, "velkaro-cli: invalid number: '12x'\n") << mode;
     EXPECT_FALSE(QFile::exists(png)) << mode;
   }
   const QString svg = dir.filePath("c.svg");
-  const CliRun chart = Cli({"chart", "--invalid=warn", "1", "zzqq", "3", "-o", svg});
+  const CliRun chart = Real({"chart", "--invalid=warn", "1", "zzqq", "3", "-o", svg});
   EXPECT_EQ(chart.status, 0) << chart.err;
   EXPECT_EQ(chart.err, "velkaro-cli: invalid number: 'zzqq'\n");
-  QFile file(svg);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray text = file.readAll();
+  const QByteArray text = FileContents(svg);
   EXPECT_TRUE(text.contains("neldë") && !text.contains("zzqq"));
   EXPECT_EQ(text.count("<rect"), 2) << "two cells, 1 and 3";
 }
@@ -1198,7 +1202,7 @@ TEST(CliTerminal, MessagesSitAtTheirLinesOnATerminalOnly) {
 
 // The number is shown as it was given, sign included; its digits, numerals and words are those of its magnitude.
 TEST(CliSpell, TheNumberShownKeepsItsSign) {
-  const CliRun json = Cli({"spell", "--json", "--", "-5", "−144"});
+  const CliRun json = Real({"spell", "--json", "--", "-5", "−144"});
   ASSERT_EQ(json.status, 0) << json.err;
   const QStringList lines = QString::fromStdString(json.out).split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 2);
@@ -1209,11 +1213,9 @@ TEST(CliSpell, TheNumberShownKeepsItsSign) {
   EXPECT_EQ(QJsonDocument::fromJson(lines[1].toUtf8()).object()["n"].toInteger(), -144) << "U+2212 is a minus";
   QTemporaryDir dir;
   const QString svg = dir.filePath("c.svg");
-  ASSERT_EQ(Cli({"chart", "-o", svg, "--", "-5", "5"}).status, 0);
-  QFile file(svg);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  ASSERT_EQ(Real({"chart", "-o", svg, "--", "-5", "5"}).status, 0);
   QStringList texts;
-  for (QXmlStreamReader xml(&file); !xml.atEnd();) {
+  for (QXmlStreamReader xml(FileContents(svg)); !xml.atEnd();) {
     if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text")) {
       texts << xml.readElementText();
     }
@@ -1422,10 +1424,8 @@ TEST(CliUsage, HelpListsOwnOptionsBeforeTheCommonOnes) {
 TEST(CliChart, AnSvgNamesAGenericFamilyLast) {
   QTemporaryDir dir;
   const QString svg = dir.filePath("c.svg");
-  ASSERT_EQ(Cli({"chart", "5", "-o", svg}).status, 0);
-  QFile file(svg);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(file.readAll());
+  ASSERT_EQ(Real({"chart", "5", "-o", svg}).status, 0);
+  const QString text = QString::fromUtf8(FileContents(svg));
   int families = 0;
   for (const QRegularExpressionMatch& match : QRegularExpression(R"re(font-family="([^"]*)")re").globalMatch(text)) {
     ++families;
