@@ -688,9 +688,13 @@ class SpecialFiles : public testing::Test {
 TEST_F(SpecialFiles, AFullDeviceIsAnErrorAndStaysADevice) {
   const QString full = FullDevice();
   if (full.isEmpty()) GTEST_SKIP() << "making a device node needs root";
-  const CliRun draw = Cli({"draw", "156", "-o", full});
-  EXPECT_EQ(draw.status, 1);
-  EXPECT_EQ(draw.err, "velkaro-cli: cannot write " + full.toStdString() + ": No space left on device\n");
+  // A chart's PDF is handed on as it is painted: a write that fails at any block is the error.
+  for (const QStringList& arguments :
+       {QStringList{"draw", "156", "-o", full}, QStringList{"chart", "1..1000", "--format", "pdf", "-o", full}}) {
+    const CliRun run = Cli(arguments);
+    EXPECT_EQ(run.status, 1) << arguments.join(' ').toStdString();
+    EXPECT_EQ(run.err, "velkaro-cli: cannot write " + full.toStdString() + ": No space left on device\n");
+  }
   struct stat status {};
   ASSERT_EQ(stat(QFile::encodeName(full).constData(), &status), 0);
   EXPECT_TRUE(S_ISCHR(status.st_mode)) << "the device was replaced";
@@ -703,7 +707,8 @@ TEST_F(SpecialFiles, AFullDeviceIsAnErrorAndStaysADevice) {
   for (const auto& [arguments, input] :
        {std::pair{QStringList{"spell", "5"}, std::string()}, std::pair{QStringList{"spell"}, many},
         std::pair{QStringList{"numerals", "1..3"}, std::string()},
-        std::pair{QStringList{"read", "minë"}, std::string()}, std::pair{QStringList{"--help"}, std::string()}}) {
+        std::pair{QStringList{"read", "minë"}, std::string()}, std::pair{QStringList{"--help"}, std::string()},
+        std::pair{QStringList{"chart", "1..1000", "--format", "pdf", "-o", "-"}, std::string()}}) {
     const CliRun run = CliTo(fd, arguments, input);
     EXPECT_EQ(run.status, 1) << arguments.join(' ').toStdString();
     EXPECT_EQ(run.err, "velkaro-cli: cannot write standard output: No space left on device\n");
@@ -747,6 +752,13 @@ TEST_F(SpecialFiles, AnExistingPictureIsReplacedWholeKeepingItsPermissions) {
   ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   ASSERT_EQ(Cli({"draw", "12", "-o", path}).status, 0);
   EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), NumeralPicture("10", true, true));
+  EXPECT_EQ(QFileInfo(path).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"n.png"});
+  // So is a chart written as it is painted, in a PDF and in the PNG of each page.
+  ASSERT_EQ(Cli({"chart", "12", "--format", "pdf", "-o", path}).status, 0);
+  EXPECT_TRUE(FileContents(path).startsWith("%PDF-"));
+  ASSERT_EQ(Cli({"chart", "12", "-o", path}).status, 0);
+  EXPECT_EQ(QImage(path).width(), 2 * 595);
   EXPECT_EQ(QFileInfo(path).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"n.png"});
 }
