@@ -20,7 +20,6 @@
 #include <QSvgGenerator>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <optional>
 

@@ -1138,6 +1138,34 @@ TEST(LineReader, GivesEveryLineWhateverItsLengthAndTheBlocks) {
   }
 }
 
+// A line past the longest is given as its start, the rest read past: each
+// line keeps its own length, and the next line is whole whatever the blocks.
+TEST(LineReader, CutsALineLongerThanTheLongestAndGoesOn) {
+  constexpr std::size_t kLongest = 20;
+  std::string input;
+  std::vector<std::string> lines;
+  for (const std::size_t length : std::initializer_list<std::size_t>{0, 5, 20, 21, 22, 40, 100, 1000, 3}) {
+    lines.push_back(std::string(length, static_cast<char>('a' + length % 26)));
+    input += lines.back() + "\n";
+  }
+  for (const std::size_t block :
+       {std::size_t{1}, std::size_t{7}, std::size_t{16}, std::size_t{64}, LineReader::kBlock}) {
+    const ScratchFile in(input);
+    const ScratchFile out;
+    OutputStream pending(out.Fd());
+    LineReader reader(in.Fd(), pending, '\n', block, kLongest);
+    for (const std::string& line : lines) {
+      const auto got = reader.Next();
+      ASSERT_TRUE(got) << "block " << block;
+      EXPECT_EQ(std::max(got->size(), reader.CutLength()), line.size()) << "block " << block;
+      EXPECT_TRUE(line.starts_with(*got)) << "block " << block;
+      EXPECT_GE(got->size(), std::min(line.size(), kLongest + 1)) << "block " << block;
+    }
+    EXPECT_FALSE(reader.Next());
+    EXPECT_EQ(reader.LineNumber(), lines.size());
+  }
+}
+
 TEST(CliPipes, LinesSplitAcrossBlocksReadAsWritten) {
   // Over three blocks, with CRLF and LF lines, a CR LF pair across the first block's edge, and a last
   // line without newline.
