@@ -324,6 +324,9 @@ Invocation Parse(const std::vector<std::string>& arguments) {
     invocation.command = CommandNamed(first.operands.front());
     if (!invocation.command) throw UsageError{"unknown command '" + first.operands.front() + "'"};
   }
+  // With the aliases, so that another command's is named as such.
+  std::vector<OptionRow> everyName = every;
+  for (const OptionAlias& alias : kAliases) everyName.push_back({alias.alias, "", "", "", alias.commands});
   const unsigned commandBit = invocation.command ? invocation.command->bit : kNoCommand;
   const std::vector<OptionRow> rows = OptionsOf(commandBit);
   const auto refuse = [&](const std::string& message, std::string_view option) {
@@ -340,7 +343,7 @@ Invocation Parse(const std::vector<std::string>& arguments) {
       }
     }
     const std::vector<std::string_view> elsewhere =
-        isLong ? NamesBegunBy(name, every) : std::vector<std::string_view>();
+        isLong ? NamesBegunBy(name, everyName) : std::vector<std::string_view>();
     const bool ofAnother = isLong ? elsewhere.size() == 1 : std::any_of(every.begin(), every.end(), shortIs);
     if (!ofAnother) {
       // "-5" is a number that getopt took for an option.

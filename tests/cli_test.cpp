@@ -1437,7 +1437,7 @@ TEST(CliChart, AnyChartCostsAtMostAPageOfMemory) {
 TEST(CliUsage, OneNameForHighestFirstAndAHintForANegativeNumber) {
   EXPECT_EQ(Real({"spell", "--highest-first", "25"}).out, "attarasta minë\n");
   EXPECT_EQ(Real({"spell", "--hi-first", "25"}).out, "attarasta minë\n") << "the alias stays";
-  EXPECT_EQ(Real({"read", "--hi-first", "x"}).status, 2) << "an alias of spell alone";
+  EXPECT_EQ(Real({"read", "--hi-first", "x"}).err, UsageMessage("option '--hi-first' does not apply to 'read'"));
   EXPECT_EQ(Real({"spell", "-5"}).err, UsageMessage("unknown option '-5' (put -- before a negative number)"));
   EXPECT_EQ(Real({"spell", "-q"}).err, UsageMessage("unknown option '-q'"));
 }
