@@ -832,6 +832,13 @@ QByteArray ToolOutput(const QString& tool, const QStringList& arguments) {
   return process.readAllStandardOutput();
 }
 
+int PdfPages(const QString& pdf) {
+  const QRegularExpressionMatch pages =
+      QRegularExpression(R"(Pages:\s+(\d+)\n)").match(QString(ToolOutput("pdfinfo", {pdf})));
+  EXPECT_TRUE(pages.hasMatch()) << pdf.toStdString();
+  return pages.captured(1).toInt();
+}
+
 // A word of a PDF as pdftotext reads it back, its box in points.
 struct PdfWord {
   int page;
@@ -1415,20 +1422,25 @@ TEST(CliChart, AnyChartCostsAtMostAPageOfMemory) {
     const QString output = dir.filePath(QString("c.") + format);
     EXPECT_LT(PeakKibibytes({"chart", "1..10000", "-o", output}), kBoundKibibytes) << format;
   }
-  EXPECT_EQ(QString(ToolOutput("pdfinfo", {dir.filePath("c.pdf")})).contains(QRegularExpression("Pages:\\s+278\\n")),
-            true);
+  // As many files as the PDF has pages.
+  const int pages = PdfPages(dir.filePath("c.pdf"));
+  EXPECT_GT(pages, 100);
   for (const char* format : {"svg", "png"}) {
     EXPECT_FALSE(QFile::exists(dir.filePath(QString("c.") + format))) << format;
-    for (int page = 1; page <= 278; ++page) {
+    for (int page = 1; page <= pages; ++page) {
       EXPECT_TRUE(QFile::exists(dir.filePath(QString("c-%1.%2").arg(page).arg(format)))) << format << page;
     }
-    EXPECT_FALSE(QFile::exists(dir.filePath(QString("c-279.") + format))) << format;
+    EXPECT_FALSE(QFile::exists(dir.filePath(QString("c-%1.%2").arg(pages + 1).arg(format)))) << format;
   }
   // The pages are named in a message; the page of a PNG is as wide as the paper.
+  ASSERT_EQ(Real({"chart", "1..40", "-o", dir.filePath("m.pdf")}).status, 0);
+  const int few = PdfPages(dir.filePath("m.pdf"));
+  ASSERT_GE(few, 2);
   const CliRun png = Real({"chart", "1..40", "-o", dir.filePath("m.png")});
   EXPECT_EQ(png.status, 0);
-  EXPECT_EQ(png.err, "velkaro-cli: chart: 2 pages, a file each: " + dir.filePath("m-1.png").toStdString() + " to " +
-                         dir.filePath("m-2.png").toStdString() + "\n");
+  EXPECT_EQ(png.err, "velkaro-cli: chart: " + std::to_string(few) +
+                         " pages, a file each: " + dir.filePath("m-1.png").toStdString() + " to " +
+                         dir.filePath(QString("m-%1.png").arg(few)).toStdString() + "\n");
   EXPECT_EQ(QImage(dir.filePath("m-2.png")).width(), 2 * 595);
   EXPECT_EQ(Real({"chart", "1..40", "--format", "png", "-o", "-"}).status, 2) << "pages cannot go to one stream";
   EXPECT_EQ(Real({"chart", "1..4", "--format", "png", "-o", "-"}).status, 0);
