@@ -40,7 +40,7 @@ inline constexpr std::array<SwitchRow, 6> kSwitches = {{
      VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "yunquë for twelve, not rasta")},
     {&SpellOptions::Ar, "Ar", "ar", "'ar' after the units word", "&ar",
      VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "ar (and) after the units word: minë ar rasta")},
-    {&SpellOptions::HiFirst, "HiFirst", "hi-first", "highest position first",
+    {&SpellOptions::HiFirst, "HiFirst", "highest-first", "highest position first",
      VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "high numbers &first"),
      VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "The highest place first: rasta minë, not minë rasta")},
 }};
