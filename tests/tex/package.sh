@@ -59,7 +59,7 @@ done <<'CASES'
 \tengwarnumerals {13}|numerals 13
 \quenyanumber {2027}|spell 2027
 \quenyanumber [base=10, toldo]{88}|spell --base 10 --toldo 88
-\quenyanumber [hi first, ar]{25}|spell --hi-first --ar 25
+\quenyanumber [highest first, ar]{25}|spell --highest-first --ar 25
 CASES
 # The page numbers, at the foot of each page, and numerals copied out read back.
 for page in 1 2; do
