@@ -2,11 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Check boxes and radio buttons that stay visible on a dark desktop: some
-// styles (Fusion, and so Qt's GTK theme) outline an unchecked box in a shade
-// of the window's colour, which on a dark window all but vanishes. On a dark
-// palette this style draws the outline again in a colour of at least 3:1
-// contrast against the window; on a light one it changes nothing.
+// Check boxes, radio buttons and a menu's check items that stay visible on a
+// dark desktop: some styles (Fusion, and so Qt's GTK theme) outline an
+// unchecked box in a shade of the window's colour, which on a dark window all
+// but vanishes. On a dark palette this style draws the outline again in a
+// colour of at least 3:1 contrast against the window and the menu; on a light
+// one it changes nothing.
 #pragma once
 
 #include <QColor>

@@ -53,7 +53,8 @@ int main(int argc, char* argv[]) {
   // Wayland's app id, and the desktop entry that gives the window its icon and name.
   QGuiApplication::setDesktopFileName("io.github.velkaro.Velkaro");
   velkaro::MainWindow form;
-  const velkaro::SignalSaver signalSaver;  // SIGTERM, SIGINT, SIGHUP close the window and so save
+  // SIGTERM, SIGINT, SIGHUP close the window and so save; a failure goes to standard error.
+  const velkaro::SignalSaver signalSaver([&form] { form.CloseWithoutAsking(); });
   form.show();
   const velkaro::ExposureReporter exposureReporter(form.windowHandle());
   return velkaro::VelkaroApplication::exec();

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 #include "app/application.hpp"
@@ -36,6 +38,7 @@
 #include "app/links.hpp"
 #include "app/mnemonic_label.hpp"
 #include "app/numeral_box.hpp"
+#include "app/numerals_font.hpp"
 #include "app/switch_controls.hpp"
 #include "app/window_captions.hpp"
 #include "app/window_fonts.hpp"
@@ -106,6 +109,13 @@ Control* Placed(Control* control, const char* name, int left, int top, int width
 void Explain(QWidget* control, const QString& hint) {
   control->setToolTip(hint);
   control->setAccessibleDescription(hint);
+}
+
+// Typed text as a notice quotes it: a long paste is cut, the line being short.
+QString Quoted(const std::string& typed) {
+  constexpr qsizetype kLongestQuote = 24;
+  const QString text = Text(typed);
+  return text.size() > kLongestQuote ? text.left(kLongestQuote - 1) + "…" : text;
 }
 
 // How long a notice stands before the line shows the base again.
@@ -220,11 +230,11 @@ void MainWindow::BuildControls() {
   outputBaseLabel->resize(std::max(outputBaseLabel->width(), outputBaseLabel->sizeHint().width()),
                           outputBaseLabel->height());
   // Visible on a dark desktop too.
-  auto* indicators = new IndicatorStyle();
-  indicators->setParent(this);
+  indicators_ = new IndicatorStyle();
+  indicators_->setParent(this);
   for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{cbDiacritics, rb10, rb12})
-    button->setStyle(indicators);
-  for (QCheckBox* box : switchBoxes_) box->setStyle(indicators);
+    button->setStyle(indicators_);
+  for (QCheckBox* box : switchBoxes_) box->setStyle(indicators_);
 }
 
 void MainWindow::WireEvents() {
@@ -242,13 +252,26 @@ void MainWindow::WireEvents() {
   }
   connect(imgNumber, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { OpenNumeralMenu(at); });
   connect(noticeTimer_, &QTimer::timeout, this, &MainWindow::ShowBaseNotice);
+  // The reason a number was shown as 0 stands until the field is edited.
+  connect(edNumber, &QLineEdit::textChanged, this, [this] {
+    if (!noticeTimer_->isActive()) ShowBaseNotice();
+  });
+  for (QLineEdit* field : {edNumber, edQuenya}) {
+    connect(field, &QLineEdit::textChanged, this, &MainWindow::ShowNumeralsAsText);
+  }
   connect(new QShortcut(captions::kHelpKey, this), &QShortcut::activated, this, &MainWindow::ShowHelp);
   // Quits as a close does, and so saves.
   connect(new QShortcut(captions::kQuitKey, this), &QShortcut::activated, this, &QWidget::close);
   connect(mailIcon, &LinkIcon::clicked, this, &MainWindow::mailIconClick);
   connect(webIcon, &LinkIcon::clicked, this, &MainWindow::webIconClick);
-  // The session's end saves as a close does; the session may still go on.
-  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &MainWindow::SaveState);
+  // The session's end saves as a close does, and after a failure asks as a close does; the
+  // session may still go on.
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] {
+    if (const Result<bool> saved = FormClose(); !saved.ok() && AskToCloseWithoutSaving(saved.error())) {
+      closingWithoutAsking_ = true;
+      close();
+    }
+  });
   // Key preview: the window sees its controls' keys before they do.
   for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
 }
@@ -272,23 +295,48 @@ Result<bool> MainWindow::FormClose() {
   return saved;
 }
 
-void MainWindow::SaveState() {
-  if (const Result<bool> saved = FormClose(); !saved.ok()) ReportFailure(saved.error());
+bool MainWindow::AskToCloseWithoutSaving(const Error& failure) {
+  // What is lost is the settings: the user may keep the window and mend the file first.
+  QMessageBox box(QMessageBox::Warning, "Velkaro", FailureSentence(failure), QMessageBox::Cancel, this);
+  box.setObjectName("closeQuestion");
+  box.setTextFormat(Qt::PlainText);  // the path comes from the file system
+  const QString question = tr("Close without saving?");
+  const QString reason = Text(failure.reason);
+  box.setInformativeText(reason.isEmpty() ? question : reason + "\n\n" + question);
+  QPushButton* closeAnyway = box.addButton(tr("Close &without saving"), QMessageBox::DestructiveRole);
+  closeAnyway->setObjectName("btCloseWithoutSaving");
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.exec();
+  return box.clickedButton() == closeAnyway;
+}
+
+void MainWindow::CloseWithoutAsking() {
+  if (const Result<bool> saved = FormClose(); !saved.ok()) {
+    std::fprintf(stderr, "velkaro: %s\n", FailureReport(saved.error()).toLocal8Bit().constData());
+  }
+  closingWithoutAsking_ = true;
+  close();
+}
+
+QString MainWindow::FailureSentence(const Error& failure) {
+  const QString path = Text(failure.path);
+  switch (failure.action) {
+    case Error::Action::kWrite:
+      return tr("Unable to write to %1").arg(path);
+    case Error::Action::kCreateFolder:
+      return tr("Unable to create the folder %1").arg(path);
+  }
+  return path;
+}
+
+QString MainWindow::FailureReport(const Error& failure) {
+  return failure.action == Error::Action::kWrite
+             ? tr("Unable to write to %1: %2").arg(Text(failure.path), Text(failure.reason))
+             : FailureSentence(failure);
 }
 
 void MainWindow::ReportFailure(const Error& failure) {
-  const QString path = Text(failure.path);
-  const QString reason = Text(failure.reason);
-  QString sentence;
-  switch (failure.action) {
-    case Error::Action::kWrite:
-      sentence = tr("Unable to write to %1: %2").arg(path, reason);
-      break;
-    case Error::Action::kCreateFolder:
-      sentence = tr("Unable to create the folder %1").arg(path);
-      break;
-  }
-  VelkaroApplication::ReportFailure(std::runtime_error(sentence.toStdString()));
+  VelkaroApplication::ReportFailure(std::runtime_error(FailureReport(failure).toStdString()));
 }
 
 void MainWindow::ShowQuenya() {
@@ -296,9 +344,14 @@ void MainWindow::ShowQuenya() {
   const std::string& typed = state.numberText;
   const std::uint32_t n = NumberFieldValue(typed);
   RewriteField(edNumber, NumberFieldText(n));
-  // Unreadable text shows as 0; the hint says why.
-  edNumber->setToolTip(IntegerOfText(Trim(typed)) ? QString()
-                                                  : tr("not a whole number from −2147483648 to 2147483647"));
+  // Unreadable text shows as 0; the hint and the notice line say why.
+  const bool readable = IntegerOfText(Trim(typed)).has_value();
+  edNumber->setToolTip(readable ? QString() : tr("not a whole number from −2147483648 to 2147483647"));
+  numberFault_ =
+      readable || Trim(typed).empty()
+          ? QString()
+          : tr("%1 is not a whole number from −2147483648 to 2147483647").arg(Quoted(std::string(Trim(typed))));
+  numberFaultText_ = edNumber->text();
   const Spelling spelling = SpellNumber(n, state.base12 ? OutputBase::Duodecimal : OutputBase::Decimal, state.switches);
   lbBase->setText(Text(spelling.digits));
   const std::uint32_t base = state.base12 ? 12 : 10;
@@ -310,6 +363,7 @@ void MainWindow::ShowQuenya() {
   if (!noticeTimer_->isActive()) ShowBaseNotice();
   lbQuenya->SetWords(Text(spelling.words));
   DrawShownNumber();
+  UpdateNumeralItems();
 }
 
 qreal MainWindow::PictureScale() const {
@@ -324,7 +378,15 @@ void MainWindow::DrawShownNumber() {
   imgNumber->setAccessibleDescription(order.arg(Text(shownDigits_), shownBase12_ ? "12" : "10"));
 }
 
-void MainWindow::CopyPicture() { QGuiApplication::clipboard()->setImage(imgNumber->Picture()); }
+QImage MainWindow::WholePicture() const {
+  return NumeralPicture(shownDigits_, shownBase12_, shownConventions_, imgNumber->Picture().devicePixelRatio(),
+                        NumeralsPictureWidth(shownDigits_, shownBase12_));
+}
+
+void MainWindow::CopyPicture() {
+  QGuiApplication::clipboard()->setImage(WholePicture());
+  ShowNotice(tr("Copied the picture"));
+}
 
 void MainWindow::SavePicture() {
   const QString name = PictureFileName(shownDigits_, shownBase12_);
@@ -332,7 +394,7 @@ void MainWindow::SavePicture() {
   QString path = choosePicturePath_(this, QDir(lastPictureFolder_).filePath(name));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += ".png";
-  if (const Result<void> written = WriteOutputFile(path, PngBytes(imgNumber->Picture())); !written.ok()) {
+  if (const Result<void> written = WriteOutputFile(path, PngBytes(WholePicture())); !written.ok()) {
     ReportFailure(written.error());
   } else {
     lastPictureFolder_ = QFileInfo(path).absolutePath();
@@ -357,7 +419,8 @@ void MainWindow::OpenNumeralMenu(const QPoint& at) {
       action->setObjectName(entry.name);
       connect(action, &QAction::triggered, this, entry.run);
       if (entry.run != &MainWindow::CopyNumerals) continue;
-      // The conventions of the picture and of the copied text, after the copy.
+      // The conventions of the picture and of the copied text, after the copy, set apart from the commands.
+      numeralMenu->addSeparator();
       for (std::size_t i = 0; i < kNumeralOptionItems.size(); ++i) {
         QAction* item = numeralMenu->addAction(tr(kNumeralOptionItems[i].caption));
         item->setObjectName(kNumeralOptionItems[i].objectName);
@@ -367,9 +430,13 @@ void MainWindow::OpenNumeralMenu(const QPoint& at) {
         connect(item, &QAction::triggered, this, [this, i](bool on) { SetNumeralOption(i, on); });
         numeralItems_[i] = item;
       }
+      numeralMenu->addSeparator();
     }
-    // As every control: the window's font, and its keys seen by the window first.
+    UpdateNumeralItems();
+    // As every control: the window's font, its check items outlined on a dark desktop, and its
+    // keys seen by the window first.
     numeralMenu->setFont(font());
+    numeralMenu->setStyle(indicators_);
     numeralMenu->installEventFilter(this);
   }
   numeralMenu->popup(imgNumber->mapToGlobal(at));
@@ -380,16 +447,42 @@ void MainWindow::SetNumeralOption(std::size_t item, bool on) {
   Respell();
 }
 
+void MainWindow::UpdateNumeralItems() {
+  for (std::size_t i = 0; i < numeralItems_.size(); ++i) {
+    if (numeralItems_[i] == nullptr) continue;
+    numeralItems_[i]->setChecked(numerals_.*kNumeralOptionItems[i].member);
+    numeralItems_[i]->setEnabled(cbDiacritics->isChecked() || !kNumeralOptionItems[i].needsMarks);
+  }
+}
+
 void MainWindow::CopyNumerals() {
   QGuiApplication::clipboard()->setText(Text(NumeralsText(shownDigits_, shownBase12_, shownConventions_)));
+  ShowNotice(tr("Copied the numerals as text"));
+}
+
+void MainWindow::ShowNumeralsAsText(const QString& text) {
+  if (!numeralsFamily_.isEmpty() || !HoldsNumerals(Utf8(text))) return;
+  numeralsFamily_ = NumeralsFontFamily();
+  for (QWidget* control : std::initializer_list<QWidget*>{edNumber, edQuenya, lbQuenya, helpWindow_}) {
+    if (control != nullptr) UseNumeralsFont(control);
+  }
+}
+
+void MainWindow::UseNumeralsFont(QWidget* control) const {
+  if (numeralsFamily_.isEmpty()) return;
+  QFont font = control->font();
+  // After the window's own family: only what it lacks, the private-use numerals, comes from this one.
+  font.setFamilies({font.family(), numeralsFamily_});
+  control->setFont(font);
 }
 
 void MainWindow::ShowNumerals(const std::string& typed) {
   const NumeralsReading reading = ReadNumerals(typed, {rb12->isChecked(), numerals_.highestFirst});
   if (!reading.Valid()) {
     lbNumber->setText(tr("not a number"));
-    const char* sentence = kNumeralsFaultSentences[static_cast<std::size_t>(reading.fault) - 1];
-    edQuenya->setToolTip(tr(sentence).arg(Text(reading.detail)));
+    const QString sentence = tr(kNumeralsFaultSentences[static_cast<std::size_t>(reading.fault) - 1]);
+    // Formatted only where it names the detail: arg() warns of a sentence with no place for it.
+    edQuenya->setToolTip(sentence.contains("%1") ? sentence.arg(Text(reading.detail)) : sentence);
     return;
   }
   lbNumber->setText(Text((reading.negative ? "-" : "") + std::to_string(reading.magnitude)));
@@ -419,8 +512,13 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  SaveState();  // a failure is reported; the window closes all the same
-  event->accept();
+  if (closingWithoutAsking_) return event->accept();
+  const Result<bool> saved = FormClose();
+  if (saved.ok() || AskToCloseWithoutSaving(saved.error())) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -491,6 +589,7 @@ void MainWindow::ShowNotice(const QString& notice) {
 }
 
 void MainWindow::ShowBaseNotice() {
+  if (!numberFault_.isEmpty() && edNumber->text() == numberFaultText_) return SetNoticeLine(numberFault_);
   SetNoticeLine(shownBase12_ ? tr("Quenya numbers in twelves") : tr("Quenya numbers in tens"));
 }
 
@@ -504,6 +603,7 @@ void MainWindow::ShowHelp() {
   if (helpWindow_ == nullptr) {
     helpWindow_ = new HelpWindow({Text(saved_.ProgUrl), Text(saved_.ProgEmail)}, this);
     helpWindow_->setFont(font());
+    UseNumeralsFont(helpWindow_);
   }
   helpWindow_->show();
   helpWindow_->raise();
@@ -571,9 +671,7 @@ void MainWindow::Render(const WindowState& state) {
   for (std::size_t i = 0; i < kSwitches.size(); ++i) switchBoxes_[i]->setChecked(state.switches.*kSwitches[i].member);
   cbDiacritics->setChecked(state.marked);
   numerals_ = state.numerals;
-  for (std::size_t i = 0; i < numeralItems_.size(); ++i) {
-    if (numeralItems_[i] != nullptr) numeralItems_[i]->setChecked(numerals_.*kNumeralOptionItems[i].member);
-  }
+  UpdateNumeralItems();
   edQuenya->setText(Text(state.words));
   (state.base12 ? rb12 : rb10)->setChecked(true);
 }

@@ -35,6 +35,7 @@ class QTimer;
 namespace velkaro {
 
 class HelpWindow;
+class IndicatorStyle;
 class LinkIcon;
 class NumeralBox;
 class WordsLabel;
@@ -56,6 +57,9 @@ class MainWindow : public QWidget {
 
   const std::string& ShownDigits() const { return shownDigits_; }
 
+  // Closes as a signal asks: saves, and reports a failure on standard error without asking.
+  void CloseWithoutAsking();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -67,8 +71,11 @@ class MainWindow : public QWidget {
 
   void FormCreate(std::optional<SettingsLocation> iniPath);
   Result<bool> FormClose();
-  // Saves the settings as a close does, reporting a failure.
-  void SaveState();
+  // After a failed save: the failure, its reason, and whether to close all the same.
+  bool AskToCloseWithoutSaving(const Error& failure);
+  // "Unable to write to FILE", in the window's language; with the reason after it in a report.
+  static QString FailureSentence(const Error& failure);
+  static QString FailureReport(const Error& failure);
   // Says what failed in the window's language.
   static void ReportFailure(const Error& failure);
 
@@ -86,12 +93,19 @@ class MainWindow : public QWidget {
 
   qreal PictureScale() const;
   void DrawShownNumber();
+  // The shown number's whole picture, wider than the box where the box cuts it.
+  QImage WholePicture() const;
   void CopyPicture();
   void SavePicture();
   void CopyNumerals();
   void OpenNumeralMenu(const QPoint& at);
   // A check item of the numerals menu, chosen: redraws and respells.
   void SetNumeralOption(std::size_t item, bool on);
+  // The check items' states: ticked as the conventions are, and off where they change nothing.
+  void UpdateNumeralItems();
+  // Numerals typed or pasted as text: the fields show them in the window's own numerals font.
+  void ShowNumeralsAsText(const QString& text);
+  void UseNumeralsFont(QWidget* control) const;
   // The words field's text read as numerals, in the window's base and order.
   void ShowNumerals(const std::string& typed);
   void ShowHelp();
@@ -137,11 +151,17 @@ class MainWindow : public QWidget {
   QMenu* numeralMenu = nullptr;
   HelpWindow* helpWindow_ = nullptr;  // made when first asked for
   QTimer* noticeTimer_;
+  IndicatorStyle* indicators_;
 
   // Run-time state.
   std::array<QCheckBox*, kSwitches.size()> switchBoxes_{};  // in kSwitches' order, named as kSwitchControls
   // The number as last spelled: what the picture and its menu show.
   std::string shownDigits_;
+  // Why the number field's text was shown as 0, while the field holds it.
+  QString numberFault_;
+  QString numberFaultText_;  // what the field showed for it
+  QString numeralsFamily_;   // the numerals font's, once loaded
+  bool closingWithoutAsking_ = false;
   bool shownBase12_ = true;
   NumeralConventions shownConventions_;  // the marks, ring and order it was drawn in
   // The numerals menu's ring, lines and order (its check items, once made).

@@ -25,7 +25,9 @@ void NumeralBox::paintEvent(QPaintEvent*) {
   if (hasFocus()) {
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
-    focus.rect = rect().adjusted(1, 1, -1, -1);
+    // On the box's border and nowhere else: the numerals' ink reaches the row within it.
+    focus.rect = rect();
+    painter.setClipRegion(QRegion(rect()).subtracted(QRegion(rect().adjusted(1, 1, -1, -1))));
     focus.backgroundColor = Qt::white;
     focus.palette.setColor(QPalette::WindowText, Qt::black);  // drawn on the paper, not on the window
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);

@@ -17,13 +17,14 @@ struct NumeralOptionItem {
   bool NumeralConventions::*member;
   const char* objectName;
   const char* caption;
+  bool needsMarks;  // changes the numerals only while they carry their marks
 };
 
 inline constexpr std::array<NumeralOptionItem, 3> kNumeralOptionItems = {{
-    {&NumeralConventions::ring, "actRing", QT_TRANSLATE_NOOP("velkaro::MainWindow", "&Ring on the units")},
-    {&NumeralConventions::lines, "actLines", QT_TRANSLATE_NOOP("velkaro::MainWindow", "&Lines instead of dots")},
+    {&NumeralConventions::ring, "actRing", QT_TRANSLATE_NOOP("velkaro::MainWindow", "&Ring on the units"), false},
+    {&NumeralConventions::lines, "actLines", QT_TRANSLATE_NOOP("velkaro::MainWindow", "&Lines instead of dots"), true},
     {&NumeralConventions::highestFirst, "actHighestFirst",
-     QT_TRANSLATE_NOOP("velkaro::MainWindow", "Highest &digit first")},
+     QT_TRANSLATE_NOOP("velkaro::MainWindow", "Highest &digit first"), false},
 }};
 
 static_assert(kNumeralOptionItems.size() == WindowOptionCount(), "one item for each option the window saves");

@@ -27,7 +27,7 @@ void OnSignal(int signal) {
 
 }  // namespace
 
-SignalSaver::SignalSaver() {
+SignalSaver::SignalSaver(std::function<void()> close) : close_(std::move(close)) {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, gSignalSocket) != 0) {
     throw std::system_error(errno, std::generic_category(), "cannot watch for signals");
   }
@@ -60,9 +60,10 @@ void SignalSaver::CloseWindowsAndQuit() {
   char numbers[16];
   while (::read(gSignalSocket[0], numbers, sizeof numbers) > 0) {
   }
-  // A second signal, while a window reports a failed save, ends the program at once.
+  // A second signal, while the windows close, ends the program at once.
   RestoreHandlers();
   notifier_->setEnabled(false);
+  close_();
   QApplication::closeAllWindows();
   QCoreApplication::quit();
 }

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <array>
 #include <csignal>
+#include <functional>
 
 class QSocketNotifier;
 
@@ -19,7 +20,8 @@ class SignalSaver : public QObject {
   Q_OBJECT
 
  public:
-  SignalSaver();
+  // `close` closes the program's windows without asking anything: no one may be there to answer.
+  explicit SignalSaver(std::function<void()> close);
   ~SignalSaver() override;
   SignalSaver(const SignalSaver&) = delete;
   SignalSaver& operator=(const SignalSaver&) = delete;
@@ -32,6 +34,7 @@ class SignalSaver : public QObject {
   std::array<struct sigaction, kSignals.size()> previous_{};
   bool installed_ = false;
   QSocketNotifier* notifier_ = nullptr;
+  std::function<void()> close_;
 };
 
 }  // namespace velkaro

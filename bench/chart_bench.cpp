@@ -31,7 +31,7 @@ void CountCells(benchmark::State& state) {
 void ChartPdf(benchmark::State& state) {
   velkaro::PictureRequest request;
   request.command = "chart";
-  for (int n = 1; n <= kCells; ++n) request.cells.push_back({static_cast<std::uint64_t>(n), std::nullopt});
+  for (int n = 1; n <= kCells; ++n) request.cells.push_back(n);
   request.output = "-";
   request.format = "pdf";
   const int sink = open("/dev/null", O_WRONLY);

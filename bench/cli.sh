@@ -8,6 +8,7 @@
 # same input; prints medians with the lowest and highest of the runs.
 # Usage: bench/cli.sh [BUILD_DIR] [PAIRS]
 source "$(dirname "$0")/timing.sh"
+[ -d "$build/bench" ] || { echo "$0: no benchmarks in $build: configure it with -DVELKARO_BENCHMARKS=ON (scripts/test.sh does)" >&2; exit 2; }
 
 # 2 million random 32-bit numbers, one a line (the same every time). Printed
 # with %.0f: mawk's %d stops at 2^31 - 1, which made half of them that one number.

@@ -26,6 +26,7 @@ if [ -z "${VELKARO_STARTUP_BUS:-}" ]; then
   VELKARO_STARTUP_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 build=$(cd "${1:-build}" && pwd)
+[ -d "$build/bench" ] || { echo "$0: no benchmarks in $build: configure it with -DVELKARO_BENCHMARKS=ON (scripts/test.sh does)" >&2; exit 2; }
 runs=${2:-21}
 work=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &

@@ -13,9 +13,8 @@
 namespace velkaro {
 namespace {
 
-constexpr double kStep = 0.5;     // the text steps down by half a point
-constexpr double kDigitsGap = 6;  // between the number and its digits on one line
-constexpr double kItemGap = 2;    // between the header, the numerals and the words
+constexpr double kStep = 0.5;   // the text steps down by half a point
+constexpr double kItemGap = 2;  // between the header, the numerals and the words
 
 // The largest size from `full` down to the least, by steps, at which text
 // `width` wide at `full` fits in `room`.

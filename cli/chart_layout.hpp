@@ -99,6 +99,8 @@ struct ChartLayout {
 };
 
 inline constexpr double kCellPadding = 4;
+// The least room between the number and its digits when they share a line.
+inline constexpr double kDigitsGap = 6;
 inline constexpr double kLeastCellHeight = 84;
 
 // The cells in rows of `columns` across the paper, each row as tall as its

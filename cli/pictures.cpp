@@ -16,9 +16,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <cmath>
-#include <functional>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -27,7 +28,9 @@
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/picture_file.hpp"
 #include "io/output_file.hpp"
+#include "io/write_all.hpp"
 #include "words/spell_number.hpp"
+#include "words/text.hpp"
 
 namespace velkaro {
 namespace {
@@ -85,13 +88,10 @@ struct CellContents {
   QStringList words;
 };
 
-CellContents ContentsOf(const PictureCell& input, const PictureRequest& request) {
-  // An input that is no number is shown as it was typed, wrapped as words are.
-  if (input.invalid)
-    return {{}, {}, {}, {}, QString::fromUtf8(*input.invalid).simplified().split(' ', Qt::SkipEmptyParts)};
+CellContents ContentsOf(std::int64_t number, const PictureRequest& request) {
   const OutputBase base = request.base12 ? OutputBase::Duodecimal : OutputBase::Decimal;
-  const Spelling spelling = SpellNumber(input.n, base, {});
-  return {QString::number(input.n),
+  const Spelling spelling = SpellNumber(Magnitude(number), base, {});
+  return {QString::number(number),
           QStringLiteral("%1 (base %2)").arg(QString::fromStdString(spelling.digits), request.base12 ? "12" : "10"),
           spelling.digits, PlaceNumerals(spelling.digits, request.base12, request.conventions),
           QString::fromStdString(spelling.words).split(' ', Qt::SkipEmptyParts)};
@@ -121,8 +121,9 @@ std::vector<NumeralsSpan> RenderingsOf(const std::vector<PlacedNumeral>& numeral
   return renderings;
 }
 
+// What the layout needs of every cell; what a cell shows is made again as it is painted, so
+// that a chart holds no more than its measures and one page.
 struct MeasuredChart {
-  std::vector<CellContents> contents;
   std::vector<CellMeasures> measures;
   ChartFonts fonts;
 };
@@ -136,14 +137,14 @@ MeasuredChart Measure(const PictureRequest& request) {
   MeasuredChart chart;
   chart.fonts = {bold.lineSpacing() / kNumberPoints, text.lineSpacing() / kTextPoints,
                  text.horizontalAdvance(' ') / kTextPoints};
-  for (const PictureCell& cell : request.cells) {
-    CellContents contents = ContentsOf(cell, request);
+  chart.measures.reserve(request.cells.size());
+  for (const std::int64_t number : request.cells) {
+    const CellContents contents = ContentsOf(number, request);
     CellMeasures measures{bold.horizontalAdvance(contents.number),
-                          contents.digits.isEmpty() ? 0 : text.horizontalAdvance(contents.digits),
+                          text.horizontalAdvance(contents.digits),
                           RenderingsOf(contents.numerals, request),
                           {}};
     for (const QString& word : contents.words) measures.words.push_back(text.horizontalAdvance(word));
-    chart.contents.push_back(std::move(contents));
     chart.measures.push_back(std::move(measures));
   }
   return chart;
@@ -201,79 +202,189 @@ void PaintCell(QPainter& painter, const CellLayout& cell, const CellContents& co
   }
 }
 
-// Calls `progress` as the cells are painted, a cell at a time.
-void PaintChart(QPainter& painter, const ChartLayout& layout, const MeasuredChart& chart, const PictureRequest& request,
-                bool raster, const std::function<void()>& newPage) {
-  int page = 0;
-  for (std::size_t i = 0; i < layout.cells.size(); ++i) {
-    if (layout.cells[i].page != page && newPage) newPage();
-    page = layout.cells[i].page;
-    PaintCell(painter, layout.cells[i], chart.contents[i], request, raster);
+// The cells [first, end), as their page shows them; `progress` is told of each.
+void PaintCells(QPainter& painter, const ChartLayout& layout, std::size_t first, std::size_t end,
+                const PictureRequest& request, bool raster) {
+  for (std::size_t i = first; i < end; ++i) {
+    PaintCell(painter, layout.cells[i], ContentsOf(request.cells[i], request), request, raster);
     if (request.progress) request.progress(i + 1, layout.cells.size());
   }
 }
 
+// The end of the page that the cell `first` starts.
+std::size_t PageEnd(const ChartLayout& layout, std::size_t first) {
+  std::size_t end = first;
+  while (end < layout.cells.size() && layout.cells[end].page == layout.cells[first].page) ++end;
+  return end;
+}
+
 const char* PaperName(Paper paper) { return paper == Paper::Letter ? "letter" : "a4"; }
 
-// A chart in `format`, one of pdf, png and svg; none, with the reason in
+// The chart's layout in pages of its paper; none, with the reason in
 // `error`, when its cells would be unreadable in the columns asked for.
-std::optional<QByteArray> Chart(const PictureRequest& request, const QString& format, std::string& error) {
+std::optional<ChartLayout> LayOut(const PictureRequest& request, const MeasuredChart& chart, std::string& error) {
   const QSizeF page = PageSizeOf(request.paper).size(QPageSize::Point);
-  const MeasuredChart chart = Measure(request);
-  // A picture is one tall page that holds every cell.
-  ChartPaper paper{page.width(), std::nullopt};
-  if (format == "pdf") paper.height = page.height();
-  const std::optional<ChartLayout> layout = LayOutChart(chart.measures, chart.fonts, paper, request.columns);
+  const ChartPaper paper{page.width(), page.height()};
+  std::optional<ChartLayout> layout = LayOutChart(chart.measures, chart.fonts, paper, request.columns);
   if (!layout) {
     const int most = MostColumns(chart.measures, chart.fonts, paper, request.columns);
     error = most > 0 ? "--columns " + std::to_string(request.columns) + " makes cells too narrow to read on " +
                            PaperName(request.paper) + " paper; at most " + std::to_string(most) + " fit"
                      : std::string("a cell is too wide to read even alone on ") + PaperName(request.paper) + " paper";
-    return std::nullopt;
   }
+  return layout;
+}
+
+// What a painter writes, handed to a descriptor in blocks as it comes: a
+// chart goes to its file while it is painted, never held whole.
+class DescriptorDevice : public QIODevice {
+ public:
+  explicit DescriptorDevice(int fd) : fd_(fd) { open(QIODevice::WriteOnly); }
+  bool isSequential() const override { return true; }
+  // Writes what is held; 0, or the errno of the first write that failed.
+  int Finish() {
+    Pass();
+    return error_;
+  }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    held_.append(data, static_cast<std::size_t>(size));
+    if (held_.size() >= kBlock) Pass();
+    return size;
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 1 << 16;
+  void Pass() {
+    if (error_ == 0) error_ = WriteAll(fd_, held_);
+    held_.clear();
+  }
+  int fd_;
+  int error_ = 0;
+  std::string held_;
+};
+
+// A PDF of pages of cells to `fd`.
+int WritePdfChart(const PictureRequest& request, const ChartLayout& layout, int fd) {
+  DescriptorDevice device(fd);
+  QPdfWriter writer(&device);
+  writer.setPageSize(PageSizeOf(request.paper));
+  writer.setPageMargins({0, 0, 0, 0}, QPageLayout::Point);
+  writer.setResolution(72);
+  writer.setTitle("Tengwar numerals");
+  writer.setCreator("velkaro-cli");
+  QPainter painter(&writer);
+  for (std::size_t first = 0; first < layout.cells.size();) {
+    if (first != 0) writer.newPage();
+    const std::size_t end = PageEnd(layout, first);
+    PaintCells(painter, layout, first, end, request, false);
+    first = end;
+  }
+  painter.end();
+  return device.Finish();
+}
+
+// The size of one page of a picture chart, the cells [first, end): the
+// paper's width, and as tall as its cells need.
+QSizeF PictureSize(const PictureRequest& request, const ChartLayout& layout, std::size_t first, std::size_t end) {
+  double bottom = 0;
+  for (std::size_t i = first; i < end; ++i) bottom = std::max(bottom, layout.cells[i].cell.Bottom());
+  return {PageSizeOf(request.paper).size(QPageSize::Point).width(), bottom + ChartPaper().margin};
+}
+
+// One page of an SVG chart. Qt names only the font itself: each font list
+// gets a generic family last, for a reader without Liberation Sans.
+QByteArray SvgPage(const PictureRequest& request, const ChartLayout& layout, std::size_t first, std::size_t end) {
+  const QSizeF size = PictureSize(request, layout, first, end);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (format == "pdf") {
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(PageSizeOf(request.paper));
-    writer.setPageMargins({0, 0, 0, 0}, QPageLayout::Point);
-    writer.setResolution(72);
-    writer.setTitle("Tengwar numerals");
-    writer.setCreator("velkaro-cli");
-    QPainter painter(&writer);
-    PaintChart(painter, *layout, chart, request, false, [&writer] { writer.newPage(); });
-    painter.end();
-    return bytes;
-  }
-  const QSizeF tall(page.width(), layout->pageHeight);
-  if (format == "svg") {
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setResolution(72);
-    generator.setSize(tall.toSize());
-    generator.setViewBox(QRectF(QPointF(0, 0), tall));
-    generator.setTitle("Tengwar numerals");
-    QPainter painter(&generator);
-    PaintChart(painter, *layout, chart, request, false, {});
-    painter.end();
-    return bytes;
-  }
-  // Two pixels a point: each pixel of the numerals is one of the window's picture. The text is
-  // set as on a device of a point a pixel, which the painter's scale doubles; the file then says
-  // what the pixels are, 144 an inch.
-  QImage image((tall * 2).toSize(), QImage::Format_RGB32);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setResolution(72);
+  generator.setSize(size.toSize());
+  generator.setViewBox(QRectF(QPointF(0, 0), size));
+  generator.setTitle("Tengwar numerals");
+  QPainter painter(&generator);
+  PaintCells(painter, layout, first, end, request, false);
+  painter.end();
+  static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+  return QString::fromUtf8(bytes).replace(family, QStringLiteral("font-family=\"\\1, sans-serif\"")).toUtf8();
+}
+
+// One page of a PNG chart. Two pixels a point: each pixel of the numerals is
+// one of the window's picture. The text is set as on a device of a point a
+// pixel, which the painter's scale doubles; the file then says what the
+// pixels are, 144 an inch.
+QByteArray PngPage(const PictureRequest& request, const ChartLayout& layout, std::size_t first, std::size_t end) {
+  QImage image((PictureSize(request, layout, first, end) * 2).toSize(), QImage::Format_RGB32);
   image.setDotsPerMeterX(kPointsPerMetre);
   image.setDotsPerMeterY(kPointsPerMetre);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.scale(2, 2);
-  PaintChart(painter, *layout, chart, request, true, {});
+  PaintCells(painter, layout, first, end, request, true);
   painter.end();
   image.setDotsPerMeterX(2 * kPointsPerMetre);
   image.setDotsPerMeterY(2 * kPointsPerMetre);
   return PngBytes(image);
+}
+
+// "c.png" for page 2 of 3 is "c-2.png"; a chart of one page keeps its name.
+QString PageFileName(const QString& output, int page, int pages) {
+  if (pages == 1) return output;
+  const QFileInfo info(output);
+  const QString name = info.completeBaseName() + "-" + QString::number(page);
+  const QString file = info.suffix().isEmpty() ? name : name + "." + info.suffix();
+  return info.path() == "." && !output.startsWith("./") ? file : info.path() + "/" + file;
+}
+
+// Writes the chart: 0, or 1 or 2 with the reason in `error`. A PDF goes to
+// its file as it is painted; a PNG or SVG is a file a page, each painted,
+// written and let go before the next.
+int WriteChart(const PictureRequest& request, const QString& format, const QString& output, int outFd,
+               std::string& error) {
+  const bool toStandardOutput = request.output == "-";
+  const std::optional<ChartLayout> layout = LayOut(request, Measure(request), error);
+  if (!layout) return 2;
+  const auto failed = [&](const Result<void>& written) {
+    if (written.ok()) return false;
+    error = "cannot write " + written.error().path + ": " + written.error().reason;
+    return true;
+  };
+  if (format == "pdf") {
+    const auto write = [&](int fd) { return WritePdfChart(request, *layout, fd); };
+    if (!toStandardOutput) return failed(WriteOutputFile(output, write)) ? 1 : 0;
+    if (const int reason = write(outFd)) {
+      error = std::string("cannot write standard output: ") + std::strerror(reason);
+      return 1;
+    }
+    return 0;
+  }
+  if (toStandardOutput && layout->pages > 1) {
+    error = "a " + format.toUpper().toStdString() + " chart of " + std::to_string(layout->pages) +
+            " pages is a file a page, which standard output cannot take; use -o FILE, or --format pdf";
+    return 2;
+  }
+  for (std::size_t first = 0; first < layout->cells.size();) {
+    const std::size_t end = PageEnd(*layout, first);
+    const QByteArray page =
+        format == "png" ? PngPage(request, *layout, first, end) : SvgPage(request, *layout, first, end);
+    const QString name = PageFileName(output, layout->cells[first].page + 1, layout->pages);
+    if (failed(toStandardOutput ? WriteToDescriptor(outFd, "standard output", page) : WriteOutputFile(name, page))) {
+      return 1;
+    }
+    first = end;
+  }
+  if (layout->pages > 1 && request.note) {
+    request.note("chart: " + std::to_string(layout->pages) +
+                 " pages, a file each: " + PageFileName(output, 1, layout->pages).toStdString() + " to " +
+                 PageFileName(output, layout->pages, layout->pages).toStdString());
+  }
+  return 0;
 }
 
 // What Qt's image writer writes here, as "bmp, jpeg, png, …".
@@ -310,35 +421,21 @@ int RunPictureCommand(const PictureRequest& request, int outFd, std::string& err
                            : QImageWriter::supportedImageFormats().contains(format.toLatin1());
   if (!known) {
     const QString formats = chart ? QStringLiteral("pdf, png, svg") : WriterFormatList();
-    if (!request.format.empty()) {
-      error = ("--format must be one of " + formats + ", not '" + format + "'").toStdString();
-      return 2;
-    }
-    error =
-        ("cannot write " + output + ": no picture format for its extension; the formats are " + formats).toStdString();
-    return 1;
+    error = (request.format.empty()
+                 ? "cannot tell a picture format from the name '" + output + "'; use --format with one of " + formats
+                 : "--format must be one of " + formats + ", not '" + format + "'")
+                .toStdString();
+    return 2;
   }
   // As gzip does: a picture shown as text would only garble the terminal.
   if (toStandardOutput && format != "svg" && isatty(outFd)) {
     error = ("not writing a " + format.toUpper() + " to a terminal; use -o FILE").toStdString();
     return 1;
   }
+  if (chart) return WriteChart(request, format, output, outFd, error);
   QString failure;
-  std::optional<QByteArray> bytes;
-  if (chart) {
-    std::string refusal;
-    bytes = Chart(request, format, refusal);
-    if (!bytes) {
-      error = refusal;
-      return 2;
-    }
-  } else {
-    const PictureCell& cell = request.cells.front();
-    // An input that is no number gets a picture without numerals, in its place.
-    const QImage picture = cell.invalid ? NumeralPicture({}, request.base12, request.conventions, request.scale)
-                                        : Picture(cell.n, request, request.scale);
-    bytes = EncodedPicture(picture, format, failure);
-  }
+  const std::optional<QByteArray> bytes =
+      EncodedPicture(Picture(Magnitude(request.cells.front()), request, request.scale), format, failure);
   if (bytes) {
     const Result<void> written =
         toStandardOutput ? WriteToDescriptor(outFd, "standard output", *bytes) : WriteOutputFile(output, *bytes);

@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,16 +19,11 @@ namespace velkaro {
 
 enum class Paper { A4, Letter };
 
-// A number to draw, or an input that is none (with --invalid=fail, warn or
-// ignore), which draw leaves blank and a chart shows as it was typed.
-struct PictureCell {
-  std::uint64_t n = 0;
-  std::optional<std::string> invalid;
-};
-
 struct PictureRequest {
   std::string_view command;  // "draw" or "chart"
-  std::vector<PictureCell> cells;
+  // The numbers as they were given: a cell shows the sign, and the digits,
+  // numerals and words of the magnitude.
+  std::vector<std::int64_t> cells;
   bool base12 = true;
   NumeralConventions conventions;  // the marks, the ring and the order
   double scale = 1;
@@ -39,6 +33,8 @@ struct PictureRequest {
   std::string format;  // lower case; empty for the file's extension
   // Told of each cell a chart has painted, of how many; may be empty.
   std::function<void(std::size_t done, std::size_t total)> progress;
+  // Told where the chart went when it is not the one file asked for; may be empty.
+  std::function<void(const std::string& message)> note;
 };
 
 // Returns 0, or with the reason in `error` 1 when the work failed or 2 for

@@ -43,7 +43,11 @@ void Grow(std::unique_ptr<char[]>& buffer, std::size_t keep, std::size_t capacit
 }  // namespace
 
 OutputStream::OutputStream(int fd, std::string name)
-    : fd_(fd), name_(std::move(name)), buffer_(std::make_unique_for_overwrite<char[]>(kBlock)), capacity_(kBlock) {}
+    : fd_(fd),
+      terminal_(isatty(fd) == 1),
+      name_(std::move(name)),
+      buffer_(std::make_unique_for_overwrite<char[]>(kBlock)),
+      capacity_(kBlock) {}
 
 char* OutputStream::ReserveAfterFlush(std::size_t size) {
   Flush();
@@ -70,24 +74,56 @@ void OutputStream::Flush() {
   if (error != 0) throw StreamError("cannot write", name_, error);
 }
 
-LineReader::LineReader(int fd, OutputStream& pending, char delimiter, std::size_t block)
+LineReader::LineReader(int fd, OutputStream& pending, char delimiter, std::size_t block, std::size_t longest)
     : fd_(fd),
       pending_(pending),
       delimiter_(delimiter),
+      longest_(longest),
       buffer_(std::make_unique_for_overwrite<char[]>(block)),
       capacity_(block) {}
 
+void LineReader::SkipByteOrderMark() {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  const auto held = [this] { return std::string_view(buffer_.get() + begin_, end_ - begin_); };
+  while (held().size() < kMark.size() && kMark.starts_with(held()) && Fill()) {
+  }
+  if (held().starts_with(kMark)) begin_ += kMark.size();
+}
+
 std::optional<std::string_view> LineReader::NextAcrossBlocks() {
   std::size_t searched = end_ - begin_;  // bytes after begin_ known to hold no newline
-  while (Fill()) {
+  while (searched <= longest_ && Fill()) {
     const char* begin = buffer_.get() + begin_;
     if (const void* newline = std::memchr(begin + searched, delimiter_, end_ - begin_ - searched)) {
       return TakeLine(static_cast<std::size_t>(static_cast<const char*>(newline) - begin), 1);
     }
     searched = end_ - begin_;
   }
+  if (searched > longest_) return CutLine();
   if (begin_ == end_) return std::nullopt;
   return TakeLine(end_ - begin_, 0);
+}
+
+// A line past `longest_` bytes: its start kept, the rest read block by block and dropped.
+std::string_view LineReader::CutLine() {
+  cut_.assign(buffer_.get() + begin_, longest_ + 1);
+  std::size_t length = end_ - begin_;
+  begin_ = end_;
+  while (Fill()) {
+    const char* begin = buffer_.get() + begin_;
+    if (const void* newline = std::memchr(begin, delimiter_, end_ - begin_)) {
+      const auto rest = static_cast<std::size_t>(static_cast<const char*>(newline) - begin);
+      length += rest;
+      begin_ += rest + 1;
+      break;
+    }
+    length += end_ - begin_;
+    begin_ = end_;
+  }
+  ++lines_;
+  cutLine_ = lines_;
+  cutLength_ = length;
+  return cut_;
 }
 
 // Reads the next block after what is left of the last one; false at the end.

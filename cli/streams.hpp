@@ -63,12 +63,14 @@ class OutputStream {
   // Writes all that is held; throws StreamError when the system refuses it.
   void Flush();
   bool Holds() const { return used_ != 0; }
+  bool IsTerminal() const { return terminal_; }
   int Descriptor() const { return fd_; }
 
  private:
   char* ReserveAfterFlush(std::size_t size);
 
   int fd_;
+  bool terminal_;
   std::string name_;
   char terminator_ = '\n';
   // Not cleared: only the bytes that lines touch cost a page.
@@ -83,8 +85,14 @@ class LineReader {
 
   // Lines of `fd`, each ending in `delimiter` (a newline, or NUL for
   // records); `pending` is flushed before any read that would wait, so
-  // that someone typing gets each answer before typing the next line.
-  LineReader(int fd, OutputStream& pending, char delimiter = '\n', std::size_t block = kBlock);
+  // that someone typing gets each answer before typing the next line. A
+  // line longer than `longest` bytes is given as its first longest + 1, and
+  // the rest is read past unkept, so that no line costs more memory.
+  LineReader(int fd, OutputStream& pending, char delimiter = '\n', std::size_t block = kBlock,
+             std::size_t longest = std::numeric_limits<std::size_t>::max() - 1);
+
+  // Before the first line: a UTF-8 byte-order mark that starts the input is no part of it.
+  void SkipByteOrderMark();
 
   // The next line without its "\n" or "\r\n" (or its NUL); the last one may
   // lack its end. The view lasts until the next call. Inline for a line
@@ -102,6 +110,8 @@ class LineReader {
 
   // How many lines Next has given: the number of the last one.
   std::size_t LineNumber() const { return lines_; }
+  // The length of the last line that Next gave, when it was cut; 0 otherwise.
+  std::size_t CutLength() const { return cutLine_ == lines_ ? cutLength_ : 0; }
 
  private:
   static constexpr std::size_t kNoNewline = std::numeric_limits<std::size_t>::max();
@@ -132,6 +142,7 @@ class LineReader {
     return line;
   }
   std::optional<std::string_view> NextAcrossBlocks();
+  std::string_view CutLine();
   bool Fill();
 
   int fd_;
@@ -141,6 +152,10 @@ class LineReader {
   __m128i delimiters_ = _mm_set1_epi8(delimiter_);  // one in each byte, for the vector compare
 #endif
   std::size_t lines_ = 0;
+  std::size_t longest_;
+  std::string cut_;  // the kept start of a line that was cut
+  std::size_t cutLine_ = 0;
+  std::size_t cutLength_ = 0;
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_;
   std::size_t begin_ = 0;

@@ -88,17 +88,40 @@ int FileWith(std::string_view contents) {
   return fd;
 }
 
-std::string ContentsOf(int fd) {
-  std::string text;
+// Counts records ended by `end` in text taken a piece at a time: a range of
+// millions of numbers is a legitimate answer of hundreds of megabytes, which
+// the target must not keep.
+class RecordCounter {
+ public:
+  explicit RecordCounter(char end) : end_(end), last_(end) {}
+  void Add(std::string_view piece) {
+    if (piece.empty()) return;
+    ends_ += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), end_));
+    last_ = piece.back();
+  }
+  // The records, the last one counted even without its end.
+  std::size_t Records() const { return ends_ + (last_ != end_); }
+
+ private:
+  char end_;
+  char last_;
+  std::size_t ends_ = 0;
+};
+
+std::size_t RecordsIn(std::string_view text, char end) {
+  RecordCounter counter(end);
+  counter.Add(text);
+  return counter.Records();
+}
+
+// The records written to `fd`, read back a block at a time.
+std::size_t RecordsIn(int fd, char end) {
+  RecordCounter counter(end);
   lseek(fd, 0, SEEK_SET);
   std::array<char, 65536> block;
   for (ssize_t n; (n = read(fd, block.data(), block.size())) > 0;)
-    text.append(block.data(), static_cast<std::size_t>(n));
-  return text;
-}
-
-std::size_t Records(std::string_view text, char end) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), end)) + (!text.empty() && text.back() != end);
+    counter.Add(std::string_view(block.data(), static_cast<std::size_t>(n)));
+  return counter.Records();
 }
 
 // Every message is about an invalid line of standard input: no usage error.
@@ -131,9 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int out = FileWith({});
   std::ostringstream err;
   const int status = velkaro::RunCli(arguments, in, out, err, NoPictures);
-  const std::string written = ContentsOf(out);
   close(in);
-  close(out);
   if (status != 0 && status != 1 && status != 2) __builtin_trap();
 
   // With fail or warn, every line of standard input has its line of output.
@@ -154,7 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          !has("--version");
   if (aligned && linesOnly && OnlyInvalidLines(err.str()) && status != 1) {
     const char end = has("-z") || has("--zero-terminated") ? '\0' : '\n';
-    if (Records(written, end) != Records(input, end)) __builtin_trap();
+    if (RecordsIn(out, end) != RecordsIn(input, end)) __builtin_trap();
   }
+  close(out);
   return 0;
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "glyphs/numeral_conventions.hpp"
+#include "words/translate_noop.hpp"
 
 namespace velkaro {
 
@@ -58,12 +59,6 @@ struct NumeralsReading {
 // twelves digit of 1, after the units digit if there is one. Every
 // rendering must give the same number.
 NumeralsReading ReadNumerals(std::string_view text, const NumeralsReadingHints& hints = {});
-
-#ifndef VELKARO_TRANSLATE_NOOP
-// Marks a text for translation in the window's context: Qt's lupdate reads it
-// as QT_TRANSLATE_NOOP (app/CMakeLists.txt names it so); here it is the text.
-#define VELKARO_TRANSLATE_NOOP(context, text) text
-#endif
 
 // The sentence of each fault but None, in NumeralsFault's order, "%1" for its
 // detail (the character that is no numeral, or the numbers that disagree): the

@@ -7,6 +7,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <string_view>
 
 #include "io/error.hpp"
@@ -23,6 +24,11 @@ QString OutputTarget(const QString& path);
 // directly, never replaced. Anything else is refused. A failure is a
 // kWrite of `path`, with the system's reason ("No space left on device").
 Result<void> WriteOutputFile(const QString& path, QByteArrayView bytes);
+
+// As WriteOutputFile, with the bytes that `write` gives to the descriptor it
+// is handed, in as many pieces as it likes, so that a large file is never held
+// whole; `write` returns 0, or the errno of the write that failed.
+Result<void> WriteOutputFile(const QString& path, const std::function<int(int fd)>& write);
 
 // WriteAll to an open descriptor, a failure reported as a kWrite of `name`.
 Result<void> WriteToDescriptor(int fd, std::string_view name, QByteArrayView bytes);

@@ -11,7 +11,8 @@
 # The package build is a full build of its own: run it alone on a shared machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh package
+# tex: the LaTeX package is built with its example, which LuaLaTeX compiles.
+bash scripts/setup.sh package tex
 build=$(realpath "${1:-build}")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -82,7 +83,8 @@ echo "dpkg-buildpackage -us -uc -b: building in $source"
   { tail -n 60 "$scratch/build.log" >&2; echo "dpkg-buildpackage failed" >&2; exit 1; }
 arch=$(dpkg --print-architecture)
 changes=$scratch/source/velkaro_${version}_$arch.changes
-for deb in "velkaro_${version}_$arch" "velkaro-dbgsym_${version}_$arch" "fonts-velkaro-numerals_${version}_all"; do
+for deb in "velkaro_${version}_$arch" "velkaro-dbgsym_${version}_$arch" "fonts-velkaro-numerals_${version}_all" \
+  "latex-velkaro-numerals_${version}_all"; do
   [[ -f $scratch/source/$deb.deb ]] || { echo "no ${deb%%_*} package was built" >&2; exit 1; }
 done
 echo "dpkg-buildpackage: $(cd "$scratch/source" && echo *.deb)"
@@ -104,7 +106,7 @@ appstream "appstreamcli validate-tree (the package)" appstreamcli validate-tree 
 # The null runner installs the packages on this machine and runs debian/tests
 # there; each goes again afterwards unless it was installed before.
 to_purge=()
-for package in velkaro fonts-velkaro-numerals; do
+for package in velkaro fonts-velkaro-numerals latex-velkaro-numerals; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || to_purge+=("$package")
 done
 if ((${#to_purge[@]} > 0)); then

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh run
-bash scripts/build.sh build -DBUILD_TESTING=OFF -DVELKARO_BENCHMARKS=OFF
+bash scripts/build.sh build
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display to show the window on; here is velkaro-cli instead:"
   for n in 1 12 25 144 2023; do

@@ -9,7 +9,8 @@
 #   test     run, and what the tests, the sanitizer and fuzz builds and the benchmarks need
 #   web      the web edition's tool chain and its tests (scripts/web.sh, web/test/run.sh)
 #   package  the Debian package's tools and the checks of scripts/check-package.sh
-# Usage: scripts/setup.sh [--list] [run|test|web|package ...]   (--list prints the packages only)
+#   tex      the LaTeX package's LuaLaTeX and its tests (scripts/tex.sh), and its Debian package's build
+# Usage: scripts/setup.sh [--list] [run|test|web|package|tex ...]   (--list prints the packages only)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,6 +28,9 @@ packages_of() {
       build_depends -
       # The window's own font and Qt's translations of its edit menus; Wayland without XWayland.
       echo fonts-liberation2 qt6-translations-l10n qt6-wayland
+      # Debian 12's python3-fonttools depends on python3-scipy | python3-munkres; named here, the
+      # small munkres satisfies it, where apt alone would take SciPy with Pythran, Boost and OpenBLAS.
+      echo python3-munkres
       ;;
     test)
       packages_of run
@@ -37,10 +41,14 @@ packages_of() {
       # The real program in X sessions and under weston, read through the accessibility bus.
       echo xvfb xauth x11-utils xdotool xclip wmctrl openbox dbus at-spi2-core python3-pyatspi weston
       echo qt6-gtk-platformtheme poppler-utils
-      # The README's pictures (tools/numeral-pictures.sh).
+      # The user guide's pictures (tools/numeral-pictures.sh).
       echo imagemagick
       ;;
     web) echo emscripten chromium nodejs npm ;;
+    tex)
+      # LuaLaTeX with fontspec; the PDFs read back and drawn, and compared with velkaro-cli's pictures.
+      echo texlive-luatex texlive-latex-recommended poppler-utils imagemagick
+      ;;
     package)
       echo debhelper dpkg-dev lintian reuse autopkgtest desktop-file-utils appstream mandoc
       # The tree as git has it: what reuse reads, and what the package is built from.
@@ -57,9 +65,9 @@ fi
 sets=("${@:-run}")
 for set in "${sets[@]}"; do
   case $set in
-    run | test | web | package) ;;
+    run | test | web | package | tex) ;;
     *)
-      echo "setup.sh: unknown set '$set' (run, test, web or package)" >&2
+      echo "setup.sh: unknown set '$set' (run, test, web, package or tex)" >&2
       exit 2
       ;;
   esac

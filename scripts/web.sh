@@ -48,20 +48,22 @@ fi
 # emcc runs its JavaScript tools with Debian's node modules (acorn).
 export NODE_PATH=/usr/share/nodejs
 
+# The desktop build folder (scripts/build.sh, or the one named by VELKARO_BUILD):
+# CMake lists there the engine's sources, and makes the numerals font and the
+# glyph strips at every ratio the page draws at from the glyphs' strokes. A
+# first run builds that folder, as the quick start does.
+build=${VELKARO_BUILD:-build}
+[ -f "$build/CMakeCache.txt" ] || bash scripts/build.sh "$build"
+cmake --build "$build" --target velkaro_numerals_font web-strips >/dev/null
+mapfile -t engine_sources <"$build/web-engine-sources.txt"
+
 # The engine: an ES module and its WebAssembly beside it. Node loads the two
 # as they are; the page holds the same WebAssembly inlined, compressed.
 emcc -std=c++20 -O2 -fconstexpr-steps=8388608 -include web/libcxx_compat.hpp -DU_STATIC_IMPLEMENTATION -I. -Iwords -Iglyphs -I"$out"/icu-src/common \
-  web/engine.cpp words/*.cpp glyphs/numeral_drawing.cpp glyphs/numerals_text.cpp glyphs/numerals_writer.cpp glyphs/numerals_reader.cpp "$icu_lib" \
+  web/engine.cpp "${engine_sources[@]}" "$icu_lib" \
   -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=VelkaroEngine -sENVIRONMENT=web,node \
   -sALLOW_MEMORY_GROWTH -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,HEAPU8 -o "$out/velkaro-engine.mjs"
 
-# The numerals font and the glyph strips at every ratio the page draws at, from
-# the desktop build folder (scripts/build.sh, or the one named by VELKARO_BUILD),
-# which makes both from the glyphs' strokes.
-build=${VELKARO_BUILD:-build}
-# A first run builds that folder, as the README's commands do.
-[ -f "$build/CMakeCache.txt" ] || bash scripts/build.sh "$build"
-cmake --build "$build" --target velkaro_numerals_font web-strips >/dev/null
 font=$(sed -n 's/^VELKARO_NUMERALS_WOFF2:INTERNAL=//p' "$build/CMakeCache.txt")
 rm -rf "$out/strips"
 "$build/tools/web-strips" "$out/strips"

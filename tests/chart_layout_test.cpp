@@ -68,6 +68,10 @@ void ExpectReadable(const std::vector<CellMeasures>& cells, const ChartLayout& c
       for (std::size_t b = 0; b < a; ++b)
         EXPECT_FALSE(items[a].Overlaps(items[b])) << at << ", items " << a << ", " << b;
     }
+    if (cell.digits && cell.digits->box.y < cell.number.box.Bottom()) {
+      EXPECT_GE(cell.digits->box.x + kSameLength, cell.number.box.Right() + kDigitsGap)
+          << at << ": the digits beside the number, too close";
+    }
     for (const PlacedText& text : cell.words) EXPECT_GE(text.points, kLeastTextPoints) << at;
     EXPECT_GE(cell.number.points, kLeastTextPoints) << at;
     for (const PlacedNumerals& numerals : cell.numerals) {
@@ -135,6 +139,23 @@ TEST(ChartLayout, TextTooWideStepsDownToTheLeastSizeThenIsRefused) {
   EXPECT_EQ(MostColumns(wide, kFonts, kA4, 4), 3);  // 2 / 3 of it, at 6 points, fits 3 columns' 166
   // Numerals wider than a page's room at the least scale fit nowhere.
   EXPECT_EQ(MostColumns({Cell(30, 60, {{0, 3000}}, 1, 20)}, kFonts, kA4, 4), 0);
+}
+
+TEST(ChartLayout, DigitsThatFitBesideTheNumberOnlyWithoutTheGapGoUnderIt) {
+  const double room = std::floor((kA4.width - 2 * kA4.margin) / 4) - 2 * kCellPadding;
+  for (const double spare : {kDigitsGap - 1, kDigitsGap - 0.01}) {
+    const std::vector<CellMeasures> cells = {Cell(room - 50 - spare, 50, {{0, 20}}, 1, 20)};
+    const auto chart = LayOutChart(cells, kFonts, kA4, 4);
+    ASSERT_TRUE(chart) << spare;
+    ExpectReadable(cells, *chart, kA4, "spare " + std::to_string(spare));
+    EXPECT_GE(chart->cells[0].digits->box.y, chart->cells[0].number.box.Bottom()) << spare;
+  }
+  // With the gap to spare they stay beside it.
+  const std::vector<CellMeasures> beside = {Cell(room - 50 - kDigitsGap, 50, {{0, 20}}, 1, 20)};
+  const auto chart = LayOutChart(beside, kFonts, kA4, 4);
+  ASSERT_TRUE(chart);
+  ExpectReadable(beside, *chart, kA4, "the gap to spare");
+  EXPECT_LT(chart->cells[0].digits->box.y, chart->cells[0].number.box.Bottom());
 }
 
 TEST(ChartLayout, NumeralsTooWideForOneLineTakeALineForEachRendering) {

@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <ranges>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -87,20 +88,32 @@ CliRun Cli(const QStringList& arguments, const std::string& input = {}) {
 
 QString Program() { return QStringLiteral(VELKARO_CLI_PROGRAM); }
 
+QByteArray FileContents(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  return file.readAll();
+}
+
+// A usage error as coreutils writes one: the message, then where to look.
+std::string UsageMessage(const std::string& message) {
+  return "velkaro-cli: " + message + "\nTry 'velkaro-cli --help' for more information.\n";
+}
+
 TEST(CliSpell, ReadsWholeNumbersAcrossTheReadersRange) {
-  // Decimal up to 2^63 - 1 either way, spelled by the magnitude; hexadecimal keeps the window's 32 bits.
+  // Decimal up to 2^63 - 1 either way, spelled by the magnitude and shown with its sign; hexadecimal keeps the
+  // window's 32 bits.
   const CliRun run = Cli({"spell", "--tsv", "2023", "$1F", "007", "--", "-5", " 12 ", "99999999999",
                           "9223372036854775807", "-9223372036854775807", "$FFFFFFFF", "$80000000"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "2023\t1207\totso attatuxa mencë\n31\t27\totso attarasta\n7\t7\totso\n5\t5\tlempë\n12\t10\trasta\n"
+            "2023\t1207\totso attatuxa mencë\n31\t27\totso attarasta\n7\t7\totso\n-5\t5\tlempë\n12\t10\trasta\n"
             "99999999999\t1746996a453\t" +
                 SpellNumber(99999999999u, OutputBase::Duodecimal, {}).words + "\n" +
                 "9223372036854775807\t41a792678515120367\t" +
                 SpellNumber(9223372036854775807u, OutputBase::Duodecimal, {}).words + "\n" +
-                "9223372036854775807\t41a792678515120367\t" +
+                "-9223372036854775807\t41a792678515120367\t" +
                 SpellNumber(9223372036854775807u, OutputBase::Duodecimal, {}).words + "\n" +
-                "1\t1\tminë\n2147483648\t4bb2308a8\t" + SpellNumber(2147483648u, OutputBase::Duodecimal, {}).words +
+                "-1\t1\tminë\n-2147483648\t4bb2308a8\t" + SpellNumber(2147483648u, OutputBase::Duodecimal, {}).words +
                 "\n");
   EXPECT_EQ(run.err, "");
 }
@@ -116,7 +129,7 @@ TEST(CliSpell, SwitchesRangesAndFormats) {
       {{"spell", "--toldo", "140"}, "toldo minquerasta\n"},
       {{"spell", "--quaine", "--yunque", "120"}, "quaineyunquë\n"},
       {{"spell", "--tsv", "2023"}, "2023\t1207\totso attatuxa mencë\n"},
-      {{"spell", "--tsv", "--base=10", "--", "-12"}, "12\t12\trasta\n"},
+      {{"spell", "--tsv", "--base=10", "--", "-12"}, "-12\t12\trasta\n"},
       {{"spell", "2023", "--base", "10"}, "neldë attacainen atta-10^3\n"},  // options after operands too
       {{"spell", "11..13"}, "minquë\nrasta\nminë rasta\n"},
       {{"spell", "--tsv", "3..1", "$a..$b"}, "3\t3\tneldë\n2\t2\tatta\n1\t1\tminë\n10\ta\tcainen\n11\tb\tminquë\n"},
@@ -125,7 +138,8 @@ TEST(CliSpell, SwitchesRangesAndFormats) {
        "enquë nertecainen atta-10^2 otso-10^3 enque-10^4 nerte-10^5 canta-10^6 nerte-10^7 atta-10^8 canta-10^9\n"
        "lempë\n"},
       // Through zero, each spelled by its magnitude; the ends of the whole range.
-      {{"spell", "--tsv", "--", "-3..2"}, "3\t3\tneldë\n2\t2\tatta\n1\t1\tminë\n0\t0\túqua\n1\t1\tminë\n2\t2\tatta\n"},
+      {{"spell", "--tsv", "--", "-3..2"},
+       "-3\t3\tneldë\n-2\t2\tatta\n-1\t1\tminë\n0\t0\túqua\n1\t1\tminë\n2\t2\tatta\n"},
       {{"spell", "--base=10", "--", "-9223372036854775807..-9223372036854775806"},
        "otso tolto-10^2 lempe-10^3 otso-10^4 otso-10^5 canta-10^6 lempe-10^7 tolto-10^8 enque-10^9 nelde-10^10 "
        "atta-10^12 otso-10^13 nelde-10^14 nelde-10^15 atta-10^16 atta-10^17 nerte-10^18\n"
@@ -221,7 +235,7 @@ TEST(CliInvalid, EveryModeAccountsForEveryInput) {
       {{"spell", "--tsv", "--invalid", "fail"},
        "5\n1..2\n",
        2,
-       "5\t5\tlempë\n1..2\n",
+       "5\t5\tlempë\n1..2\t\t\n",
        "velkaro-cli: line 2: invalid number: '1..2'\n"},  // a line is one number, never a range
       {{"numerals", "--plain", "--invalid=warn"},
        "1\nx\n2\n",
@@ -229,7 +243,7 @@ TEST(CliInvalid, EveryModeAccountsForEveryInput) {
        "\uE071\nx\n\uE072\n",
        "velkaro-cli: line 2: invalid number: 'x'\n"},
       {{"spell", "--invalid=ignore"}, "x\n5\n", 0, "x\nlempë\n", ""},
-      {{"spell", "--invalid=w"}, "\xff\n5\n", 0, "\xff\nlempë\n", "velkaro-cli: line 1: invalid number: '\\377'\n"},
+      {{"spell", "--invalid=w"}, "\xff\n5\n", 0, "\xff\nlempë\n", "velkaro-cli: line 1: invalid number: ''$'\\377'\n"},
       {{"read", "minë", "hello", "atta"}, "", 2, "1\n", "velkaro-cli: not a number: 'hello'\n"},
       {{"read", "--invalid=fail"},
        "minë\nfoo ar\nnertë foo\n",
@@ -240,7 +254,7 @@ TEST(CliInvalid, EveryModeAccountsForEveryInput) {
        "5\0001\n2\000 12"s,
        0,
        "lempë\0001\n2\0rasta\0"s,
-       "velkaro-cli: line 2: invalid number: '1\\n2'\n"},
+       "velkaro-cli: line 2: invalid number: '1'$'\\n''2'\n"},
       {{"read", "--zero-terminated"}, "minë\0atta"s, 0, "1\0002\0"s, ""},
       {{"spell", "--json", "--invalid=fail", "x\"y", "1"},
        "",
@@ -257,7 +271,7 @@ TEST(CliInvalid, EveryModeAccountsForEveryInput) {
        "",
        2,
        "",
-       "velkaro-cli: --invalid must be abort, fail, warn or ignore, not 'x'\n"},
+       UsageMessage("--invalid must be abort, fail, warn or ignore, not 'x'")},
   };
   for (const Case& c : cases) {
     const CliRun run = Real(c.arguments, c.input);
@@ -333,14 +347,17 @@ TEST(CliUsage, ALongOptionMayBeShortenedWhileItStaysUnambiguous) {
   } cases[] = {
       {{"spell", "--hi", "25"}, 0, "attarasta minë\n", ""},
       {{"numerals", "--p", "1"}, 0, "\uE071\n", ""},  // --paper is chart's: no ambiguity here
-      {{"spell", "--h", "1"}, 2, "", "velkaro-cli: option '--h' is ambiguous; possibilities: '--hi-first' '--help'\n"},
+      {{"spell", "--h", "1"},
+       2,
+       "",
+       UsageMessage("option '--h' is ambiguous; possibilities: '--highest-first' '--help'")},
       {{"chart", "--p", "1", "-o", "x.pdf"},
        2,
        "",
-       "velkaro-cli: option '--p' is ambiguous; possibilities: '--plain' '--paper'\n"},
-      {{"spell", "--pl", "1"}, 2, "", "velkaro-cli: option '--plain' does not apply to 'spell'\n"},
-      {{"spell", "-o", "x", "1"}, 2, "", "velkaro-cli: option '-o' does not apply to 'spell'\n"},
-      {{"--base", "10"}, 2, "", "velkaro-cli: missing command: spell, read, numerals, draw or chart\n"},
+       UsageMessage("option '--p' is ambiguous; possibilities: '--plain' '--paper'")},
+      {{"spell", "--pl", "1"}, 2, "", UsageMessage("option '--plain' does not apply to 'spell'")},
+      {{"spell", "-o", "x", "1"}, 2, "", UsageMessage("option '-o' does not apply to 'spell'")},
+      {{"--base", "10"}, 2, "", UsageMessage("missing command: spell, read, numerals, draw or chart")},
   };
   for (const auto& c : cases) {
     const CliRun run = Cli(c.arguments);
@@ -366,11 +383,14 @@ TEST(CliUsage, BadUsageSaysSoOnStandardErrorOnly) {
     const CliRun run = Cli(arguments);
     EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
     EXPECT_EQ(run.out, "");
-    // One line, in the form of every message: "velkaro-cli: unknown command 'x'".
+    // One line in the form of every message, "velkaro-cli: unknown command 'x'", then coreutils' line of where
+    // to look.
+    const std::string tryLine = "Try 'velkaro-cli --help' for more information.\n";
     EXPECT_EQ(run.err.rfind("velkaro-cli: ", 0), 0u) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+    EXPECT_TRUE(run.err.ends_with("\n" + tryLine)) << run.err;
     EXPECT_FALSE(std::isupper(static_cast<unsigned char>(run.err[13]))) << run.err;
-    EXPECT_NE(run.err[run.err.size() - 2], '.') << run.err;
+    EXPECT_NE(run.err[run.err.size() - tryLine.size() - 2], '.') << run.err;
   }
 }
 
@@ -445,7 +465,7 @@ TEST(CliNumerals, AMalformedTextIsInvalidAndSaysWhy) {
   EXPECT_EQ(Cli({"read", "\uE071\uE045 \uE072\uE045"}).status, 2);  // renderings that disagree
   const CliRun both = Cli({"numerals", "--plain", "--marks", "dots", "1"});
   EXPECT_EQ(both.status, 2);
-  EXPECT_EQ(both.err, "velkaro-cli: --plain and --marks dots exclude each other\n");
+  EXPECT_EQ(both.err, UsageMessage("--plain and --marks dots exclude each other"));
   EXPECT_EQ(Cli({"draw", "--sign", "1", "-o", "x.png"}).status, 2);  // the pictures show no sign
 }
 
@@ -517,10 +537,10 @@ TEST(CliDraw, WritesTheFormatItsOptionOrItsExtensionNames) {
       EXPECT_EQ(picture, NumeralPicture("10", true, true)) << c.file.toStdString();  // JPEG is lossy
     }
   }
-  // An extension that names no format is refused with the list, and no file is left; a --format too.
+  // An extension that names no format is bad usage, refused with the list, and no file is left; a --format too.
   const CliRun unknown = Cli({"draw", "12", "-o", dir.filePath("n.xyz")});
-  EXPECT_EQ(unknown.status, 1);
-  EXPECT_NE(unknown.err.find("the formats are "), std::string::npos) << unknown.err;
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("use --format with one of "), std::string::npos) << unknown.err;
   EXPECT_NE(unknown.err.find("png"), std::string::npos) << unknown.err;
   EXPECT_FALSE(QFile::exists(dir.filePath("n.xyz")));
   EXPECT_EQ(Cli({"draw", "12", "--format", "nope", "-o", dir.filePath("n.png")}).status, 2);
@@ -543,22 +563,24 @@ TEST(CliDraw, NumeralsThatTheWindowWouldCutGetAWiderPicture) {
   EXPECT_EQ(QImage(path).width(), kPictureWidth) << "a number the window shows whole keeps its picture";
 }
 
-TEST(CliPictures, AnInvalidInputHasItsPlace) {
+// draw has one number: when it is none there is nothing to draw, whatever
+// --invalid says. A chart's cell holds a number: an invalid input has none.
+TEST(CliPictures, DrawRefusesAnInvalidNumberAndAChartLeavesItOut) {
   QTemporaryDir dir;
   const QString png = dir.filePath("n.png");
-  const CliRun draw = Cli({"draw", "--invalid=fail", "12x", "-o", png});
-  EXPECT_EQ(draw.status, 2);
-  EXPECT_EQ(draw.err, "velkaro-cli: invalid number: '12x'\n");
-  EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), NumeralPicture("", true, true));
-  EXPECT_EQ(Cli({"draw", "12x", "-o", dir.filePath("m.png")}).status, 2);
-  EXPECT_FALSE(QFile::exists(dir.filePath("m.png"))) << "abort draws nothing";
+  for (const char* mode : {"abort", "fail", "warn", "ignore"}) {
+    const CliRun draw = Real({"draw", QString("--invalid=") + mode, "12x", "-o", png});
+    EXPECT_EQ(draw.status, 2) << mode;
+    EXPECT_EQ(draw.err, "velkaro-cli: invalid number: '12x'\n") << mode;
+    EXPECT_FALSE(QFile::exists(png)) << mode;
+  }
   const QString svg = dir.filePath("c.svg");
-  const CliRun chart = Cli({"chart", "--invalid=warn", "1", "zzqq", "3", "-o", svg});
+  const CliRun chart = Real({"chart", "--invalid=warn", "1", "zzqq", "3", "-o", svg});
   EXPECT_EQ(chart.status, 0) << chart.err;
-  QFile file(svg);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray text = file.readAll();
-  EXPECT_TRUE(text.contains("zzqq") && text.contains("neldë"));
+  EXPECT_EQ(chart.err, "velkaro-cli: invalid number: 'zzqq'\n");
+  const QByteArray text = FileContents(svg);
+  EXPECT_TRUE(text.contains("neldë") && !text.contains("zzqq"));
+  EXPECT_EQ(text.count("<rect"), 2) << "two cells, 1 and 3";
 }
 
 TEST(CliChart, WritesToStandardOutputInTheFormatItNames) {
@@ -572,7 +594,7 @@ TEST(CliChart, WritesToStandardOutputInTheFormatItNames) {
   EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(png.out)).width(), 2 * 595);
   const CliRun none = Cli({"chart", "1", "-o", "-"});
   EXPECT_EQ(none.status, 2);
-  EXPECT_EQ(none.err, "velkaro-cli: chart -o - needs --format pdf, png or svg\n");
+  EXPECT_EQ(none.err, UsageMessage("chart -o - needs --format pdf, png or svg"));
   EXPECT_EQ(Cli({"chart", "1", "--format", "gif", "-o", "-"}).status, 2);
   // Options before the command, shortened: "--for" is --format of draw and of chart alike, and "svg" its value.
   const CliRun before = Cli({"--for", "svg", "chart", "1", "-o", "-"});
@@ -599,6 +621,36 @@ struct PseudoTerminal {
   int terminal = -1;
   int screen = -1;
 };
+
+// What the real program shows on a terminal that takes its standard error,
+// and its standard output too when `outToo`, and its exit status.
+CliRun OnATerminal(const QStringList& arguments, bool outToo) {
+  PseudoTerminal pty;
+  EXPECT_GE(pty.screen, 0);
+  std::vector<std::string> texts{Program().toStdString()};
+  for (const QString& argument : arguments) texts.push_back(argument.toStdString());
+  std::vector<char*> argv;
+  for (std::string& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pty.screen, STDERR_FILENO);
+    if (outToo) dup2(pty.screen, STDOUT_FILENO);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  pty.CloseScreen();
+  std::string shown;
+  char block[4096];
+  // Read as it comes: a terminal's buffer holds less than a long chart's progress.
+  for (ssize_t got; (got = read(pty.terminal, block, sizeof block)) > 0;) {
+    shown.append(block, static_cast<std::size_t>(got));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  std::erase(shown, '\r');  // the terminal's line ends
+  return {WEXITSTATUS(status), shown, shown};
+}
 
 TEST(CliPictures, WriteNoBinaryToATerminal) {
   const PseudoTerminal pty;
@@ -636,9 +688,13 @@ class SpecialFiles : public testing::Test {
 TEST_F(SpecialFiles, AFullDeviceIsAnErrorAndStaysADevice) {
   const QString full = FullDevice();
   if (full.isEmpty()) GTEST_SKIP() << "making a device node needs root";
-  const CliRun draw = Cli({"draw", "156", "-o", full});
-  EXPECT_EQ(draw.status, 1);
-  EXPECT_EQ(draw.err, "velkaro-cli: cannot write " + full.toStdString() + ": No space left on device\n");
+  // A chart's PDF is handed on as it is painted: a write that fails at any block is the error.
+  for (const QStringList& arguments :
+       {QStringList{"draw", "156", "-o", full}, QStringList{"chart", "1..1000", "--format", "pdf", "-o", full}}) {
+    const CliRun run = Cli(arguments);
+    EXPECT_EQ(run.status, 1) << arguments.join(' ').toStdString();
+    EXPECT_EQ(run.err, "velkaro-cli: cannot write " + full.toStdString() + ": No space left on device\n");
+  }
   struct stat status {};
   ASSERT_EQ(stat(QFile::encodeName(full).constData(), &status), 0);
   EXPECT_TRUE(S_ISCHR(status.st_mode)) << "the device was replaced";
@@ -651,7 +707,8 @@ TEST_F(SpecialFiles, AFullDeviceIsAnErrorAndStaysADevice) {
   for (const auto& [arguments, input] :
        {std::pair{QStringList{"spell", "5"}, std::string()}, std::pair{QStringList{"spell"}, many},
         std::pair{QStringList{"numerals", "1..3"}, std::string()},
-        std::pair{QStringList{"read", "minë"}, std::string()}, std::pair{QStringList{"--help"}, std::string()}}) {
+        std::pair{QStringList{"read", "minë"}, std::string()}, std::pair{QStringList{"--help"}, std::string()},
+        std::pair{QStringList{"chart", "1..1000", "--format", "pdf", "-o", "-"}, std::string()}}) {
     const CliRun run = CliTo(fd, arguments, input);
     EXPECT_EQ(run.status, 1) << arguments.join(' ').toStdString();
     EXPECT_EQ(run.err, "velkaro-cli: cannot write standard output: No space left on device\n");
@@ -695,6 +752,13 @@ TEST_F(SpecialFiles, AnExistingPictureIsReplacedWholeKeepingItsPermissions) {
   ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   ASSERT_EQ(Cli({"draw", "12", "-o", path}).status, 0);
   EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), NumeralPicture("10", true, true));
+  EXPECT_EQ(QFileInfo(path).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"n.png"});
+  // So is a chart written as it is painted, in a PDF and in the PNG of each page.
+  ASSERT_EQ(Cli({"chart", "12", "--format", "pdf", "-o", path}).status, 0);
+  EXPECT_TRUE(FileContents(path).startsWith("%PDF-"));
+  ASSERT_EQ(Cli({"chart", "12", "-o", path}).status, 0);
+  EXPECT_EQ(QImage(path).width(), 2 * 595);
   EXPECT_EQ(QFileInfo(path).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"n.png"});
 }
@@ -744,7 +808,7 @@ TEST(CliChart, APngCellHoldsThePictureDrawWrites) {
   int found = 0;
   for (int y = 2 * 36; y < 2 * (36 + 84); ++y) found += chart.copy(QRect(x, y, 60, kPictureHeight)) == numerals;
   EXPECT_EQ(found, 1) << "the numerals of 2023, pixel for pixel, once in the second cell";
-  EXPECT_EQ(Cli({"chart", "1", "-o", dir.filePath("chart.gif")}).status, 1);
+  EXPECT_EQ(Cli({"chart", "1", "-o", dir.filePath("chart.gif")}).status, 2);
   EXPECT_FALSE(QFile::exists(dir.filePath("chart.gif")));
 }
 
@@ -766,6 +830,13 @@ QByteArray ToolOutput(const QString& tool, const QStringList& arguments) {
   EXPECT_TRUE(process.waitForFinished(60000)) << tool.toStdString();
   EXPECT_EQ(process.exitCode(), 0) << tool.toStdString() << ": " << process.readAllStandardError().toStdString();
   return process.readAllStandardOutput();
+}
+
+int PdfPages(const QString& pdf) {
+  const QRegularExpressionMatch pages =
+      QRegularExpression(R"(Pages:\s+(\d+)\n)").match(QString(ToolOutput("pdfinfo", {pdf})));
+  EXPECT_TRUE(pages.hasMatch()) << pdf.toStdString();
+  return pages.captured(1).toInt();
 }
 
 // A word of a PDF as pdftotext reads it back, its box in points.
@@ -965,17 +1036,17 @@ TEST(CliChart, ColumnsTooNarrowToReadAreRefusedWithTheMostThatFit) {
   const QString pdf = dir.filePath("month.pdf");
   const CliRun refused = Cli({"chart", "--columns", "20", "1..31", "-o", pdf});
   EXPECT_EQ(refused.status, 2);
-  EXPECT_EQ(refused.err, "velkaro-cli: --columns 20 makes cells too narrow to read on a4 paper; at most 12 fit\n");
+  EXPECT_EQ(refused.err, UsageMessage("--columns 20 makes cells too narrow to read on a4 paper; at most 12 fit"));
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_EQ(Cli({"chart", "--columns", "13", "1..31", "-o", pdf}).err,
-            "velkaro-cli: --columns 13 makes cells too narrow to read on a4 paper; at most 12 fit\n");
+            UsageMessage("--columns 13 makes cells too narrow to read on a4 paper; at most 12 fit"));
   EXPECT_EQ(Cli({"chart", "--columns", "12", "1..31", "-o", pdf}).status, 0);
   // The month: seven columns, five rows on one page.
   EXPECT_EQ(Cli({"chart", "--columns", "7", "1..31", "-o", pdf}).status, 0);
   EXPECT_TRUE(QString(ToolOutput("pdfinfo", {pdf})).contains(QRegularExpression("Pages:\\s+1\\n")));
   // The longest numbers need wider cells: their numerals at a quarter of a point a pixel.
   EXPECT_EQ(Cli({"chart", "--columns", "5", "9223372036854775807", "-o", pdf}).err,
-            "velkaro-cli: --columns 5 makes cells too narrow to read on a4 paper; at most 4 fit\n");
+            UsageMessage("--columns 5 makes cells too narrow to read on a4 paper; at most 4 fit"));
 }
 
 TEST(CliChart, ALongChartShowsItsProgressOnlyOnATerminal) {
@@ -1000,26 +1071,9 @@ TEST(CliChart, ALongChartShowsItsProgressOnlyOnATerminal) {
   EXPECT_EQ(progress("1..400", false), "") << "nothing but to a terminal";
 
   // The real program finds its standard error a terminal, and only then.
-  PseudoTerminal pty;
-  ASSERT_GE(pty.screen, 0);
-  const std::string program = Program().toStdString();
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(pty.screen, STDERR_FILENO);
-    execl(program.c_str(), program.c_str(), "chart", "1..400", "-o", pdf.c_str(), nullptr);
-    _exit(127);
-  }
-  pty.CloseScreen();
-  std::string shown;
-  char block[4096];
-  // Read as it comes: a terminal's buffer holds less than the whole progress.
-  for (ssize_t got; (got = read(pty.terminal, block, sizeof block)) > 0;) {
-    shown.append(block, static_cast<std::size_t>(got));
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_NE(shown.find("velkaro-cli: chart: 50% (200 of 400 cells)"), std::string::npos) << shown;
+  const CliRun shown = OnATerminal({"chart", "1..400", "-o", QString::fromStdString(pdf)}, false);
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_NE(shown.err.find("velkaro-cli: chart: 50% (200 of 400 cells)"), std::string::npos) << shown.err;
   QProcess piped;
   piped.start(Program(), {"chart", "1..400", "-o", QString::fromStdString(pdf)});
   ASSERT_TRUE(piped.waitForFinished(60000));
@@ -1091,6 +1145,34 @@ TEST(LineReader, GivesEveryLineWhateverItsLengthAndTheBlocks) {
   }
 }
 
+// A line past the longest is given as its start, the rest read past: each
+// line keeps its own length, and the next line is whole whatever the blocks.
+TEST(LineReader, CutsALineLongerThanTheLongestAndGoesOn) {
+  constexpr std::size_t kLongest = 20;
+  std::string input;
+  std::vector<std::string> lines;
+  for (const std::size_t length : std::initializer_list<std::size_t>{0, 5, 20, 21, 22, 40, 100, 1000, 3}) {
+    lines.push_back(std::string(length, static_cast<char>('a' + length % 26)));
+    input += lines.back() + "\n";
+  }
+  for (const std::size_t block :
+       {std::size_t{1}, std::size_t{7}, std::size_t{16}, std::size_t{64}, LineReader::kBlock}) {
+    const ScratchFile in(input);
+    const ScratchFile out;
+    OutputStream pending(out.Fd());
+    LineReader reader(in.Fd(), pending, '\n', block, kLongest);
+    for (const std::string& line : lines) {
+      const auto got = reader.Next();
+      ASSERT_TRUE(got) << "block " << block;
+      EXPECT_EQ(std::max(got->size(), reader.CutLength()), line.size()) << "block " << block;
+      EXPECT_TRUE(line.starts_with(*got)) << "block " << block;
+      EXPECT_GE(got->size(), std::min(line.size(), kLongest + 1)) << "block " << block;
+    }
+    EXPECT_FALSE(reader.Next());
+    EXPECT_EQ(reader.LineNumber(), lines.size());
+  }
+}
+
 TEST(CliPipes, LinesSplitAcrossBlocksReadAsWritten) {
   // Over three blocks, with CRLF and LF lines, a CR LF pair across the first block's edge, and a last
   // line without newline.
@@ -1147,6 +1229,262 @@ TEST(CliPipes, AnInteractiveUserGetsEachAnswerAtOnce) {
   process.closeWriteChannel();
   EXPECT_TRUE(process.waitForFinished(20000));
   EXPECT_EQ(process.exitCode(), 0);
+}
+
+// On a terminal each message follows the answers before it, as numfmt's do;
+// through a pipe the answers stay in their block, written at the end.
+TEST(CliTerminal, MessagesSitAtTheirLinesOnATerminalOnly) {
+  const QStringList arguments{"spell", "--invalid=warn", "1", "", "3", "abc", "5"};
+  const CliRun shown = OnATerminal(arguments, true);
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_EQ(shown.out,
+            "minë\nvelkaro-cli: invalid number: ''\n\nneldë\nvelkaro-cli: invalid number: 'abc'\nabc\nlempë\n");
+  QProcess piped;
+  piped.setProcessChannelMode(QProcess::MergedChannels);
+  piped.start(Program(), arguments);
+  ASSERT_TRUE(piped.waitForFinished(20000));
+  EXPECT_EQ(piped.readAll().toStdString(),
+            "velkaro-cli: invalid number: ''\nvelkaro-cli: invalid number: 'abc'\nminë\n\nneldë\nabc\nlempë\n");
+}
+
+// The number is shown as it was given, sign included; its digits, numerals and words are those of its magnitude.
+TEST(CliSpell, TheNumberShownKeepsItsSign) {
+  const CliRun json = Real({"spell", "--json", "--", "-5", "−144"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  const QStringList lines = QString::fromStdString(json.out).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2);
+  const QJsonObject five = QJsonDocument::fromJson(lines[0].toUtf8()).object();
+  EXPECT_EQ(five["n"].toInteger(), -5);
+  EXPECT_EQ(five["digits"].toString(), "5");
+  EXPECT_EQ(five["words"].toString(), "lempë");
+  EXPECT_EQ(QJsonDocument::fromJson(lines[1].toUtf8()).object()["n"].toInteger(), -144) << "U+2212 is a minus";
+  QTemporaryDir dir;
+  const QString svg = dir.filePath("c.svg");
+  ASSERT_EQ(Real({"chart", "-o", svg, "--", "-5", "5"}).status, 0);
+  QStringList texts;
+  for (QXmlStreamReader xml(FileContents(svg)); !xml.atEnd();) {
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text")) {
+      texts << xml.readElementText();
+    }
+  }
+  EXPECT_EQ(texts, QStringList({"-5", "5 (base 12)", "lempë", "5", "5 (base 12)", "lempë"}));
+}
+
+// What a terminal would not show is escaped in the shell's $'...' form, so
+// that a message never looks like another input's; a long one is cut.
+TEST(CliInvalid, MessagesShowWhatCannotBeSeen) {
+  using namespace std::string_literals;
+  const struct {
+    std::string input;
+    std::string quoted;
+  } cases[] = {
+      {"\u00A05", "''$'\\302\\240''5'"},                               // a no-break space
+      {"5\uFEFF", "'5'$'\\357\\273\\277'"},                            // a byte-order mark past the start
+      {"\u20035\u200B", "''$'\\342\\200\\203''5'$'\\342\\200\\213'"},  // an em space, a zero-width one
+      {"a\tb\x01", "'a'$'\\t''b'$'\\001'"},
+      {"5\xC3", "'5'$'\\303'"},  // no UTF-8
+      {"it's", "'it'\\''s'"},
+      {"a\\b\"c", "'a\\b\"c'"},  // plain within quotes
+      {std::string(100, 'x'), "'" + std::string(64, 'x') + "'… (100 bytes)"},
+      {std::string(70, 'e') + "\u00EB", "'" + std::string(64, 'e') + "'… (72 bytes)"},
+  };
+  for (const auto& c : cases) {
+    if (IsValidUtf8(c.input)) {  // a QProcess argument is a QString
+      const CliRun run = Real({"spell", "--invalid=warn", QString::fromStdString(c.input)});
+      EXPECT_EQ(run.err, "velkaro-cli: invalid number: " + c.quoted + "\n") << c.input;
+    }
+    const CliRun line = Real({"spell", "--invalid=warn"}, c.input + "\n");
+    EXPECT_EQ(line.err, "velkaro-cli: line 1: invalid number: " + c.quoted + "\n") << c.input;
+  }
+}
+
+// A byte-order mark first in standard input or in an argument, as Windows editors save, is none of the number.
+TEST(CliInputs, AByteOrderMarkFirstIsSkippedAndUMinusIsAMinus) {
+  const std::string mark = "\xEF\xBB\xBF";
+  using namespace std::string_literals;
+  const struct {
+    QStringList arguments;
+    std::string input;
+    std::string out;
+  } cases[] = {
+      {{"spell"}, mark + "5\n6\n", "lempë\nenquë\n"},
+      {{"spell", "-z"}, mark + "5\0"s, "lempë\0"s},
+      {{"read"}, mark + "minë\n", "1\n"},
+      {{"spell", QString::fromStdString(mark + "12")}, "", "rasta\n"},
+      {{"spell", "--tsv", "−3..−2", " −1"}, "", "-3\t3\tneldë\n-2\t2\tatta\n-1\t1\tminë\n"},
+      {{"numerals", "--sign", "--plain"}, "−1\n", "-\uE071\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Real(c.arguments, c.input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out) << c.arguments.join(' ').toStdString();
+  }
+  // Only first: a mark later on is a character of the line, and invalid.
+  const CliRun later = Real({"spell", "--invalid=warn"}, "5\n" + mark + "6\n");
+  EXPECT_EQ(later.err, "velkaro-cli: line 2: invalid number: ''$'\\357\\273\\277''6'\n");
+  QTemporaryDir dir;
+  EXPECT_EQ(Real({"draw", QString::fromStdString(mark + "−5"), "-o", dir.filePath("n.png")}).status, 0);
+}
+
+TEST(CliUsage, EveryCommandPrintsTheVersion) {
+  for (const char* command : {"spell", "read", "numerals", "draw", "chart", "help"}) {
+    const CliRun run = Real({command, "--version"});
+    EXPECT_EQ(run.status, 0) << command << run.err;
+    EXPECT_EQ(run.out, "velkaro-cli " VELKARO_VERSION "\n") << command;
+  }
+}
+
+TEST(CliPictures, AnOutputWithoutTheNameOfAFormatIsBadUsage) {
+  QTemporaryDir dir;
+  for (const QStringList& arguments :
+       {QStringList{"chart", "5", "-o", "/dev/null"}, QStringList{"chart", "5", "-o", dir.filePath("x.doc")},
+        QStringList{"draw", "5", "-o", dir.filePath("x.doc")}}) {
+    const CliRun run = Real(arguments);
+    EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
+    EXPECT_NE(run.err.find("use --format with one of "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("png"), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(QFile::exists(dir.filePath("x.doc")));
+  EXPECT_EQ(Real({"chart", "5", "--format", "pdf", "-o", "/dev/null"}).status, 0);
+}
+
+// An invalid row of a table has every column: the input, escaped so that it
+// stays one field of one line, and empty fields.
+TEST(CliSpell, AnInvalidRowKeepsTheColumns) {
+  using namespace std::string_literals;
+  const CliRun run = Real({"spell", "--tsv", "--invalid=ignore", "-z"}, "a\tb\0x\ny\0\u00A05\0back\\slash\0 7\0"s);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "a\\tb\t\t\0x\\ny\t\t\0\\302\\2405\t\t\0back\\\\slash\t\t\0"
+            "7\t7\totso\0"s);
+  for (const std::string& row : QString::fromStdString(run.out).split(QChar(0), Qt::SkipEmptyParts) |
+                                    std::views::transform([](const QString& r) { return r.toStdString(); })) {
+    EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 2) << row;
+  }
+  EXPECT_EQ(Real({"spell", "--tsv", "--invalid=fail", "x"}).out, "x\t\t\n");
+}
+
+// Peak memory of the real program, in KiB, as /usr/bin/time measures it, with `input` as its standard input.
+long PeakKibibytes(const QStringList& arguments, const QString& input = {}) {
+  QProcess process;
+  if (!input.isEmpty()) process.setStandardInputFile(input);
+  process.start("/usr/bin/time", QStringList{"-f", "peak %M"} + QStringList{Program()} + arguments);
+  EXPECT_TRUE(process.waitForFinished(300000));
+  const QString err = QString::fromUtf8(process.readAllStandardError());
+  const QRegularExpressionMatch peak = QRegularExpression(R"(peak (\d+)\n$)").match(err);
+  EXPECT_TRUE(peak.hasMatch()) << err.toStdString();
+  return peak.captured(1).toLong();
+}
+
+constexpr long kBoundKibibytes = 64 * 1024;
+
+// A line longer than any number is invalid as soon as it is: the rest is
+// skipped unkept, so that it costs no more memory than a short one.
+TEST(CliInputs, AHugeLineCostsBoundedMemory) {
+  if (!QFile::exists("/usr/bin/time")) GTEST_SKIP() << "/usr/bin/time measures the peak";
+  QTemporaryDir dir;
+  const QString huge = dir.filePath("huge.txt");
+  {
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray block(1 << 20, '7');
+    for (int i = 0; i < 100; ++i) file.write(block);
+    file.write("\n5\n");
+  }
+  for (const QStringList& arguments :
+       {QStringList{"spell", "--invalid=ignore"}, QStringList{"numerals", "--invalid=ignore"},
+        QStringList{"read", "--invalid=ignore"},
+        QStringList{"chart", "--invalid=ignore", "-o", dir.filePath("c.pdf")}}) {
+    EXPECT_LT(PeakKibibytes(arguments, huge), kBoundKibibytes) << arguments.join(' ').toStdString();
+  }
+  // The message is cut too; the chart holds the one number.
+  QProcess spell;
+  spell.setStandardInputFile(huge);
+  spell.start(Program(), {"spell", "--invalid=warn"});
+  ASSERT_TRUE(spell.waitForFinished(60000));
+  EXPECT_EQ(spell.readAllStandardError().toStdString(),
+            "velkaro-cli: line 1: invalid number: '" + std::string(64, '7') + "'… (104857600 bytes)\n");
+  EXPECT_TRUE(spell.readAllStandardOutput().endsWith("\nlempë\n"));
+  const QStringList words = QString::fromUtf8(ToolOutput("pdftotext", {dir.filePath("c.pdf"), "-"}))
+                                .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+  EXPECT_EQ(words.size(), 5) << words.join(' ').toStdString();
+  EXPECT_TRUE(words.contains("lempë") && !words.contains("7")) << words.join(' ').toStdString();
+  // Past the longest number text even leading zeros make no number.
+  EXPECT_EQ(Real({"spell"}, std::string(5000, '0') + "5\n").status, 2);
+}
+
+// A chart of pictures is a file a page, as a PDF is pages, so that no chart
+// holds more than one page.
+TEST(CliChart, AnyChartCostsAtMostAPageOfMemory) {
+  if (!QFile::exists("/usr/bin/time")) GTEST_SKIP() << "/usr/bin/time measures the peak";
+  QTemporaryDir dir;
+  for (const char* format : {"pdf", "svg", "png"}) {
+    const QString output = dir.filePath(QString("c.") + format);
+    EXPECT_LT(PeakKibibytes({"chart", "1..10000", "-o", output}), kBoundKibibytes) << format;
+  }
+  // As many files as the PDF has pages.
+  const int pages = PdfPages(dir.filePath("c.pdf"));
+  EXPECT_GT(pages, 100);
+  for (const char* format : {"svg", "png"}) {
+    EXPECT_FALSE(QFile::exists(dir.filePath(QString("c.") + format))) << format;
+    for (int page = 1; page <= pages; ++page) {
+      EXPECT_TRUE(QFile::exists(dir.filePath(QString("c-%1.%2").arg(page).arg(format)))) << format << page;
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QString("c-%1.%2").arg(pages + 1).arg(format)))) << format;
+  }
+  // The pages are named in a message; the page of a PNG is as wide as the paper.
+  ASSERT_EQ(Real({"chart", "1..40", "-o", dir.filePath("m.pdf")}).status, 0);
+  const int few = PdfPages(dir.filePath("m.pdf"));
+  ASSERT_GE(few, 2);
+  const CliRun png = Real({"chart", "1..40", "-o", dir.filePath("m.png")});
+  EXPECT_EQ(png.status, 0);
+  EXPECT_EQ(png.err, "velkaro-cli: chart: " + std::to_string(few) +
+                         " pages, a file each: " + dir.filePath("m-1.png").toStdString() + " to " +
+                         dir.filePath(QString("m-%1.png").arg(few)).toStdString() + "\n");
+  EXPECT_EQ(QImage(dir.filePath("m-2.png")).width(), 2 * 595);
+  EXPECT_EQ(Real({"chart", "1..40", "--format", "png", "-o", "-"}).status, 2) << "pages cannot go to one stream";
+  EXPECT_EQ(Real({"chart", "1..4", "--format", "png", "-o", "-"}).status, 0);
+}
+
+TEST(CliUsage, OneNameForHighestFirstAndAHintForANegativeNumber) {
+  EXPECT_EQ(Real({"spell", "--highest-first", "25"}).out, "attarasta minë\n");
+  EXPECT_EQ(Real({"spell", "--hi-first", "25"}).out, "attarasta minë\n") << "the alias stays";
+  EXPECT_EQ(Real({"read", "--hi-first", "x"}).err, UsageMessage("option '--hi-first' does not apply to 'read'"));
+  EXPECT_EQ(Real({"spell", "-5"}).err, UsageMessage("unknown option '-5' (put -- before a negative number)"));
+  EXPECT_EQ(Real({"spell", "-q"}).err, UsageMessage("unknown option '-q'"));
+}
+
+// Each command's own options come first, then those that commands share;
+// the whole help is coreutils' shape, its last options under a heading.
+TEST(CliUsage, HelpListsOwnOptionsBeforeTheCommonOnes) {
+  for (const char* command : {"spell", "read", "numerals", "draw", "chart"}) {
+    const std::string help = Real({command, "--help"}).out;
+    const std::size_t common = help.find("      --invalid MODE");
+    ASSERT_NE(common, std::string::npos) << help;
+    for (const char* own : {"--base", "--highest-first"}) {
+      EXPECT_LT(help.find("      " + std::string(own)), common) << command << " " << own;
+    }
+    EXPECT_LT(common, help.find("  -h, --help")) << command;
+  }
+  const std::string whole = Real({"--help"}).out;
+  EXPECT_EQ(whole.rfind("Usage: velkaro-cli spell ", 0), 0u) << whole;
+  EXPECT_NE(whole.find("\n  or:  velkaro-cli read "), std::string::npos);
+  EXPECT_NE(whole.find("\n  or:  velkaro-cli --help | --version\n"), std::string::npos);
+  EXPECT_NE(whole.find("\n\nOptions:\n  -h, --help"), std::string::npos) << whole;
+}
+
+TEST(CliChart, AnSvgNamesAGenericFamilyLast) {
+  QTemporaryDir dir;
+  const QString svg = dir.filePath("c.svg");
+  ASSERT_EQ(Real({"chart", "5", "-o", svg}).status, 0);
+  const QString text = QString::fromUtf8(FileContents(svg));
+  int families = 0;
+  for (const QRegularExpressionMatch& match : QRegularExpression(R"re(font-family="([^"]*)")re").globalMatch(text)) {
+    ++families;
+    EXPECT_TRUE(match.captured(1).endsWith(", sans-serif")) << match.captured(1).toStdString();
+  }
+  EXPECT_GT(families, 0);
+  EXPECT_TRUE(text.contains(R"(font-family="Liberation Sans, sans-serif")"));
 }
 
 }  // namespace

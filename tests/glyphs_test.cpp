@@ -249,6 +249,37 @@ TEST(DrawNumberAtAnyRatio, PlacesEveryGlyphAtItsRoundedScaledPositionWithItsScal
   }
 }
 
+// A first rendering that ends within 8 columns of the middle pushes the
+// second one past the middle, to 8 columns after it.
+TEST(DrawNumberTwice, ASecondRenderingStartsEightColumnsAfterAFirstThatEndsNearTheMiddle) {
+  constexpr int kMiddle = kPictureWidth / 2;
+  for (const double ratio : {1.0, 2.0}) {
+    // 25077, 26373 and 24645 in base 12: ending 7, 1 and 8 columns before the middle.
+    for (const std::string_view digits : {"12619", "13319", "12319"}) {
+      QImage picture = BlankPicture(ratio);
+      DrawNumber(digits, true, false, FixtureStrips(ratio), kGlyphRanges, picture, ratio);
+      QImage single = BlankPicture();
+      DrawNumber(digits, true, false, FixtureStrips(), kGlyphRanges, single);
+      const std::vector<Placed> glyphs = GlyphsAlong(ColumnsAlong(single, 10));
+      ASSERT_GT(glyphs.size(), digits.size()) << digits;
+      const Placed last = glyphs[digits.size() - 1];
+      const std::int64_t firstEnds = last.x + kGlyphRanges[static_cast<std::size_t>(last.glyph)].Width() + 2;
+      ASSERT_GE(firstEnds, kMiddle - 8) << digits;
+      ASSERT_LT(firstEnds, kMiddle) << digits;
+      const Placed second = glyphs[digits.size()];
+      EXPECT_EQ(second.x, firstEnds + 8) << digits;
+      // The same place at 2x, by the picture's own pixels.
+      const std::int64_t at = Scaled(second.x, ratio);
+      const int row = static_cast<int>(Scaled(10, ratio));
+      const QRgb start = picture.pixel(static_cast<int>(at), row);
+      EXPECT_EQ(qRed(start) + 256 * qGreen(start),
+                Scaled(kGlyphRanges[static_cast<std::size_t>(second.glyph)].left, ratio))
+          << digits << " at " << ratio;
+      EXPECT_EQ(picture.pixel(static_cast<int>(at) - 1, row), qRgb(255, 255, 255)) << digits << " at " << ratio;
+    }
+  }
+}
+
 TEST(DrawNumberAtAnyRatio, RefusesRatiosOutsideOneToFour) {
   for (const double ratio : {0.5, 0.99, 4.01, std::nan("")}) {
     EXPECT_THROW(BlankPicture(ratio), std::invalid_argument) << ratio;

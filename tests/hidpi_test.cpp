@@ -10,6 +10,7 @@
 
 #include "app/main_window.hpp"
 #include "glyphs/numeral_picture.hpp"
+#include "tests/qt_messages.hpp"
 #include "tests/window_controls.hpp"
 
 namespace velkaro {
@@ -33,6 +34,25 @@ TEST(VELKARO_TEST_SUITE, TheNumeralsAreDrawnForTheScreensDensity) {
   const QRect common = shown.rect() & picture.rect();
   ASSERT_GE(common.height(), picture.height() - 1);
   EXPECT_EQ(shown.copy(common), picture.copy(common));
+}
+
+// Save picture as… takes the whole number at the picture's density, wider where the box cuts it.
+TEST(VELKARO_TEST_SUITE, TheSavedPictureHoldsTheWholeNumberAtTheScreensDensity) {
+  QTemporaryDir dir;
+  MainWindow form(SettingsLocation{dir.filePath("velkaro.ini"), {}});
+  form.show();
+  const WindowControls ui(form);
+  const QString path = dir.filePath("numerals.png");
+  form.SetPicturePathChooser([&](QWidget*, const QString&) { return path; });
+  ui.rb10->setChecked(true);
+  ui.edNumber->setText("1999999999");
+  QTest::keyClick(ui.edNumber, Qt::Key_Return);
+  NumeralMenuControls(ui).actSavePicture->trigger();
+  const QImage whole = NumeralPicture("1999999999", false, true, kRatio, NumeralsPictureWidth("1999999999", false));
+  const QImage saved(path);
+  EXPECT_GT(saved.width(), ui.imgNumber->Picture().width());
+  EXPECT_EQ(saved.size(), whole.size());
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), whole);
 }
 
 TEST(VELKARO_TEST_SUITE, TheLinkIconsAreSharpAtTwice) {
@@ -68,6 +88,7 @@ TEST(VELKARO_TEST_SUITE, TheWindowIconIsTheCommittedOneAtEachSizeAWindowManagerS
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_SCALE_FACTOR", QByteArray::number(VELKARO_TEST_RATIO));
+  velkaro::FailOnQtWarnings();
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

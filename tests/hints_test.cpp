@@ -32,6 +32,10 @@ TEST(UnknownWordsList, NamesTheFirstUnknownWords) {
   EXPECT_EQ(UnknownWordsList("attamencë tuxa nertë"), "");
   EXPECT_EQ(UnknownWordsList("a b c d e f g h"), "a, b, c, d, e, f, g, h");
   EXPECT_EQ(UnknownWordsList("a b c d e f g h i j"), "a, b, c, d, e, f, g, h, …");
+  // Each word once, with its count where it comes again, counted to the end of the text.
+  EXPECT_EQ(UnknownWordsList("foo bar foo nertë foo"), "foo (3), bar");
+  EXPECT_EQ(UnknownWordsList("a b c d e f g h a i a"), "a (3), b, c, d, e, f, g, h, …");
+  EXPECT_EQ(UnknownWordsList("a a a a a a a a a a"), "a (10)");
 }
 
 }  // namespace

@@ -5,18 +5,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Includes run only downward: each layer includes its own folder and the
-# layers below it, never one beside or above it.
+# layers below it, never one beside or above it. The tests, benchmarks and
+# fuzz targets stand on every program layer, and nothing stands on them.
 # Usage: tests/layers.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
 declare -A allowed=(
   [words]="words"
-  [glyphs]="glyphs"
+  [glyphs]="glyphs words"
   [io]="io"
   [tools]="tools glyphs words"
   [cli]="cli io glyphs words"
   [app]="app io glyphs words"
   [web]="glyphs words"
+  [tests]="tests app cli tools io glyphs words"
+  [bench]="bench app cli io glyphs words"
+  [fuzz]="fuzz app cli io glyphs words"
 )
 status=0
 for layer in "${!allowed[@]}"; do

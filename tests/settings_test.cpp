@@ -185,6 +185,18 @@ TEST_F(SettingsFile, DanglingLinkReadsAsNoFile) {
   EXPECT_EQ(LoadSettings(Location()), Settings());
 }
 
+// The link is kept and its target written, in the folder the target names.
+TEST_F(SettingsFile, ASaveThroughADanglingLinkMakesTheTargetsFolder) {
+  const QString target = dir_.filePath("elsewhere/deeper/real.ini");
+  ASSERT_TRUE(QFile::link(target, Path()));
+  const Result<bool> saved = SaveSettings(Location(), Changed());
+  ASSERT_TRUE(saved.ok()) << saved.error().path << ": " << saved.error().reason;
+  EXPECT_TRUE(QFileInfo(Path()).isSymLink());
+  EXPECT_EQ(QFileInfo(Path()).symLinkTarget(), target);
+  EXPECT_TRUE(QFileInfo(target).isFile());
+  EXPECT_EQ(LoadSettings(Location()), Changed());
+}
+
 TEST_F(SettingsFile, HostileFilesGiveDefaultsAndSurviveASave) {
   std::mt19937 random(7);
   QByteArray garbage(1 << 16, '\0');

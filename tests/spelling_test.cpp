@@ -279,7 +279,7 @@ std::string SpellPlainly(std::string digits, std::span<const Place> places, cons
   if (options.HiFirst) std::reverse(list.begin(), list.end());
   std::string result;
   for (const std::string& word : list) result += (result.empty() ? "" : " ") + word;
-  return result.empty() ? std::string(ZeroWord) : result;
+  return result.empty() ? std::string(kZeroWord) : result;
 }
 
 TEST(WordsOfArbitraryText, AgreeWithThePlainReadingOfTheRules) {

@@ -2,7 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -15,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +29,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -45,6 +51,7 @@
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/numerals_text.hpp"
 #include "glyphs/numerals_writer.hpp"
+#include "tests/qt_messages.hpp"
 #include "tests/read_cases.hpp"
 #include "tests/window_controls.hpp"
 #include "words/spell_number.hpp"
@@ -97,6 +104,87 @@ class ScopedEnvironment {
   const char* name_;
   QByteArray old_;
   bool had_;
+};
+
+// A file this process may only read, even run as root (as CI runs): for the life of the value the
+// thread gives up root's power to write any file, the permissions then holding for it as for a user.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(const QString& path) : path_(path) {
+    QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (syscall(SYS_capget, &header_, saved_) != 0) throw std::runtime_error("capget failed");
+    __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+    reduced[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+    if (syscall(SYS_capset, &header_, reduced) != 0) throw std::runtime_error("capset failed");
+  }
+  ~ReadOnlyFile() {
+    syscall(SYS_capset, &header_, saved_);
+    QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+ private:
+  QString path_;
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+};
+
+// The question a close asks after a failed save, answered as soon as it is shown: by its
+// Close without saving button, or by Cancel.
+class CloseQuestionAnswerer {
+ public:
+  explicit CloseQuestionAnswerer(bool closeWithoutSaving) {
+    timer_.callOnTimeout([this, closeWithoutSaving] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || box->objectName() != "closeQuestion") return;
+      ++asked;
+      text = box->text();
+      informative = box->informativeText();
+      buttons.clear();
+      for (const QAbstractButton* button : box->buttons()) buttons << button->text();
+      (closeWithoutSaving ? FindNamed<QAbstractButton>(*box, "btCloseWithoutSaving") : box->button(QMessageBox::Cancel))
+          ->click();
+    });
+    timer_.start(10);
+  }
+  int asked = 0;
+  QString text;
+  QString informative;
+  QStringList buttons;
+
+ private:
+  QTimer timer_;
+};
+
+// What the program writes to standard error during the life of the value.
+class CapturedStandardError {
+ public:
+  CapturedStandardError() : saved_(dup(STDERR_FILENO)) {
+    if (!file_.open()) throw std::runtime_error("no temporary file");
+    std::fflush(stderr);
+    dup2(file_.handle(), STDERR_FILENO);
+  }
+  ~CapturedStandardError() { Restore(); }
+  CapturedStandardError(const CapturedStandardError&) = delete;
+  CapturedStandardError& operator=(const CapturedStandardError&) = delete;
+
+  QString Text() {
+    Restore();
+    file_.seek(0);
+    return QString::fromLocal8Bit(file_.readAll());
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+  }
+  QTemporaryFile file_;
+  int saved_;
 };
 
 class Window : public testing::Test {
@@ -170,7 +258,9 @@ class Window : public testing::Test {
     for (const QGroupBox* box : form.findChildren<QGroupBox*>()) {
       EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()) + 16, box->width()) << box->title().toStdString();
     }
-    for (const QAction* action : NumeralMenuControls(ui).menu->actions()) EXPECT_FALSE(action->text().isEmpty());
+    for (const QAction* action : NumeralMenuControls(ui).menu->actions()) {
+      EXPECT_NE(action->isSeparator(), !action->text().isEmpty());
+    }
   }
 
   // The window draws its own text without OpenType shaping, which places no combining mark.
@@ -229,6 +319,17 @@ class Window : public testing::Test {
     return dark;
   }
 
+  // The highest contrast of a pixel in `area` of `picture` against `background`.
+  static double BestContrast(const QImage& picture, const QRect& area, const QColor& background) {
+    double best = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        best = std::max(best, ContrastRatio(picture.pixelColor(x, y), background));
+      }
+    }
+    return best;
+  }
+
   // "output &base" as the window's language writes it.
   static QString BaseCaption() { return MainWindow::tr("output &base"); }
 
@@ -249,7 +350,9 @@ class Window : public testing::Test {
     }
     expectUnique(window);
     QStringList menu;
-    for (const QAction* action : NumeralMenuControls(ui).menu->actions()) menu << action->text();
+    for (const QAction* action : NumeralMenuControls(ui).menu->actions()) {
+      if (!action->isSeparator()) menu << action->text();
+    }
     expectUnique(menu);
   }
 
@@ -398,7 +501,9 @@ TEST_F(Window, HintsExplainTheDigitsTheUnknownWordsAndUnreadableNumbers) {
   QTest::keyClick(ui.edQuenya, Qt::Key_Return);
   EXPECT_EQ(ui.edQuenya->toolTip(), "not recognised: foo, bar");
   Type(ui.edQuenya, QString("foo ").repeated(20));
-  EXPECT_EQ(ui.edQuenya->toolTip(), "not recognised: foo, foo, foo, foo, foo, foo, foo, foo, …");
+  EXPECT_EQ(ui.edQuenya->toolTip(), "not recognised: foo (20)");
+  Type(ui.edQuenya, "foo bar foo");
+  EXPECT_EQ(ui.edQuenya->toolTip(), "not recognised: foo (2), bar");
   Type(ui.edQuenya, "tuxa");
   EXPECT_EQ(ui.edQuenya->toolTip(), "");
   EXPECT_TRUE(ui.imgNumber->toolTip().contains("Menu key"));
@@ -748,7 +853,7 @@ TEST_F(Window, TheNumeralMenuOpensOnARightClickAndOnTheMenuKey) {
   numeralMenu->hide();
   PressInWindow(form.get(), Qt::Key_Menu, {});
   EXPECT_TRUE(QTest::qWaitFor([&] { return numeralMenu->isVisible(); }));
-  EXPECT_EQ(numeralMenu->actions().size(), 4 + static_cast<qsizetype>(kNumeralOptionItems.size()));
+  EXPECT_EQ(numeralMenu->actions().size(), 4 + 2 + static_cast<qsizetype>(kNumeralOptionItems.size()));
   EXPECT_EQ(form->findChildren<QMenu*>().size(), 1);  // the same menu each time
   EXPECT_EQ(numeralMenu->font(), form->font());
   numeralMenu->hide();
@@ -795,14 +900,66 @@ TEST_F(Window, TheSessionsEndSavesAsAClose) {
   EXPECT_EQ(gReported, QStringList());
 }
 
-TEST_F(Window, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowCloses) {
-  ASSERT_TRUE(QDir().mkpath(Location().path));
+// A failed save says what failed, then why, and asks: closing, Ctrl+Q and the session's end alike.
+TEST_F(Window, AFailedSaveAtClosingSaysWhyAndAsksWhetherToCloseWithoutSaving) {
+  const struct {
+    const char* what;
+    const char* reason;
+  } cases[] = {{"a read-only file", "Permission denied"}, {"a folder", "Is a directory"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = Location().path;
+    std::unique_ptr<ReadOnlyFile> readOnly;
+    if (QString(c.what) == "a folder") {
+      ASSERT_TRUE(QFile::remove(path));
+      ASSERT_TRUE(QDir().mkpath(path));
+    } else {
+      PutSettings("[Settings]\nDecimalNumber=5\n");
+      readOnly = std::make_unique<ReadOnlyFile>(path);
+    }
+    const auto [form, ui] = Open();
+    Type(ui.edNumber, "2023");
+    {
+      const CloseQuestionAnswerer cancel(false);
+      form->close();
+      EXPECT_TRUE(form->isVisible());
+      form->activateWindow();  // again, after the question
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+      PressInWindow(form.get(), Qt::Key_Q, Qt::ControlModifier);
+      EXPECT_TRUE(form->isVisible());
+      RequestSessionSave();
+      EXPECT_TRUE(form->isVisible());
+      EXPECT_EQ(cancel.asked, 3);
+      EXPECT_EQ(cancel.text, "Unable to write to " + path);
+      EXPECT_EQ(cancel.informative, QString(c.reason) + "\n\nClose without saving?");
+      EXPECT_TRUE(cancel.buttons.contains("Close &without saving")) << cancel.buttons.join(", ").toStdString();
+      EXPECT_TRUE(cancel.buttons.contains("&Cancel") || cancel.buttons.contains("Cancel"))
+          << cancel.buttons.join(", ").toStdString();
+    }
+    const CloseQuestionAnswerer closeAnyway(true);
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(closeAnyway.asked, 1);
+    EXPECT_EQ(gReported, QStringList());
+    readOnly.reset();
+    if (!QFileInfo(path).isDir()) {
+      EXPECT_EQ(SavedSettings(), "[Settings]\nDecimalNumber=5\n");
+    }
+  }
+}
+
+// A signal's close asks nothing: it saves, or says on standard error why it could not.
+TEST_F(Window, ASignalsCloseReportsAFailedSaveOnStandardErrorWithoutAsking) {
+  PutSettings("[Settings]\nDecimalNumber=5\n");
+  const ReadOnlyFile readOnly(Location().path);
   const auto [form, ui] = Open();
-  form->close();
-  ASSERT_EQ(gReported.size(), 1);
-  EXPECT_EQ(gReported.front().toStdString(),
-            ("Unable to write to " + Location().path + ": Is a directory").toStdString());
+  Type(ui.edNumber, "2023");
+  const CloseQuestionAnswerer answerer(false);
+  CapturedStandardError error;
+  form->CloseWithoutAsking();
+  EXPECT_EQ(error.Text(), "velkaro: Unable to write to " + Location().path + ": Permission denied\n");
   EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(answerer.asked, 0);
 }
 
 TEST_F(Window, HostileSettingsFilesGiveTheDefaultsAndAreKeptOnClose) {
@@ -1255,8 +1412,8 @@ TEST_F(Window, TheFirstSaveOffersThePicturesFolderElseHome) {
 }
 
 // A dark GTK desktop: Fusion with a dark palette. Each unchecked indicator's
-// outline stands out from the window by at least 3:1.
-TEST_F(Window, OnADarkDesktopAnUncheckedBoxAndButtonAreVisible) {
+// outline stands out from the window, or from its menu, by at least 3:1.
+TEST_F(Window, OnADarkDesktopAnUncheckedBoxButtonAndMenuItemAreVisible) {
   const QPalette light = QApplication::palette();
   const QString style = QApplication::style()->name();
   QApplication::setStyle(QStyleFactory::create("Fusion"));
@@ -1274,19 +1431,204 @@ TEST_F(Window, OnADarkDesktopAnUncheckedBoxAndButtonAreVisible) {
       const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
       const QRect indicator = button->style()->subElementRect(
           radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
-      double best = 1;
-      for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
-        for (int x = indicator.left(); x <= indicator.right(); ++x) {
-          best = std::max(best, ContrastRatio(picture.pixelColor(x * picture.width() / button->width(),
-                                                                 y * picture.height() / button->height()),
-                                              dark.color(QPalette::Window)));
-        }
-      }
-      EXPECT_GE(best, 3.0) << button->objectName().toStdString();
+      const QTransform toPixels =
+          QTransform::fromScale(double(picture.width()) / button->width(), double(picture.height()) / button->height());
+      EXPECT_GE(BestContrast(picture, toPixels.mapRect(indicator), dark.color(QPalette::Window)), 3.0)
+          << button->objectName().toStdString();
+    }
+    // The numerals menu's unticked check items, against the menu's own background.
+    const NumeralMenuControls menu(ui);
+    for (const NumeralOptionItem& item : kNumeralOptionItems) {
+      QAction* const action = FindNamed<QAction>(*menu.menu, item.objectName);
+      ASSERT_FALSE(action->isChecked());
+      const QImage picture = menu.menu->grab().toImage();
+      const QRect row = menu.menu->actionGeometry(action);
+      const QColor background = picture.pixelColor(row.right() - 2, row.center().y());
+      const QRect indicator(row.left(), row.top(), row.height(), row.height());
+      EXPECT_GE(BestContrast(picture, indicator, background), 3.0) << item.objectName;
     }
   }
   QApplication::setPalette(light);
   QApplication::setStyle(style);
+}
+
+// Numerals typed or pasted as text show as numerals, in the window's own font, where a missing
+// character's box would be hollow: the ink inside that box's outline.
+TEST_F(Window, NumeralsAsTextShowInTheWindowsOwnFont) {
+  const auto [form, ui] = Open();
+  const auto ink = [](const QImage& picture, const QColor& paper) {
+    QRect inked;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (picture.pixelColor(x, y) != paper) inked |= QRect(x, y, 1, 1);
+      }
+    }
+    return inked;
+  };
+  for (QLineEdit* field : {ui.edQuenya, ui.edNumber}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    field->setText(QString(QChar(0xE0FF)));  // no numeral: the box of a missing character
+    field->setCursorPosition(0);
+    const QColor paper = field->palette().color(QPalette::Base);
+    const QRect text = field->rect().adjusted(4, 3, -4, -3);  // inside the frame
+    const QImage missing = field->grab(text).toImage();
+    const QRect box = ink(missing, paper);
+    ASSERT_TRUE(box.isValid());
+    const QRect hollow = box.adjusted(2, 2, -2, -2);
+    ASSERT_FALSE(ink(missing.copy(hollow), paper).isValid()) << "the box of a missing character is not hollow";
+    field->setText(QString(QChar(0xE078)));  // eight: a stem through the middle
+    field->setCursorPosition(0);
+    const QImage numeral = field->grab(text).toImage();
+    EXPECT_TRUE(ink(numeral.copy(hollow), paper).isValid()) << "the numeral is a box";
+  }
+  // The words and the help, made later, take the font too: only for what their own font lacks.
+  PressInWindow(form.get(), Qt::Key_F1, {});
+  auto* help = FindNamed<QDialog>(*form, "helpWindow");
+  for (const QWidget* control : {static_cast<const QWidget*>(ui.lbQuenya), static_cast<const QWidget*>(help)}) {
+    EXPECT_EQ(control->font().families().value(1), "Velkaro Numerals") << control->objectName().toStdString();
+  }
+  help->close();
+}
+
+// Copy picture and Save picture as… take the whole number, however the box cuts it.
+TEST_F(Window, TheCopiedAndSavedPicturesHoldTheWholeNumber) {
+  const auto [form, ui] = Open();
+  const QString path = dir_.filePath("numerals.png");
+  form->SetPicturePathChooser([&](QWidget*, const QString&) { return path; });
+  const NumeralMenuControls menu(ui);
+  const struct {
+    const char* typed;
+    bool base12;
+    bool cut;  // by the box: the widest pictures of 32-bit numbers
+  } longest[] = {{"-2147483648", false, false},
+                 {"1999999999", false, true},
+                 {"2147483539", true, true},
+                 {"-2147483648", true, false}};
+  for (const auto& [typed, base12, cut] : longest) {
+    (base12 ? ui.rb12 : ui.rb10)->setChecked(true);
+    Type(ui.edNumber, typed);
+    const std::string digits = form->ShownDigits();
+    ASSERT_EQ(NumeralsPictureWidth(digits, base12) > kPictureWidth, cut) << typed;
+    // Every convention the window offers: each check item, and the marks on or off.
+    for (unsigned combination = 0; combination < (2U << kNumeralOptionItems.size()); ++combination) {
+      ui.cbDiacritics->setChecked(true);  // the lines are offered only with the marks
+      NumeralConventions shown;
+      for (std::size_t i = 0; i < kNumeralOptionItems.size(); ++i) {
+        QAction* const action = FindNamed<QAction>(*menu.menu, kNumeralOptionItems[i].objectName);
+        if (action->isChecked() != bool(combination & (1U << i))) action->trigger();
+        shown.*kNumeralOptionItems[i].member = action->isChecked();
+      }
+      shown.marked = (combination >> kNumeralOptionItems.size()) == 0;
+      ui.cbDiacritics->setChecked(shown.marked);
+      const QImage whole = NumeralPicture(digits, base12, shown, 1, NumeralsPictureWidth(digits, base12));
+      SCOPED_TRACE(std::string(typed) + (base12 ? " base 12, " : " base 10, ") + std::to_string(combination));
+      menu.actCopyPicture->trigger();
+      EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), whole);
+      menu.actSavePicture->trigger();
+      const QImage saved(path);
+      EXPECT_EQ(saved.width(), whole.width());
+      EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), whole);
+      EXPECT_EQ(ui.imgNumber->size(), QSize(kPictureWidth, kPictureHeight));
+      EXPECT_EQ(ui.imgNumber->Picture().width(), kPictureWidth);
+    }
+  }
+}
+
+// The notice line says why a number was shown as 0 while the field holds what came of it.
+TEST_F(Window, TheNoticeLineSaysWhyANumberWasShownAsZero) {
+  const auto [form, ui] = Open();
+  const auto notice = [&] { return QAccessible::queryAccessibleInterface(ui.footerLabel)->text(QAccessible::Name); };
+  for (const char* unreadable : {"99999999999", "abc", "1,000", "1 000"}) {
+    Type(ui.edNumber, unreadable);
+    EXPECT_EQ(ui.edNumber->text(), "0");
+    EXPECT_EQ(notice(), QString(unreadable) + " is not a whole number from −2147483648 to 2147483647");
+  }
+  QTest::mouseClick(ui.rb10, Qt::LeftButton);  // respelling what the field holds: 0, read
+  EXPECT_EQ(notice(), "Quenya numbers in tens");
+  Type(ui.edNumber, "99999999999");
+  QTest::keyClick(ui.edNumber, Qt::Key_Backspace);  // an edit: the reason is of another text
+  EXPECT_EQ(notice(), "Quenya numbers in tens");
+  Type(ui.edNumber, QString(100, QChar('9')));
+  EXPECT_EQ(notice(), "99999999999999999999999… is not a whole number from −2147483648 to 2147483647");
+  Type(ui.edNumber, "");
+  EXPECT_EQ(notice(), "Quenya numbers in tens");  // an empty field is plainly 0
+}
+
+TEST_F(Window, TheNoticeLineConfirmsEveryCopy) {
+  const auto [form, ui] = Open();
+  const auto notice = [&] { return QAccessible::queryAccessibleInterface(ui.footerLabel)->text(QAccessible::Name); };
+  const NumeralMenuControls menu(ui);
+  menu.actCopyNumerals->trigger();
+  EXPECT_EQ(notice(), "Copied the numerals as text");
+  menu.actCopyPicture->trigger();
+  EXPECT_EQ(notice(), "Copied the picture");
+  Type(ui.edNumber, "99999999999");
+  menu.actCopyPicture->trigger();
+  EXPECT_EQ(notice(), "Copied the picture");
+  // After the notice's time, the reason again: the field still holds the 0 it became.
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return notice().endsWith("is not a whole number from −2147483648 to 2147483647"); }, 5000));
+}
+
+// The focus frame is drawn on the box's border, clear of the numerals' ink, the ring below too.
+TEST_F(Window, TheFocusFrameLiesOnThePicturesBorderClearOfTheNumerals) {
+  const auto [form, ui] = Open();
+  FindNamed<QAction>(*NumeralMenuControls(ui).menu, "actRing")->trigger();
+  for (QRadioButton* base : {ui.rb10, ui.rb12}) {
+    SCOPED_TRACE(base->objectName().toStdString());
+    base->setChecked(true);
+    Type(ui.edNumber, "2023");
+    const QImage& picture = ui.imgNumber->Picture();
+    const QRect inside = picture.rect().adjusted(1, 1, -1, -1);
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (!inside.contains(x, y)) {
+          ASSERT_EQ(picture.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+        }
+      }
+    }
+    ui.cbDiacritics->setFocus();
+    const QImage unfocused = ui.imgNumber->grab().toImage();
+    QTest::keyClick(ui.cbDiacritics, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), ui.imgNumber);
+    const QImage focused = ui.imgNumber->grab().toImage();
+    int framed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+      for (int x = 0; x < focused.width(); ++x) {
+        if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
+        ++framed;
+        EXPECT_FALSE(inside.contains(x, y)) << "the frame at " << x << "," << y << " is over the picture";
+      }
+    }
+    EXPECT_GT(framed, 0);
+  }
+}
+
+// The menu sets its check items apart from its commands, and offers the lines only while the
+// numerals carry marks: without them the lines change nothing, and the ring still does.
+TEST_F(Window, TheNumeralMenuOffersWhatChangesTheNumeralsApartFromItsCommands) {
+  const auto [form, ui] = Open();
+  const NumeralMenuControls menu(ui);
+  const QList<QAction*> actions = menu.menu->actions();
+  const qsizetype first = actions.indexOf(FindNamed<QAction>(*menu.menu, kNumeralOptionItems.front().objectName));
+  const qsizetype last = actions.indexOf(FindNamed<QAction>(*menu.menu, kNumeralOptionItems.back().objectName));
+  ASSERT_GT(first, 0);
+  ASSERT_LT(last, actions.size() - 1);
+  EXPECT_TRUE(actions[first - 1]->isSeparator());
+  EXPECT_TRUE(actions[last + 1]->isSeparator());
+
+  Type(ui.edNumber, "2023");
+  for (const bool marked : {true, false}) {
+    ui.cbDiacritics->setChecked(marked);
+    for (const NumeralOptionItem& item : kNumeralOptionItems) {
+      NumeralConventions with{.marked = marked};
+      with.*item.member = true;
+      const bool changes =
+          NumeralPicture("1207", true, with) != NumeralPicture("1207", true, NumeralConventions{.marked = marked});
+      EXPECT_EQ(changes, marked || !item.needsMarks) << item.objectName;
+      EXPECT_EQ(FindNamed<QAction>(*menu.menu, item.objectName)->isEnabled(), changes) << item.objectName << marked;
+    }
+  }
 }
 
 TEST(ContrastRatio, IsTheWcagRatio) {
@@ -1304,6 +1646,7 @@ int main(int argc, char* argv[]) {
   velkaro::VelkaroApplication application(argc, argv,
                                           [](const QString& message) { velkaro::gReported.append(message); });
   application.UseLanguage(QLocale(QLocale::English));  // whatever the locale of the machine
+  velkaro::FailOnQtWarnings();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -4,13 +4,13 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The README's pictures of the numerals: the window showing 2023 at device pixel
+# The user guide's pictures of the numerals: the window showing 2023 at device pixel
 # ratios 1, 1.5 and 2 (Xvfb, QT_SCALE_FACTOR), the three strips enlarged 3 times,
 # the duodecimal strip as the round pen drew it and as the broad nib draws it, and 2023
 # in the conventions of the numerals at twice the size, and the numerals menu; and the printed charts: pages of
 # velkaro-cli's PDFs as poppler's pdftoppm renders them (`charts` as the second argument makes
-# only these, and needs neither Xvfb nor xdotool).
-# Usage: tools/numeral-pictures.sh [BUILD_DIR] [charts]   (needs Xvfb, xdotool, ImageMagick and poppler-utils)
+# only these, and needs neither Xvfb nor xdotool; `latex`, the LaTeX package's example page).
+# Usage: tools/numeral-pictures.sh [BUILD_DIR] [charts|latex]   (needs Xvfb, xdotool, ImageMagick and poppler-utils)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(cd "${1:-build}" && pwd)
@@ -35,8 +35,13 @@ charts() {
   rm -r "$scratch"
   echo "numeral-pictures: wrote docs/chart-{month,printed,zoomed}.png"
 }
-if [[ ${2:-} == charts ]]; then
-  charts
+# The LaTeX package's example, as a build with -DVELKARO_TEX=ON compiles it: its first page.
+latex() {
+  page "$build/tex/example/velkaro-numerals-example.pdf" 110 docs/latex-example.png
+  echo "numeral-pictures: wrote docs/latex-example.png"
+}
+if [[ ${2:-} == charts || ${2:-} == latex ]]; then
+  "$2"
   exit 0
 fi
 round_pen=7f9515a  # the last commit with the round-pen strips
@@ -56,24 +61,7 @@ for ratio in 1 1.5 2; do
   wait "$velkaro" 2>/dev/null || true
 done
 
-# The numerals menu, opened on 2023 with its ring checked; the screen cut to the window and the menu.
-rm -f "$work/velkaro.ini"
-printf '[Settings]\nUnitsRing=1\n' >"$work/velkaro.ini"
-start_window
-xdotool key --window "$window" ctrl+a 2>/dev/null
-xdotool type --window "$window" 2023 2>/dev/null
-xdotool key --window "$window" Return 2>/dev/null
-sleep 0.3
-# The numerals lie at (16, 224) to (276, 273) in the window: their group's place plus theirs.
-xdotool mousemove --window "$window" 120 240 click 3
-sleep 0.5
-read -r x y width height < <(xwininfo -id "$window" |
-  awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} /Width:/ {w = $NF} /Height:/ {h = $NF}
-       END {print x, y, w, h}')
-import -window root -crop "$((width + 160))x$((height + 20))+$x+$y" +repage docs/numeral-menu.png
-xdotool key Escape
-kill "$velkaro"
-wait "$velkaro" 2>/dev/null || true
+shoot_numeral_menu docs/numeral-menu.png
 
 convert resources/glyphs.png resources/glyphs10.png resources/glyphs12.png -append -filter point -resize 300% \
   +repage docs/glyph-strips.png

@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The README's picture of the numerals font: velkaro-cli's numerals texts pasted
+# The user guide's picture of the numerals font: velkaro-cli's numerals texts pasted
 # into a plain web page, in headless chromium, with fontconfig knowing the
 # build's font as it knows an installed one. The page names the font by its
 # family, as a browser needs: it takes no fallback font for private-use characters.

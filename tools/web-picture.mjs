@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The pictures of the web page in docs/: 2023 spelled in base 12, in headless Chromium, on a wide screen
-// (1280 px) and a phone's (360 px), light and dark, as docs/web-<width>-<scheme>.png; and the README's
-// docs/web.png at 360 px, light.
+// (1280 px) and a phone's (360 px), light and dark, as docs/web-<width>-<scheme>.png; and the README's and
+// the user guide's docs/web.png at 360 px, light.
 // Usage: node tools/web-picture.mjs [PAGE]   (PAGE: build-web/velkaro.html; scripts/web.sh builds it)
 import { createRequire } from 'node:module';
 import { resolve } from 'node:path';

@@ -26,16 +26,16 @@ constexpr std::array<std::array<char, 2>, 144> kDigitPairs = [] {
 // Each value below 144 as the PairIndex of its two digits.
 constexpr std::array<std::uint8_t, 144> kPairIndices = [] {
   std::array<std::uint8_t, 144> indices{};
-  for (std::size_t v = 0; v < indices.size(); ++v) indices[v] = PairIndex(v / 12, v % 12);
+  for (std::size_t v = 0; v < indices.size(); ++v) indices[v] = detail::PairIndex(v / 12, v % 12);
   return indices;
 }();
 
 // Five pairs hold every 32-bit number; 12^16 and up have more digits than the pair phrases take.
 constexpr std::size_t kPairsOf32Bits = 5;
-static_assert(144ull * 144 * 144 * 144 * 144 > 0xFFFFFFFFu && kPairsOf32Bits <= kShortPairs);
+static_assert(144ull * 144 * 144 * 144 * 144 > 0xFFFFFFFFu && kPairsOf32Bits <= detail::kShortPairs);
 constexpr std::uint64_t kPastShortDigits = [] {
   std::uint64_t power = 1;
-  for (std::size_t i = 0; i < kShortDigits; ++i) power *= 12;
+  for (std::size_t i = 0; i < detail::kShortDigits; ++i) power *= 12;
   return power;
 }();
 
@@ -79,23 +79,24 @@ namespace {
 
 // Past 32 bits: 64-bit divisions, and past kShortDigits the words made for high exponents.
 [[gnu::noinline]] std::size_t WriteWordsPast32Bits(std::uint64_t n, const SpellOptions& options,
-                                                   const PairPhrases& phrases, char* out) {
+                                                   const detail::PairPhrases& phrases, char* out) {
   if (n >= kPastShortDigits) {
     std::array<char, kMaxBase12Digits> digits;  // written before it is read
     const std::string_view text(digits.data(), WriteBase12Digits(n, digits.data()));
     return SpellNumberDigits(text, tables::kDuodecimal, options, phrases, out);
   }
-  std::array<const FixedWord*, kShortPairs> list;  // written before it is read
+  std::array<const FixedWord*, detail::kShortPairs> list;  // written before it is read
   std::size_t pairs = 0;
   for (std::uint64_t rest = n; rest != 0; rest /= 144, ++pairs) {
     list[pairs] = &phrases.rows[pairs + 1][kPairIndices[rest % 144]];
   }
-  return ComposeRecords(PhraseList(list.data(), pairs), options.HiFirst, out);
+  return detail::ComposeRecords(PhraseList(list.data(), pairs), options.HiFirst, out);
 }
 
 }  // namespace
 
-std::size_t WriteWordsBase12(std::uint64_t n, const SpellOptions& options, const PairPhrases& phrases, char* out) {
+std::size_t WriteWordsBase12(std::uint64_t n, const SpellOptions& options, const detail::PairPhrases& phrases,
+                             char* out) {
   if (n > 0xFFFFFFFFu) [[unlikely]]
     return WriteWordsPast32Bits(n, options, phrases, out);
   // Always five pairs, those above the number empty: no branch on its length.
@@ -108,7 +109,7 @@ std::size_t WriteWordsBase12(std::uint64_t n, const SpellOptions& options, const
     rest /= 144;
     list[pair] = &phrases.rows[pair + 1][kPairIndices[rest % 144]];
   }
-  return ComposeRecords(list, options.HiFirst, out);
+  return detail::ComposeRecords(list, options.HiFirst, out);
 }
 
 }  // namespace velkaro

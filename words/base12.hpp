@@ -29,6 +29,7 @@ std::string WordsBase12(std::string_view digits, const SpellOptions& options);
 // the words may be overwritten); returns their length. `phrases` are the
 // duodecimal PhrasesFor `options`. For streams: taken from the number's
 // pairs of digits, without writing the digits.
-std::size_t WriteWordsBase12(std::uint64_t n, const SpellOptions& options, const PairPhrases& phrases, char* out);
+std::size_t WriteWordsBase12(std::uint64_t n, const SpellOptions& options, const detail::PairPhrases& phrases,
+                             char* out);
 
 }  // namespace velkaro

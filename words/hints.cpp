@@ -43,9 +43,12 @@ std::string PlaceValues(std::string_view digits, unsigned base) {
 }
 
 std::string UnknownWordsList(std::string_view text) {
-  const std::vector<std::string> words = UnrecognisedWords(text, kNamedUnknownWords + 1);
+  const std::vector<WordCount> words = UnrecognisedWords(text, kNamedUnknownWords + 1);
   std::string list;
-  for (std::size_t i = 0; i < words.size() && i < kNamedUnknownWords; ++i) list += (i > 0 ? ", " : "") + words[i];
+  for (std::size_t i = 0; i < words.size() && i < kNamedUnknownWords; ++i) {
+    list += (i > 0 ? ", " : "") + words[i].word;
+    if (words[i].count > 1) list += " (" + std::to_string(words[i].count) + ")";
+  }
   if (words.size() > kNamedUnknownWords) list += ", …";
   return list;
 }

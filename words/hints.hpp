@@ -21,8 +21,9 @@ std::string PlaceValues(std::string_view digits, unsigned base);
 // How many unknown words a hint names before it ends in "…".
 inline constexpr std::size_t kNamedUnknownWords = 8;
 
-// "foo, bar": the words of `text` that the reader does not know, the first
-// kNamedUnknownWords of them, then "…" when there are more; empty when all are known.
+// "foo (3), bar": the words of `text` that the reader does not know, each
+// once with its count where it comes again, the first kNamedUnknownWords of
+// them, then "…" when there are more; empty when all are known.
 std::string UnknownWordsList(std::string_view text);
 
 }  // namespace velkaro

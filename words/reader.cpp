@@ -331,12 +331,21 @@ ReadResult ReadQuenya(std::string_view text) {
   return result;
 }
 
-std::vector<std::string> UnrecognisedWords(std::string_view text, std::size_t limit) {
-  std::vector<std::string> words;
+std::vector<WordCount> UnrecognisedWords(std::string_view text, std::size_t limit) {
+  std::vector<WordCount> words;
   if (limit == 0) return words;
+  // Read to the end, for the counts; a word past the limit is only counted as there being more.
   ForEachToken(text, [&words, limit](std::string_view token, const Reading& reading) {
-    if (reading.kind == Reading::Unknown) words.emplace_back(token);
-    return words.size() < limit;
+    if (reading.kind != Reading::Unknown) return true;
+    const auto seen = std::find_if(words.begin(), words.end(), [&](const WordCount& w) { return w.word == token; });
+    if (seen != words.end()) {
+      ++seen->count;
+    } else if (words.size() < limit) {
+      words.push_back({std::string(token), 1});
+    } else {
+      return false;
+    }
+    return true;
   });
   return words;
 }

@@ -32,8 +32,16 @@ std::string NormaliseQuenya(std::string_view text);
 // symbolic word such as "atta-12^4" is read by its form.
 ReadResult ReadQuenya(std::string_view text);
 
-// The first `limit` words of `text` that ReadQuenya counts as errors, in their normal form.
-std::vector<std::string> UnrecognisedWords(std::string_view text, std::size_t limit);
+// A word ReadQuenya counts as an error, in its normal form, and how often the text holds it.
+struct WordCount {
+  std::string word;
+  std::size_t count = 0;
+  friend bool operator==(const WordCount&, const WordCount&) = default;
+};
+
+// The first `limit` different words of `text` that ReadQuenya counts as
+// errors, each once with its count; it stops at a further different one.
+std::vector<WordCount> UnrecognisedWords(std::string_view text, std::size_t limit);
 
 // The two sentences of a result, in the language it is shown in; %1 is the
 // sum and %2 the count of unknown words.

@@ -49,7 +49,7 @@ class NumberSpeller {
 
   OutputBase base_;
   SpellOptions options_;
-  const PairPhrases* phrases_;
+  const detail::PairPhrases* phrases_;
 };
 
 }  // namespace velkaro

@@ -26,9 +26,9 @@ constexpr std::array<std::uint8_t, 256> kDigitValue = [] {
   return values;
 }();
 
-constexpr FixedWord kArWord(kArText);
+constexpr FixedWord kArRecord(kArWord);
 constexpr FixedWord kNoWord;
-constexpr std::array<const FixedWord*, 2> kNothingOrAr = {&kNoWord, &kArWord};  // picked without a branch
+constexpr std::array<const FixedWord*, 2> kNothingOrAr = {&kNoWord, &kArRecord};  // picked without a branch
 
 // What an empty word in a list means: a word like any other (a phrase
 // given word by word), or no word at all (a slot that a digit left empty).
@@ -36,18 +36,18 @@ enum class EmptyWords : bool { Keep, Skip };
 
 // The phrase of `list`, without the spaces at its ends.
 [[gnu::always_inline]] inline std::string_view Compose(PhraseList list, bool hiFirst, EmptyWords empty, char* out) {
-  return Trim(std::string_view(out, WriteRecords(list, hiFirst, empty == EmptyWords::Keep, out)));
+  return Trim(std::string_view(out, detail::WriteRecords(list, hiFirst, empty == EmptyWords::Keep, out)));
 }
 
 // The zero word where a phrase has no word at all.
-std::string_view OrZero(std::string_view text) { return text.empty() ? ZeroWord : text; }
+std::string_view OrZero(std::string_view text) { return text.empty() ? kZeroWord : text; }
 
 [[gnu::always_inline]] inline std::string Assemble(PhraseList list, bool hiFirst, EmptyWords empty) {
   std::string_view text;
   // A phrase of a number is composed on the stack, anything longer on the heap.
-  std::array<char, kSlotsOnStack * sizeof(FixedWord)> onStack;  // written before it is read
+  std::array<char, detail::kSlotsOnStack * sizeof(FixedWord)> onStack;  // written before it is read
   std::vector<char> onHeap;
-  if (list.size() <= kSlotsOnStack) {
+  if (list.size() <= detail::kSlotsOnStack) {
     text = Compose(list, hiFirst, empty, onStack.data());
   } else {
     onHeap.resize(list.size() * sizeof(FixedWord));
@@ -103,13 +103,13 @@ auto WithMadeWords(std::string_view digits, const CountingSystem& system, const 
                                                     const SpellOptions& options, char* out) {
   if (digits.size() > kNumberDigits) throw std::length_error("SpellNumberDigits takes at most 20 digits");
   return WithMadeWords(digits, system, options,
-                       [&](PhraseList list) { return ComposeRecords(list, options.HiFirst, out); });
+                       [&](PhraseList list) { return detail::ComposeRecords(list, options.HiFirst, out); });
 }
 
 // Every pair phrase of one switch set, each composed as a phrase of its two
 // words (and "ar") would be.
-std::unique_ptr<const PairPhrases> MakePairPhrases(const CountingSystem& system, const SpellOptions& options) {
-  auto phrases = std::make_unique<PairPhrases>();
+std::unique_ptr<const detail::PairPhrases> MakePairPhrases(const CountingSystem& system, const SpellOptions& options) {
+  auto phrases = std::make_unique<detail::PairPhrases>();
   const ResolvedPlaces& resolved = system.resolved[CombinationOf(options)];
   for (std::size_t row = 0; row < phrases->rows.size(); ++row) {
     const std::size_t low = row == 0 ? 0 : 2 * (row - 1);  // the exponent of the pair's low digit
@@ -119,7 +119,7 @@ std::unique_ptr<const PairPhrases> MakePairPhrases(const CountingSystem& system,
         const bool arWanted = row == 1 && options.Ar && units.size != 0;
         const std::array<const FixedWord*, 3> list = {&units, kNothingOrAr[arWanted], &resolved.words[low + 1][high]};
         std::array<char, list.size() * sizeof(FixedWord)> text;  // written before it is read
-        phrases->rows[row][PairIndex(high, value)] =
+        phrases->rows[row][detail::PairIndex(high, value)] =
             FixedWord(Compose(list, options.HiFirst, EmptyWords::Skip, text.data()));
       }
     }
@@ -129,10 +129,10 @@ std::unique_ptr<const PairPhrases> MakePairPhrases(const CountingSystem& system,
 
 // PhrasesFor's first use of a switch set: when two threads make the same
 // one, the first to store it wins and the other's is dropped.
-[[gnu::noinline]] const PairPhrases& MakeAndKeep(const CountingSystem& system, const SpellOptions& options,
-                                                 std::atomic<const PairPhrases*>& slot) {
-  std::unique_ptr<const PairPhrases> made = MakePairPhrases(system, options);
-  const PairPhrases* kept = nullptr;
+[[gnu::noinline]] const detail::PairPhrases& MakeAndKeep(const CountingSystem& system, const SpellOptions& options,
+                                                         std::atomic<const detail::PairPhrases*>& slot) {
+  std::unique_ptr<const detail::PairPhrases> made = MakePairPhrases(system, options);
+  const detail::PairPhrases* kept = nullptr;
   if (slot.compare_exchange_strong(kept, made.get(), std::memory_order_acq_rel, std::memory_order_acquire)) {
     return *made.release();  // kept for the rest of the run
   }
@@ -141,35 +141,35 @@ std::unique_ptr<const PairPhrases> MakePairPhrases(const CountingSystem& system,
 
 }  // namespace
 
-const PairPhrases& PhrasesFor(const CountingSystem& system, const SpellOptions& options) {
-  std::atomic<const PairPhrases*>& slot = system.phrases->made[BitsOfOptions(options)];
-  if (const PairPhrases* made = slot.load(std::memory_order_acquire)) [[likely]]
+const detail::PairPhrases& PhrasesFor(const CountingSystem& system, const SpellOptions& options) {
+  std::atomic<const detail::PairPhrases*>& slot = system.phrases->made[BitsOfOptions(options)];
+  if (const detail::PairPhrases* made = slot.load(std::memory_order_acquire)) [[likely]]
     return *made;
   return MakeAndKeep(system, options, slot);
 }
 
 std::size_t SpellNumberDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options,
-                              const PairPhrases& phrases, char* out) {
-  if (digits.size() > kShortDigits) [[unlikely]]
+                              const detail::PairPhrases& phrases, char* out) {
+  if (digits.size() > detail::kShortDigits) [[unlikely]]
     return SpellLongNumberDigits(digits, system, options, out);
   const auto valueAt = [&digits](std::size_t exponent) {
     return exponent < digits.size() ? kDigitValue[static_cast<unsigned char>(digits[digits.size() - 1 - exponent])]
                                     : std::uint8_t{0};
   };
-  std::array<const FixedWord*, kShortPairs> list;  // written before it is read
+  std::array<const FixedWord*, detail::kShortPairs> list;  // written before it is read
   const std::size_t pairs = (digits.size() + 1) / 2;
   for (std::size_t pair = 0; pair < pairs; ++pair) {
     // The units pair's row says whether "ar" may follow the units; each pair above has a row of its own.
     const std::size_t row = pair == 0 ? digits.size() > 1 : pair + 1;
-    list[pair] = &phrases.rows[row][PairIndex(valueAt(2 * pair + 1), valueAt(2 * pair))];
+    list[pair] = &phrases.rows[row][detail::PairIndex(valueAt(2 * pair + 1), valueAt(2 * pair))];
   }
-  return ComposeRecords(PhraseList(list.data(), pairs), options.HiFirst, out);
+  return detail::ComposeRecords(PhraseList(list.data(), pairs), options.HiFirst, out);
 }
 
 std::string SpellDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options) {
-  if (digits.size() <= kShortDigits) {
+  if (digits.size() <= detail::kShortDigits) {
     const ResolvedPlaces& resolved = system.resolved[CombinationOf(options)];
-    std::array<const FixedWord*, kSlotsOnStack> slots;  // written before it is read
+    std::array<const FixedWord*, detail::kSlotsOnStack> slots;  // written before it is read
     const auto fromTable = [&resolved](std::size_t exponent, std::uint8_t value) -> const FixedWord& {
       return resolved.words[exponent][value];
     };

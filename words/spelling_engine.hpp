@@ -4,6 +4,8 @@
 
 // The word tables' cell types, their compile-time resolution, and the walk
 // over a digit string that both the duodecimal and the decimal spelling share.
+// What the streams' speed rests on (the pair phrases, the moves of whole
+// records) is in `detail`: the engine's own files use it, callers do not.
 #pragma once
 
 #include <algorithm>
@@ -116,6 +118,10 @@ inline constexpr std::size_t kCombinations = std::size_t{1} << kWordSwitches;
 
 constexpr std::size_t CombinationOf(const SpellOptions& options) { return BitsOfOptions(options) % kCombinations; }
 
+// The pair phrases that make the streams fast: what the engine's own files
+// and the tables' checks use, not part of what a caller spells with.
+namespace detail {
+
 // Numbers are spelled two positions at a time: the values of a pair of
 // digits (0 to 12 each, 0 where a digit has no word) are one index.
 inline constexpr std::size_t kPairValues = (kDigitValues + 1) * (kDigitValues + 1);
@@ -144,13 +150,15 @@ struct PhraseCache {
   std::array<std::atomic<const PairPhrases*>, kSwitchSets> made{};
 };
 
+}  // namespace detail
+
 // A counting system: its places (the last one holds prefixes for every
 // higher exponent), the words resolved from them for each combination,
 // and where its pair phrases are kept.
 struct CountingSystem {
   std::span<const Place> places;
   std::array<ResolvedPlaces, kCombinations> resolved;
-  PhraseCache* phrases;
+  detail::PhraseCache* phrases;
 };
 
 constexpr FixedWord ExponentText(std::size_t exponent) {
@@ -177,7 +185,7 @@ constexpr FixedWord WordAt(std::span<const Place> places, std::size_t exponent, 
   return word;
 }
 
-constexpr CountingSystem Resolve(std::span<const Place> places, PhraseCache& phrases) {
+constexpr CountingSystem Resolve(std::span<const Place> places, detail::PhraseCache& phrases) {
   CountingSystem system{places, {}, &phrases};
   for (std::size_t combination = 0; combination < kCombinations; ++combination) {
     const SpellOptions options = OptionsFromBits(static_cast<unsigned>(combination));
@@ -190,7 +198,14 @@ constexpr CountingSystem Resolve(std::span<const Place> places, PhraseCache& phr
   return system;
 }
 
-inline constexpr std::string_view kArText = "ar";
+// The words in production order: units first, then "ar", then upward.
+using PhraseList = std::span<const FixedWord* const>;
+
+// The word of a number with no digit word, and the one the Ar switch adds after the units.
+inline constexpr std::string_view kZeroWord = "úqua";
+inline constexpr std::string_view kArWord = "ar";
+
+namespace detail {
 
 // The longest a phrase of a pair of positions can be, in bytes: the two
 // longest words of its places, the space between them, and "ar" with its
@@ -205,21 +220,16 @@ constexpr std::size_t LongestPairPhrase(const CountingSystem& system) {
           widest[i] = std::max<std::size_t>(widest[i], resolved.words[low + i][value].size);
         }
       }
-      const std::size_t ar = low == 0 ? kArText.size() + 1 : 0;
+      const std::size_t ar = low == 0 ? kArWord.size() + 1 : 0;
       longest = std::max(longest, widest[0] + 1 + widest[1] + ar);
     }
   }
   return longest;
 }
 
-// The words in production order: units first, then "ar", then upward.
-using PhraseList = std::span<const FixedWord* const>;
-
 // Lists of up to this many slots, one for each resolved exponent and one
 // for "ar", are built and joined without touching the heap.
 inline constexpr std::size_t kSlotsOnStack = kResolvedExponents + 1;
-
-inline constexpr std::string_view ZeroWord = "úqua";
 
 // Writes the records of `list` at `out`, which has room for one whole
 // record each, highest position first when asked. Each goes in with one
@@ -249,11 +259,13 @@ inline constexpr std::string_view ZeroWord = "úqua";
 [[gnu::always_inline]] inline std::size_t ComposeRecords(PhraseList list, bool hiFirst, char* out) {
   const std::size_t written = WriteRecords(list, hiFirst, false, out);
   if (written == 0) [[unlikely]] {
-    std::memcpy(out, ZeroWord.data(), ZeroWord.size());
-    return ZeroWord.size();
+    std::memcpy(out, kZeroWord.data(), kZeroWord.size());
+    return kZeroWord.size();
   }
   return written - 1;
 }
+
+}  // namespace detail
 
 // Joins the words with single spaces, highest position first when asked.
 std::string AssemblePhrase(PhraseList list, bool hiFirst);
@@ -269,7 +281,7 @@ inline constexpr std::size_t kNumberDigits = 20;
 inline constexpr std::size_t kPhraseRoom = (kNumberDigits + 1) * sizeof(FixedWord);
 
 // The pair phrases of `options`, made on first use (safely from any thread).
-const PairPhrases& PhrasesFor(const CountingSystem& system, const SpellOptions& options);
+const detail::PairPhrases& PhrasesFor(const CountingSystem& system, const SpellOptions& options);
 
 // SpellDigits for at most kNumberDigits digits, into `out`, which has
 // kPhraseRoom bytes; returns the length of the phrase (bytes past it may be
@@ -277,6 +289,6 @@ const PairPhrases& PhrasesFor(const CountingSystem& system, const SpellOptions& 
 // kShortDigits digits from `phrases` (PhrasesFor the same system and
 // options), without the heap.
 std::size_t SpellNumberDigits(std::string_view digits, const CountingSystem& system, const SpellOptions& options,
-                              const PairPhrases& phrases, char* out);
+                              const detail::PairPhrases& phrases, char* out);
 
 }  // namespace velkaro

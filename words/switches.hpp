@@ -12,14 +12,9 @@
 #include <utility>
 
 #include "words/spell_options.hpp"
+#include "words/translate_noop.hpp"
 
 namespace velkaro {
-
-#ifndef VELKARO_TRANSLATE_NOOP
-// Marks a text for translation in the window's context: Qt's lupdate reads
-// it as QT_TRANSLATE_NOOP (app/CMakeLists.txt names it so); here it is the text.
-#define VELKARO_TRANSLATE_NOOP(context, text) text
-#endif
 
 struct SwitchRow {
   bool SpellOptions::*member;
@@ -45,7 +40,7 @@ inline constexpr std::array<SwitchRow, 6> kSwitches = {{
      VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "yunquë for twelve, not rasta")},
     {&SpellOptions::Ar, "Ar", "ar", "'ar' after the units word", "&ar",
      VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "ar (and) after the units word: minë ar rasta")},
-    {&SpellOptions::HiFirst, "HiFirst", "hi-first", "highest position first",
+    {&SpellOptions::HiFirst, "HiFirst", "highest-first", "highest position first",
      VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "high numbers &first"),
      VELKARO_TRANSLATE_NOOP("velkaro::MainWindow", "The highest place first: rasta minë, not minë rasta")},
 }};

@@ -65,7 +65,7 @@ namespace vocabulary {
 // hundred besides the tables' "cainencainen" and "quainequainë", and short
 // forty as it was read before the tables spelled it "carcainen".
 inline constexpr std::array<VocabularyWord, 7> kExtraWords = {{
-    {ZeroWord, WordKind::Number, 0},
+    {kZeroWord, WordKind::Number, 0},
     {"ar", WordKind::Conjunction, 0},
     {"cainecainen", WordKind::Number, 100},
     {"quainecainen", WordKind::Number, 100},

@@ -150,13 +150,13 @@ static_assert(kDuodecimalPlaces.size() == 5, "units, twelves, 144s, 1728s and th
 static_assert(kDecimalPlaces.size() == 3, "units, tens and the prefix place");
 
 // Where each system keeps the pair phrases it makes on first use.
-inline constinit PhraseCache duodecimalPhrases;
-inline constinit PhraseCache decimalPhrases;
+inline constinit detail::PhraseCache duodecimalPhrases;
+inline constinit detail::PhraseCache decimalPhrases;
 
 inline constexpr CountingSystem kDuodecimal = Resolve(kDuodecimalPlaces, duodecimalPhrases);
 inline constexpr CountingSystem kDecimal = Resolve(kDecimalPlaces, decimalPhrases);
-static_assert(LongestPairPhrase(kDuodecimal) <= FixedWord::kCapacity &&
-                  LongestPairPhrase(kDecimal) <= FixedWord::kCapacity,
+static_assert(detail::LongestPairPhrase(kDuodecimal) <= FixedWord::kCapacity &&
+                  detail::LongestPairPhrase(kDecimal) <= FixedWord::kCapacity,
               "the words of any two positions fit one record");
 static_assert(kDuodecimal.resolved[0].words[5][2].View() == "atta-12^5");
 static_assert(kDecimal.resolved[CombinationOf({.Toldo = true})].words[12][8].View() == "toldo-10^12");

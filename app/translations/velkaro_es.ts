@@ -180,153 +180,183 @@
         <translation>Un punto en cada numeral: encima en base 10, debajo en base 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="90"/>
+        <location filename="../main_window.cpp" line="93"/>
         <source>send me an email</source>
         <translation>envíame un correo</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="91"/>
+        <location filename="../main_window.cpp" line="94"/>
         <source>visit my web page</source>
         <translation>visita mi página web</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="118"/>
+        <location filename="../main_window.cpp" line="128"/>
         <source>Save picture as</source>
         <translation>Guardar imagen como</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="118"/>
+        <location filename="../main_window.cpp" line="128"/>
         <source>PNG pictures (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="139"/>
+        <location filename="../main_window.cpp" line="149"/>
         <source> input whole numbers base 10 </source>
         <translation> introducir números enteros en base 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="180"/>
+        <location filename="../main_window.cpp" line="190"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Clic derecho o tecla Menú para más opciones</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="322"/>
+        <location filename="../main_window.cpp" line="303"/>
+        <source>Close without saving?</source>
+        <translation>¿Cerrar sin guardar?</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="306"/>
+        <source>Close &amp;without saving</source>
+        <translation>Cerrar &amp;sin guardar</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="325"/>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="353"/>
+        <source>%1 is not a whole number from −2147483648 to 2147483647</source>
+        <translation>%1 no es un número entero de −2147483648 a 2147483647</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="376"/>
         <source>%1 in base %2, highest digit first</source>
         <translation>%1 en base %2, la cifra más significativa primero</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="351"/>
+        <location filename="../main_window.cpp" line="388"/>
+        <source>Copied the picture</source>
+        <translation>Imagen copiada</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="413"/>
         <source>&amp;Copy picture</source>
         <translation>&amp;Copiar imagen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="352"/>
+        <location filename="../main_window.cpp" line="414"/>
         <source>&amp;Save picture as…</source>
         <translation>&amp;Guardar imagen como…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="353"/>
+        <location filename="../main_window.cpp" line="415"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Copiar &amp;numerales como texto</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="183"/>
+        <location filename="../main_window.cpp" line="193"/>
         <source> input number as words in quenya  </source>
         <translation> introducir un número en palabras quenya  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="494"/>
+        <location filename="../main_window.cpp" line="593"/>
         <source>Quenya numbers in twelves</source>
         <translation>quenya en docenas</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="206"/>
+        <location filename="../main_window.cpp" line="216"/>
         <source>Tengwar numerals</source>
         <translation>numerales tengwar</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="301"/>
+        <location filename="../main_window.cpp" line="349"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>no es un número entero de −2147483648 a 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="306"/>
+        <location filename="../main_window.cpp" line="359"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 en base %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="323"/>
+        <location filename="../main_window.cpp" line="377"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 en base %2, la cifra menos significativa primero</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="285"/>
+        <location filename="../main_window.cpp" line="334"/>
         <source>Unable to write to %1: %2</source>
         <translation>No se puede escribir en %1: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="288"/>
+        <location filename="../main_window.cpp" line="327"/>
         <source>Unable to create the folder %1</source>
         <translation>No se puede crear la carpeta %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="339"/>
+        <location filename="../main_window.cpp" line="401"/>
         <source>Saved %1</source>
         <translation>Guardado: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="354"/>
+        <location filename="../main_window.cpp" line="416"/>
         <source>&amp;Help</source>
         <translation>&amp;Ayuda</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="405"/>
+        <location filename="../main_window.cpp" line="498"/>
         <source>not recognised: %1</source>
         <translation>no reconocidas: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="390"/>
-        <location filename="../main_window.cpp" line="409"/>
+        <location filename="../main_window.cpp" line="482"/>
+        <location filename="../main_window.cpp" line="502"/>
         <source>not a number</source>
         <translation>no es un número</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="410"/>
+        <location filename="../main_window.cpp" line="460"/>
+        <source>Copied the numerals as text</source>
+        <translation>Numerales copiados como texto</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="503"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 error(es)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="484"/>
+        <location filename="../main_window.cpp" line="582"/>
         <source>Copied: %1</source>
         <translation>Copiado: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="494"/>
+        <location filename="../main_window.cpp" line="593"/>
         <source>Quenya numbers in tens</source>
         <translation>quenya en decenas</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="546"/>
+        <location filename="../main_window.cpp" line="646"/>
         <source>The link was not opened: %1.</source>
         <translation>El enlace no se abrió: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="555"/>
+        <location filename="../main_window.cpp" line="655"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (no abierto: %2)</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="23"/>
+        <location filename="../numeral_option_items.hpp" line="24"/>
         <source>&amp;Ring on the units</source>
         <translation>Anillo en las &amp;unidades</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="24"/>
+        <location filename="../numeral_option_items.hpp" line="25"/>
         <source>&amp;Lines instead of dots</source>
         <translation>&amp;Líneas en vez de puntos</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="26"/>
+        <location filename="../numeral_option_items.hpp" line="27"/>
         <source>Highest &amp;digit first</source>
         <translation>Cifra más alta &amp;primero</translation>
     </message>

@@ -180,153 +180,183 @@
         <translation>Een punt bij elk cijfer: erboven in grondtal 10, eronder in grondtal 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="90"/>
+        <location filename="../main_window.cpp" line="93"/>
         <source>send me an email</source>
         <translation>stuur me een e-mail</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="91"/>
+        <location filename="../main_window.cpp" line="94"/>
         <source>visit my web page</source>
         <translation>bezoek mijn webpagina</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="118"/>
+        <location filename="../main_window.cpp" line="128"/>
         <source>Save picture as</source>
         <translation>Afbeelding opslaan als</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="118"/>
+        <location filename="../main_window.cpp" line="128"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-afbeeldingen (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="139"/>
+        <location filename="../main_window.cpp" line="149"/>
         <source> input whole numbers base 10 </source>
         <translation> voer hele getallen in, grondtal 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="180"/>
+        <location filename="../main_window.cpp" line="190"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Rechtsklik of menutoets voor meer</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="322"/>
+        <location filename="../main_window.cpp" line="303"/>
+        <source>Close without saving?</source>
+        <translation>Sluiten zonder opslaan?</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="306"/>
+        <source>Close &amp;without saving</source>
+        <translation>Sluiten &amp;zonder opslaan</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="325"/>
+        <source>Unable to write to %1</source>
+        <translation>Kan niet schrijven naar %1</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="353"/>
+        <source>%1 is not a whole number from −2147483648 to 2147483647</source>
+        <translation>%1 is geen geheel getal van −2147483648 tot 2147483647</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="376"/>
         <source>%1 in base %2, highest digit first</source>
         <translation>%1 in grondtal %2, meest significante cijfer eerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="351"/>
+        <location filename="../main_window.cpp" line="388"/>
+        <source>Copied the picture</source>
+        <translation>Afbeelding gekopieerd</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="413"/>
         <source>&amp;Copy picture</source>
         <translation>Afbeelding &amp;kopiëren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="352"/>
+        <location filename="../main_window.cpp" line="414"/>
         <source>&amp;Save picture as…</source>
         <translation>Afbeelding op&amp;slaan als…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="353"/>
+        <location filename="../main_window.cpp" line="415"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Cijfers als &amp;tekst kopiëren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="183"/>
+        <location filename="../main_window.cpp" line="193"/>
         <source> input number as words in quenya  </source>
         <translation> voer een getal in Quenya-woorden in  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="494"/>
+        <location filename="../main_window.cpp" line="593"/>
         <source>Quenya numbers in twelves</source>
         <translation>Quenya-getallen in twaalven</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="206"/>
+        <location filename="../main_window.cpp" line="216"/>
         <source>Tengwar numerals</source>
         <translation>Tengwar-cijfers</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="301"/>
+        <location filename="../main_window.cpp" line="349"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>geen geheel getal van −2147483648 tot 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="306"/>
+        <location filename="../main_window.cpp" line="359"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 in grondtal %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="323"/>
+        <location filename="../main_window.cpp" line="377"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 in grondtal %2, minst significante cijfer eerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="285"/>
+        <location filename="../main_window.cpp" line="334"/>
         <source>Unable to write to %1: %2</source>
         <translation>Kan niet schrijven naar %1: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="288"/>
+        <location filename="../main_window.cpp" line="327"/>
         <source>Unable to create the folder %1</source>
         <translation>Kan de map %1 niet aanmaken</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="339"/>
+        <location filename="../main_window.cpp" line="401"/>
         <source>Saved %1</source>
         <translation>%1 opgeslagen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="354"/>
+        <location filename="../main_window.cpp" line="416"/>
         <source>&amp;Help</source>
         <translation>&amp;Hulp</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="405"/>
+        <location filename="../main_window.cpp" line="498"/>
         <source>not recognised: %1</source>
         <translation>niet herkend: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="390"/>
-        <location filename="../main_window.cpp" line="409"/>
+        <location filename="../main_window.cpp" line="482"/>
+        <location filename="../main_window.cpp" line="502"/>
         <source>not a number</source>
         <translation>geen getal</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="410"/>
+        <location filename="../main_window.cpp" line="460"/>
+        <source>Copied the numerals as text</source>
+        <translation>Cijfers als tekst gekopieerd</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="503"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 fout(en)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="484"/>
+        <location filename="../main_window.cpp" line="582"/>
         <source>Copied: %1</source>
         <translation>Gekopieerd: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="494"/>
+        <location filename="../main_window.cpp" line="593"/>
         <source>Quenya numbers in tens</source>
         <translation>Quenya-getallen in tienen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="546"/>
+        <location filename="../main_window.cpp" line="646"/>
         <source>The link was not opened: %1.</source>
         <translation>De link is niet geopend: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="555"/>
+        <location filename="../main_window.cpp" line="655"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (niet geopend: %2)</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="23"/>
+        <location filename="../numeral_option_items.hpp" line="24"/>
         <source>&amp;Ring on the units</source>
         <translation>&amp;Ring op de eenheden</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="24"/>
+        <location filename="../numeral_option_items.hpp" line="25"/>
         <source>&amp;Lines instead of dots</source>
         <translation>&amp;Lijnen in plaats van punten</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="26"/>
+        <location filename="../numeral_option_items.hpp" line="27"/>
         <source>Highest &amp;digit first</source>
         <translation>Hoogste &amp;cijfer eerst</translation>
     </message>

@@ -80,6 +80,20 @@ for signal in TERM INT HUP; do
   last_base=$base
   echo "e2e: ok: state saved on SIG$signal"
 done
+# A signal asks nothing, as no one may be there to answer: a failed save goes to standard error.
+mv "$settings" "$settings.kept"
+mkdir "$settings"
+start
+kill -s TERM "$velkaro"
+timeout 10 tail --pid="$velkaro" -f /dev/null || fail "SIGTERM did not end the program after a failed save"
+status=0
+wait "$velkaro" || status=$?
+expect_eq "$status" 0 "SIGTERM after a failed save ends the program normally"
+grep -qxF "velkaro: Unable to write to $settings: Is a directory" "$work/velkaro.log" ||
+  fail "SIGTERM: the failed save was not reported: $(cat "$work/velkaro.log")"
+rmdir "$settings"
+mv "$settings.kept" "$settings"
+echo "e2e: ok: a failed save on SIGTERM reported on standard error"
 # Two windows on one settings file: each writes back only what it changed,
 # so the number the first one saved survives the second one's close.
 end_with_term() {

@@ -5,23 +5,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The window as the README shows it: light, on a dark GTK desktop, in German,
-# with the notice after Copy, and its help.
-# Usage: tests/e2e/screenshots.sh [BUILD_DIR]   (writes docs/window*.png and docs/help.png)
+# with the notice after Copy, with the notice saying why a number became 0, its
+# numerals menu on a dark desktop, and its help.
+# Usage: tests/e2e/screenshots.sh [BUILD_DIR]
+# (writes docs/window*.png, docs/numeral-menu-dark.png and docs/help.png)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 docs=$(cd "$here/../../docs" && pwd)
 build=$(cd "${1:-$here/../../build}" && pwd)
 source "$here/x_session.sh"
 
-# shoot NAME KEYS [VARIABLE=VALUE ...]: the window with 2023 typed, then KEYS
-# pressed (or none: -); a help window that KEYS opens is shot instead.
+# shoot NAME KEYS [VARIABLE=VALUE ...]: the window with $number (2023) typed, then
+# KEYS pressed (or none: -); a help window that KEYS opens is shot instead.
 shoot() {
   local name=$1 keys=$2 shown
   shift 2
   rm -f "$work/velkaro.ini"
   start_window "$@"
   xdotool key ctrl+a
-  xdotool type --delay 20 2023
+  xdotool type --delay 20 "${number:-2023}"
   xdotool key Return
   [ "$keys" = - ] || xdotool key --clearmodifiers "$keys"
   sleep 0.6
@@ -33,6 +35,9 @@ shoot() {
 }
 
 shoot window alt+c LANG=C.UTF-8 LANGUAGE=
+number=99999999999 shoot window-notice - LANG=C.UTF-8 LANGUAGE=
+shoot_numeral_menu "$docs/numeral-menu-dark.png" LANG=C.UTF-8 LANGUAGE= QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+echo "screenshots: $docs/numeral-menu-dark.png"
 shoot window-dark - LANG=C.UTF-8 LANGUAGE= QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 shoot window-de - LANG=de_DE.UTF-8 LANGUAGE=de
 shoot help F1 LANG=C.UTF-8 LANGUAGE=

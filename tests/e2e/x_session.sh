@@ -42,3 +42,26 @@ start_window() {
   xdotool windowactivate --sync "$window"
   sleep 0.3
 }
+
+# shoot_numeral_menu FILE [VARIABLE=VALUE ...]: the numerals menu, opened on 2023 with its ring
+# checked, in a window started with that environment; the screen cut to the window and the menu.
+shoot_numeral_menu() {
+  local file=$1 x y width height
+  shift
+  printf '[Settings]\nUnitsRing=1\n' >"$work/velkaro.ini"
+  start_window "$@"
+  xdotool key --window "$window" ctrl+a 2>/dev/null
+  xdotool type --window "$window" 2023 2>/dev/null
+  xdotool key --window "$window" Return 2>/dev/null
+  sleep 0.3
+  # The numerals lie at (16, 224) to (276, 273) in the window: their group's place plus theirs.
+  xdotool mousemove --window "$window" 120 240 click 3
+  sleep 0.6
+  read -r x y width height < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} /Width:/ {w = $NF} /Height:/ {h = $NF}
+         END {print x, y, w, h}')
+  import -window root -crop "$((width + 160))x$((height + 20))+$x+$y" +repage "$file"
+  xdotool key Escape
+  kill "$velkaro"
+  wait "$velkaro" 2>/dev/null || true
+}
