@@ -44,8 +44,10 @@ const read = execFileSync(cli, ['read', '--invalid=ignore', ...texts], { encodin
 // In velkaro-cli's English wording; the page gives its language's.
 texts.forEach((text, i) => assert.equal(call('velkaro_read', 'string', text, 'not a number', '%1 - %2 error(s)'), read[i], `reading ${JSON.stringify(text)}`));
 
+// The field shows the magnitude, as the window's does: the digits in base 10 of what velkaro-cli reads
+// (its number column keeps the sign as given).
 for (const typed of ['2023', '$1F', '0x1f', '-5', '007', ' 12 ']) {
-  const expected = execFileSync(cli, ['spell', '--tsv', '--', typed], { encoding: 'utf8' }).split('\t')[0];
+  const expected = execFileSync(cli, ['spell', '--tsv', '--base', '10', '--', typed], { encoding: 'utf8' }).split('\t')[1];
   assert.equal(call('velkaro_number_field', 'string', typed), expected, `the number field after ${typed}`);
 }
 // The field keeps the window's 32-bit rule, where the command line refuses or reads 64 bits.
