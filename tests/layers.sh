@@ -11,12 +11,13 @@ set -euo pipefail
 cd "$1"
 declare -A allowed=(
   [words]="words"
+  [dates]="dates words"
   [glyphs]="glyphs"
   [io]="io"
   [tools]="tools glyphs words"
-  [cli]="cli io glyphs words"
-  [app]="app io glyphs words"
-  [web]="glyphs words"
+  [cli]="cli io glyphs dates words"
+  [app]="app io glyphs dates words"
+  [web]="glyphs dates words"
 )
 status=0
 for layer in "${!allowed[@]}"; do
