@@ -328,5 +328,113 @@ TEST(Dates, ImladrisLoarAndYenFollowTheirRule) {
   EXPECT_EQ(LoaInYen(2026), 10);
 }
 
+// Typed dates and the day each names, or its fault.
+struct TypedCase {
+  const char* text;
+  const char* iso;  // empty for a fault
+  DateFault fault = DateFault::NotADate;
+};
+constexpr TypedCase kTypedCases[] = {
+    {"2027-03-25", "2027-03-25"},
+    {"  2027-03-25\t", "2027-03-25"},
+    {"today", "2026-12-17"},
+    {"TODAY", "2026-12-17"},
+    {"kings 2026 Ringarë 28", "2026-12-17"},
+    {"KINGS 2026 RINGARË 28", "2026-12-17"},
+    {"kings 2026 ringare 28", "2026-12-17"},
+    {"cings, 2026, Ringarë, 28", "2026-12-17"},
+    {"kings 2026 Kermië 1", "2026-06-22"},
+    {"kings 2026 Narkwelie 1", "2026-09-21"},
+    {"stewards 2027 tuilere", "2027-03-22"},
+    {"kings 2024 enderi 2", "2024-06-21"},
+    {"stewards 2024 endere 1", "2024-06-20"},
+    {"kings 2024 Urimë 1", "2024-07-23"},
+    {"new 2024 Cormarë", "2024-09-12"},
+    {"new 2024 enderi 3", "2024-09-15"},
+    {"new 2024 loende", "2024-09-14"},
+    {"imladris 15/10 hrívë 27", "2026-12-17"},
+    {"Imladris 15/10 HRÍVË 27", "2026-12-17"},
+    {"imladris 15/10 hri\xcc\x81ve\xcc\x88 27", "2026-12-17"},  // combining accents
+    {"imladris 2026 hrive 27", "2026-12-17"},
+    {"imladris 15/10 lasselanta 1", "2026-09-28"},
+    {"gregorian 2024 february 29", "2024-02-29"},
+    {"2024-02-30", "", DateFault::NoSuchDay},
+    {"2023-02-29", "", DateFault::NoSuchDay},
+    {"0000-12-31", "", DateFault::OutOfRange},
+    {"2024-2-3", "", DateFault::NotADate},
+    {"10000-01-01", "", DateFault::NotADate},
+    {"", "", DateFault::NotADate},
+    {"today 5", "", DateFault::NotADate},
+    {"mordor 2024 Ringarë 1", "", DateFault::NotADate},
+    {"kings 2026 Ringarë 28 5", "", DateFault::NotADate},
+    {"kings 2026 Rohan 28", "", DateFault::NotADate},
+    {"kings 2026", "", DateFault::NotADate},
+    {"kings twenty Ringarë 28", "", DateFault::NotADate},
+    {"kings 2026 Ringarë 31", "", DateFault::NoSuchDay},
+    {"kings 2026 Ringarë", "", DateFault::NoSuchDay},
+    {"kings 2026 loëndë 1", "", DateFault::NoSuchDay},
+    {"kings 2024 loëndë", "", DateFault::NoSuchDay},
+    {"new 2023 Cormarë", "", DateFault::NoSuchDay},
+    {"new 2024 enderi 2", "", DateFault::NoSuchDay},
+    {"stewards 2026 tuilérë", "2026-03-22"},
+    {"kings 2026 tuilérë", "", DateFault::NotADate},  // a day of the Stewards only
+    {"kings 10000 yestarë", "", DateFault::OutOfRange},
+    {"kings 1 yestarë", "", DateFault::OutOfRange},
+    {"imladris 15/145 tuilë 1", "", DateFault::NotADate},
+    {"imladris 0/1 tuilë 1", "", DateFault::NotADate},
+    {"kings 2026 \xff 28", "", DateFault::NotADate},
+};
+
+TEST(Dates, TypedDates) {
+  const Day today = Iso("2026-12-17");
+  for (const TypedCase& typed : kTypedCases) {
+    const DateResult<TypedDate> read = ReadDate(typed.text, {}, today);
+    if (*typed.iso != '\0') {
+      ASSERT_TRUE(read.ok()) << typed.text;
+      EXPECT_EQ(IsoOf(read.value().day), typed.iso) << typed.text;
+    } else {
+      ASSERT_FALSE(read.ok()) << typed.text;
+      EXPECT_EQ(read.fault(), typed.fault) << typed.text;
+    }
+  }
+  EXPECT_FALSE(ReadDate("2027-03-25", {}, today).value().writtenIn);
+  EXPECT_EQ(ReadDate("new 2024 Cormarë", {}, today).value().writtenIn, Reckoning::New);
+  // The conventions move a reckoning's dates, not ours.
+  EXPECT_EQ(IsoOf(ReadDate("kings 2000 Narvinyë 9", kSync23, today).value().day), "2000-01-01");
+  EXPECT_EQ(IsoOf(ReadDate("imladris 15/1 yestarë", kEpoch22, today).value().day), "2017-03-25");
+}
+
+// The form a date is typed in, from its date: "kings 2026 Ringarë 28", "imladris 15/10 hrívë 27".
+std::string TypedForm(const ReckonedDate& date) {
+  return std::string(RowOf(date.reckoning).key) + " " + Described(date);
+}
+
+TEST(Dates, EveryDayOfACommonAndALeapYearReadBackFromItsName) {
+  for (const auto& [reckoning, conventions] : EveryReckoningAndConvention()) {
+    for (Day day = Iso("2023-01-01"); day <= Iso("2024-12-31"); day += days(1)) {
+      const std::string typed = TypedForm(DateIn(reckoning, day, conventions).value());
+      const DateResult<TypedDate> read = ReadDate(typed, conventions, Day{});
+      ASSERT_TRUE(read.ok()) << typed;
+      ASSERT_EQ(IsoOf(read.value().day), IsoOf(day)) << typed;
+    }
+  }
+}
+
+TEST(Dates, NamesOfAReckoningDifferInTheirKeys) {
+  for (const ReckoningRow& row : kReckonings) {
+    for (const Period& period : row.periods) {
+      for (const Period& other : row.periods) {
+        // The New Reckoning's two enderi are one name.
+        if (period.name == other.name) continue;
+        EXPECT_NE(NameKey(period.name), NameKey(other.name)) << period.name << " " << other.name;
+        if (!other.alias.empty()) {
+          EXPECT_NE(NameKey(period.name), NameKey(other.alias)) << period.name;
+        }
+      }
+    }
+    EXPECT_EQ(NameKey(row.key), row.key == "kings" ? "cings" : row.key) << "a key is typed as it is written";
+  }
+}
+
 }  // namespace
 }  // namespace velkaro
