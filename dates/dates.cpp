@@ -29,6 +29,36 @@ constexpr std::size_t kSulime = PeriodIndex(reckonings::kKings, "Súlimë");
 constexpr unsigned kNewYearInKings = DaysBefore(reckonings::kKings, kSulime, false) + 25 - 1;
 static_assert(kNewYearInKings == DaysBefore(reckonings::kKings, kSulime, true) + 24 && kNewYearInKings == 85);
 
+// Where each day of a year falls: its period, and its number there (0 on a day of its own).
+struct DayPlace {
+  std::uint8_t period = 0;
+  std::uint8_t day = 0;
+};
+constexpr std::size_t kLongestYear = 368;
+
+// The one walk through a year's periods, for every reckoning, made once at compile time.
+constexpr std::array<DayPlace, kLongestYear> PlacesOf(std::span<const Period> periods, bool leap) {
+  std::array<DayPlace, kLongestYear> places{};
+  std::size_t offset = 0;
+  for (std::size_t period = 0; period < periods.size(); ++period) {
+    const Period& row = periods[period];
+    for (unsigned index = 0; index < row.DaysIn(leap); ++index, ++offset) {
+      places[offset] = {static_cast<std::uint8_t>(period),
+                        static_cast<std::uint8_t>(row.kind == PeriodKind::Day ? 0 : row.firstDay + index)};
+    }
+  }
+  return places;
+}
+constexpr auto kPlaces = [] {
+  std::array<std::array<std::array<DayPlace, kLongestYear>, 2>, kReckonings.size()> places{};
+  for (std::size_t i = 0; i < kReckonings.size(); ++i) {
+    for (const bool leap : {false, true}) places[i][leap ? 1 : 0] = PlacesOf(kReckonings[i].periods, leap);
+  }
+  return places;
+}();
+static_assert(std::ranges::all_of(kReckonings,
+                                  [](const ReckoningRow& row) { return row.yearDays[1] <= kLongestYear; }));
+
 // Every twelfth loa is a leap loa, but not the last of every third yén.
 constexpr std::int32_t kLeapLoaEvery = 12;
 constexpr std::int32_t kUndoubledLoaEvery = 3 * kLoarInYen;
@@ -83,16 +113,27 @@ std::optional<std::int32_t> SmallNumber(std::string_view text) {
   return value;
 }
 
-// "2027-03-25", or nothing when the text has not that shape.
+// "2027-03-25", or nothing when the text has not that shape. Nearly every
+// line of a stream of dates, so read digit by digit in line.
 std::optional<DateResult<Day>> IsoDay(std::string_view text) {
   if (text.size() != kIsoDateSize || text[4] != '-' || text[7] != '-') return std::nullopt;
-  const auto year = SmallNumber(text.substr(0, 4));
-  const auto month = SmallNumber(text.substr(5, 2));
-  const auto dayOfMonth = SmallNumber(text.substr(8, 2));
-  if (!year || !month || !dayOfMonth) return std::nullopt;
-  if (!InYears(*year)) return DateResult<Day>(DateFault::OutOfRange);
-  const year_month_day date{std::chrono::year(*year), std::chrono::month(static_cast<unsigned>(*month)),
-                            std::chrono::day(static_cast<unsigned>(*dayOfMonth))};
+  unsigned notDigits = 0;
+  const auto number = [&text, &notDigits](std::size_t from, std::size_t size) {
+    unsigned value = 0;
+    for (std::size_t at = from; at < from + size; ++at) {
+      const unsigned digit = static_cast<unsigned char>(text[at]) - unsigned{'0'};
+      notDigits |= digit >= 10 ? 1u : 0u;
+      value = value * 10 + digit;
+    }
+    return value;
+  };
+  const unsigned year = number(0, 4);
+  const unsigned month = number(5, 2);
+  const unsigned dayOfMonth = number(8, 2);
+  if (notDigits != 0) return std::nullopt;
+  if (year < kFirstYear) return DateResult<Day>(DateFault::OutOfRange);
+  const year_month_day date{std::chrono::year(static_cast<int>(year)), std::chrono::month(month),
+                            std::chrono::day(dayOfMonth)};
   if (!date.ok()) return DateResult<Day>(DateFault::NoSuchDay);
   return DateResult<Day>(Day(date));
 }
@@ -191,24 +232,17 @@ Day YearStart(Reckoning reckoning, std::int32_t year, const DateConventions& con
 }
 
 DateResult<ReckonedDate> DateIn(Reckoning reckoning, Day day, const DateConventions& conventions) {
-  if (!InYears(GregorianYearOf(day))) return DateFault::OutOfRange;
+  const std::int32_t ours = GregorianYearOf(day);
+  if (!InYears(ours)) return DateFault::OutOfRange;
   // Every reckoning's year begins within a few months of our own year's beginning.
-  std::int32_t year = GregorianYearOf(day) + 1;
-  while (YearStart(reckoning, year, conventions) > day) --year;
+  std::int32_t year = ours + 1;
+  Day start = YearStart(reckoning, year, conventions);
+  while (start > day) start = YearStart(reckoning, --year, conventions);
   if (!InYears(year)) return DateFault::OutOfRange;
   const bool leap = IsLeapYear(reckoning, year);
-  auto offset = static_cast<unsigned>((day - YearStart(reckoning, year, conventions)).count());
-  const std::span<const Period> periods = RowOf(reckoning).periods;
-  ReckonedDate date{reckoning, year};
-  for (std::size_t period = 0; period < periods.size(); ++period) {
-    const Period& row = periods[period];
-    if (offset < row.DaysIn(leap)) {
-      date.period = static_cast<std::uint8_t>(period);
-      date.day = row.kind == PeriodKind::Day ? 0 : static_cast<std::uint8_t>(row.firstDay + offset);
-      break;
-    }
-    offset -= row.DaysIn(leap);
-  }
+  auto offset = static_cast<unsigned>((day - start).count());
+  const DayPlace place = kPlaces[static_cast<std::size_t>(reckoning)][leap ? 1 : 0][offset];
+  ReckonedDate date{reckoning, year, place.period, place.day};
   date.weekday = WeekdayOf(reckoning, day, year, conventions);
   return date;
 }
