@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/date_command.hpp"
 #include "cli/streams.hpp"
 #include "glyphs/numeral_conventions.hpp"
 #include "glyphs/numerals_reader.hpp"
@@ -34,7 +35,7 @@
 namespace velkaro {
 namespace {
 
-enum Command : unsigned { kSpell = 1, kRead = 2, kNumerals = 4, kDraw = 8, kChart = 16, kHelp = 32 };
+enum Command : unsigned { kSpell = 1, kRead = 2, kNumerals = 4, kDraw = 8, kChart = 16, kHelp = 32, kDate = 128 };
 // The options of a command line without a command (--help, --version).
 constexpr unsigned kNoCommand = 64;
 
@@ -45,7 +46,7 @@ struct CommandRow {
   std::string_view summary;  // lines of the help text, each ending in a newline
 };
 
-constexpr std::array<CommandRow, 6> kCommands = {{
+constexpr std::array<CommandRow, 7> kCommands = {{
     {"spell", kSpell, "[NUMBER | A..B ...]",
      "prints the Quenya words of each NUMBER, each number of a range A..B, or\n"
      "each line of standard input. A NUMBER is a whole number from -(2^63 - 1) to\n"
@@ -72,6 +73,7 @@ constexpr std::array<CommandRow, 6> kCommands = {{
     {"chart", kChart, "[NUMBER | A..B ...] -o FILE",
      "writes a printable chart: the number, its digits, numerals and words in\n"
      "one cell for each number (or line of standard input), as a PDF, PNG or SVG.\n"},
+    {"date", kDate, "[DATE ...]", kDateSummary},
     {"help", kHelp, "[COMMAND]", "prints the usage of COMMAND, or of every command.\n"},
 }};
 
@@ -84,20 +86,28 @@ struct OptionRow {
 };
 
 constexpr unsigned kNumberCommands = kSpell | kNumerals | kDraw | kChart;
-constexpr unsigned kInputCommands = kNumberCommands | kRead;
+constexpr unsigned kInputCommands = kNumberCommands | kRead | kDate;
 // The commands whose input and output are records, one a line.
-constexpr unsigned kRecordCommands = kSpell | kRead | kNumerals | kChart;
+constexpr unsigned kRecordCommands = kSpell | kRead | kNumerals | kChart | kDate;
+// The commands that spell numbers in words, and those that write numerals.
+constexpr unsigned kWordsCommands = kSpell | kDate;
+constexpr unsigned kNumeralsCommands = kNumerals | kDraw | kChart | kDate;
 constexpr unsigned kEveryCommand = kInputCommands | kHelp;
 
 // The options besides the six switches, which come from their own table. A
 // name may have one row for some commands and another for others.
-constexpr std::array<OptionRow, 19> kOtherOptions = {{
-    {"base", "", "10|12", "output base (default 12)", kNumberCommands},
+constexpr std::array<OptionRow, 24> kOtherOptions = {{
+    {"base", "", "10|12", "output base (default 12)", kNumberCommands | kDate},
     {"tsv", "", "", "print number, digits and words separated by tabs", kSpell},
     {"json", "", "", "JSON lines: n, base, digits, words, numerals", kSpell},
     {"json", "", "", "JSON lines: n, errors", kRead},
-    {"plain", "", "", "no dots marking the base (--marks none)", kNumerals | kDraw | kChart},
-    {"marks", "", "dots|lines|none", "the marks of the base on every digit (default dots)", kNumerals | kDraw | kChart},
+    {"reckoning", "", "NAME", "gregorian (default); kings, stewards, new, imladris", kDate},
+    {"sync", "", "21|23", "the December day of yestarë (default 21)", kDate},
+    {"imladris-epoch", "", "27|22", "the March day of loa 1 of Imladris (default 27)", kDate},
+    {"tsv", "", "", "print the fields of each date separated by tabs", kDate},
+    {"json", "", "", "JSON lines of the same fields, by name", kDate},
+    {"plain", "", "", "no dots marking the base (--marks none)", kNumeralsCommands},
+    {"marks", "", "dots|lines|none", "the marks of the base on every digit (default dots)", kNumeralsCommands},
     {"base", "", "10|12", "the base of numerals without marks (default 12)", kRead},
     {"highest-first", "", "", "numerals without a ring read from the highest digit", kRead},
     {"scale", "", "RATIO", "picture size, a ratio from 1 to 4 (default 1)", kDraw},
@@ -115,13 +125,13 @@ constexpr std::array<OptionRow, 19> kOtherOptions = {{
 
 std::vector<OptionRow> AllOptions() {
   std::vector<OptionRow> options;
-  for (const SwitchRow& row : kSwitches) options.push_back({row.cliFlag, "", "", row.help, kSpell});
+  for (const SwitchRow& row : kSwitches) options.push_back({row.cliFlag, "", "", row.help, kWordsCommands});
   options.insert(options.end(), kOtherOptions.begin(), kOtherOptions.end());
   // The conventions of the numerals; the sign is text, which the pictures do not show.
   for (const NumeralOptionRow& row : kNumeralOptions) {
     if (row.cliFlag.empty()) continue;
     const bool text = row.member == &NumeralConventions::sign;
-    options.push_back({row.cliFlag, "", "", row.help, text ? unsigned{kNumerals} : kNumerals | kDraw | kChart});
+    options.push_back({row.cliFlag, "", "", row.help, text ? unsigned{kNumerals} : kNumeralsCommands});
   }
   return options;
 }
@@ -675,6 +685,31 @@ void Numerals(const Invocation& invocation, LineReader& lines, OutputStream& out
       invalid);
 }
 
+void Date(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
+  if (invocation.IsSet("tsv") && invocation.IsSet("json")) throw UsageError{"--tsv and --json exclude each other"};
+  DateCommandOptions options;
+  if (invocation.IsSet("reckoning")) {
+    options.reckoning = kReckonings[ChooseValue(invocation, "reckoning", kReckoningKeys, 0)].reckoning;
+  }
+  options.conventions = {kYestareDays[ChooseValue(invocation, "sync", kSyncValues, 0)],
+                         kImladrisEpochDays[ChooseValue(invocation, "imladris-epoch", kImladrisEpochValues, 0)]};
+  options.base = BaseOption(invocation);
+  options.switches = SwitchOptions(invocation);
+  options.numerals = ConventionsOption(invocation);
+  const bool json = invocation.IsSet("json");
+  options.output = json ? DateOutput::Json : invocation.IsSet("tsv") ? DateOutput::Tsv : DateOutput::Plain;
+  const DateLines dates(options);
+  const Day today = LocalToday();
+  ForEachInput(invocation.inputs, lines, [&](std::string_view text, std::size_t line) {
+    const DateResult<DateLines::Dated> dated = dates.Prepare(text, today);
+    if (!dated.ok()) {
+      invalids.Report(DateFaultMessage(dated.fault()), text, line);
+      return json ? AppendInvalidJson(out, text) : out.AppendLine(text);
+    }
+    out.AppendLine(DateLines::kRoom, [&](char* at) { return dates.Write(dated.value(), at); });
+  });
+}
+
 // The whole of `text` as a number, or nothing.
 template <typename Number>
 std::optional<Number> NumberOf(std::string_view text) {
@@ -834,6 +869,9 @@ int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, 
       break;
     case kNumerals:
       Numerals(invocation, lines, out, invalids);
+      break;
+    case kDate:
+      Date(invocation, lines, out, invalids);
       break;
     case kDraw:
     case kChart:
