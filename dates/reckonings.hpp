@@ -83,27 +83,21 @@ inline constexpr std::array<Period, 16> kKings = {{
     {"mettarë", D, kOne},
 }};
 
-// Mardil's: every month of 30 days, and two more holidays, tuilérë and yáviérë.
-inline constexpr std::array<Period, 18> kStewards = {{
-    {"yestarë", D, kOne},
-    {"Narvinyë", M, kThirty},
-    {"Nénimë", M, kThirty},
-    {"Súlimë", M, kThirty},
-    {"tuilérë", D, kOne},
-    {"Víressë", M, kThirty},
-    {"Lótessë", M, kThirty},
-    {"Nárië", M, kThirty},
-    {"loëndë", D, kCommonOnly},
-    {"enderi", E, {0, 2}, 1, "enderë"},
-    {"Cermië", M, kThirty},
-    {"Úrimë", M, kThirty},
-    {"Yavannië", M, kThirty},
-    {"yáviérë", D, kOne},
-    {"Narquelië", M, kThirty},
-    {"Hísimë", M, kThirty},
-    {"Ringarë", M, kThirty},
-    {"mettarë", D, kOne},
-}};
+// Mardil's reform of the Kings': every month of 30 days, and two more
+// holidays, tuilérë after Súlimë and yáviérë after Yavannië.
+constexpr std::array<Period, kKings.size() + 2> StewardsOf(const std::array<Period, kKings.size()>& kings) {
+  std::array<Period, kKings.size() + 2> stewards{};
+  std::size_t size = 0;
+  for (const Period& period : kings) {
+    stewards[size] = period;
+    if (period.kind == M) stewards[size].days = kThirty;
+    ++size;
+    if (period.name == "Súlimë") stewards[size++] = {"tuilérë", D, kOne};
+    if (period.name == "Yavannië") stewards[size++] = {"yáviérë", D, kOne};
+  }
+  return stewards;
+}
+inline constexpr std::array<Period, 18> kStewards = StewardsOf(kKings);
 
 // The Reunited Kingdom's, from spring: three enderi of which the middle one
 // is loëndë, and Cormarë after Yavannië in a leap year.
