@@ -122,18 +122,20 @@ char* DateLines::Numerals(std::uint32_t n, char* out) const {
   return out + WriteNumeralsText(n, false, options_.base == OutputBase::Duodecimal, options_.numerals, out);
 }
 
-char* DateLines::Year(const ReckonedDate& date, NumberWriter number, std::string_view split, char* out) const {
+template <DateLines::NumberWriter number>
+char* DateLines::Year(const ReckonedDate& date, std::string_view split, char* out) const {
   if (date.reckoning != Reckoning::Imladris) return (this->*number)(static_cast<std::uint32_t>(date.year), out);
   out = (this->*number)(static_cast<std::uint32_t>(YenOfLoa(date.year)), out);
   out = Put(out, split);
   return (this->*number)(static_cast<std::uint32_t>(LoaInYen(date.year)), out);
 }
 
-char* DateLines::Phrase(const ReckonedDate& date, NumberWriter number, char* out) const {
+template <DateLines::NumberWriter number>
+char* DateLines::Phrase(const ReckonedDate& date, char* out) const {
   if (date.day != 0) out = Put((this->*number)(date.day, out), " ");
   out = Put(out, PeriodName(date));
   out = Put(out, date.reckoning == Reckoning::Imladris ? ", yén " : " ");
-  return Year(date, number, " loa ", out);
+  return Year<number>(date, " loa ", out);
 }
 
 std::size_t DateLines::Write(const Dated& dated, char* const start) const {
@@ -145,20 +147,20 @@ std::size_t DateLines::Write(const Dated& dated, char* const start) const {
     case DateOutput::Plain:
       // "Eärenya, 28 Ringarë 2026: nertë otso Ringarë <the year's words>"
       at = Put(Put(at, WeekdayName(date)), ", ");
-      at = Put(Phrase(date, &DateLines::Digits, at), ": ");
-      at = Phrase(date, &DateLines::Words, at);
+      at = Put(Phrase<&DateLines::Digits>(date, at), ": ");
+      at = Phrase<&DateLines::Words>(date, at);
       break;
     case DateOutput::Tsv:
       at += WriteIsoDate(dated.day, at);
       at = Put(Put(Put(at, "\t"), RowOf(date.reckoning).key), "\t");
-      at = Put(Year(date, &DateLines::Digits, "/", at), "\t");
+      at = Put(Year<&DateLines::Digits>(date, "/", at), "\t");
       at = Put(Put(at, PeriodName(date)), "\t");
       if (numbered) at = Digits(date.day, at);
       at = Put(Put(Put(at, "\t"), WeekdayName(date)), "\t");
       if (numbered) at = Words(date.day, at);
-      at = Put(Year(date, &DateLines::Words, " / ", Put(at, "\t")), "\t");
+      at = Put(Year<&DateLines::Words>(date, " / ", Put(at, "\t")), "\t");
       if (numbered) at = Numerals(date.day, at);
-      at = Year(date, &DateLines::Numerals, " / ", Put(at, "\t"));
+      at = Year<&DateLines::Numerals>(date, " / ", Put(at, "\t"));
       break;
     case DateOutput::Json:
       at = Put(at, kJsonDate);
@@ -173,10 +175,10 @@ std::size_t DateLines::Write(const Dated& dated, char* const start) const {
       at = numbered ? Digits(date.day, at) : Put(at, "null");
       at = Put(Put(Put(at, kJsonWeekday), WeekdayName(date)), kJsonDayWords);
       if (numbered) at = Words(date.day, at);
-      at = Year(date, &DateLines::Words, " / ", Put(at, kJsonYearWords));
+      at = Year<&DateLines::Words>(date, " / ", Put(at, kJsonYearWords));
       at = Put(at, kJsonDayNumerals);
       if (numbered) at = Numerals(date.day, at);
-      at = Put(Year(date, &DateLines::Numerals, " / ", Put(at, kJsonYearNumerals)), kJsonEnd);
+      at = Put(Year<&DateLines::Numerals>(date, " / ", Put(at, kJsonYearNumerals)), kJsonEnd);
       break;
   }
   return static_cast<std::size_t>(at - start);

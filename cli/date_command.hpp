@@ -90,15 +90,17 @@ class DateLines {
   std::size_t Write(const Dated& dated, char* out) const;
 
  private:
-  // Each writes a number at `out` and returns the end of what it wrote.
+  // Each writes a number at `out` and returns the end of what it wrote; chosen at compile time, so inlined.
   using NumberWriter = char* (DateLines::*)(std::uint32_t n, char* out) const;
   char* Digits(std::uint32_t n, char* out) const;
   char* Words(std::uint32_t n, char* out) const;
   char* Numerals(std::uint32_t n, char* out) const;
   // The year (for Imladris the yén and the loa in it, split by `split`) in the writer's form.
-  char* Year(const ReckonedDate& date, NumberWriter number, std::string_view split, char* out) const;
+  template <NumberWriter number>
+  char* Year(const ReckonedDate& date, std::string_view split, char* out) const;
   // "28 Ringarë 2026", "loëndë 2026", "27 hrívë, yén 15 loa 10", in the writer's form.
-  char* Phrase(const ReckonedDate& date, NumberWriter number, char* out) const;
+  template <NumberWriter number>
+  char* Phrase(const ReckonedDate& date, char* out) const;
 
   DateCommandOptions options_;
   NumberSpeller speller_;

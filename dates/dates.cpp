@@ -235,16 +235,18 @@ DateResult<ReckonedDate> DateIn(Reckoning reckoning, Day day, const DateConventi
   const std::int32_t ours = GregorianYearOf(day);
   if (!InYears(ours)) return DateFault::OutOfRange;
   // Every reckoning's year begins within a few months of our own year's beginning.
+  // Counted back from the next one by the years' lengths.
   std::int32_t year = ours + 1;
   Day start = YearStart(reckoning, year, conventions);
-  while (start > day) start = YearStart(reckoning, --year, conventions);
+  bool leap = IsLeapYear(reckoning, year);
+  while (start > day) {
+    leap = IsLeapYear(reckoning, --year);
+    start -= days(RowOf(reckoning).yearDays[leap ? 1 : 0]);
+  }
   if (!InYears(year)) return DateFault::OutOfRange;
-  const bool leap = IsLeapYear(reckoning, year);
   auto offset = static_cast<unsigned>((day - start).count());
   const DayPlace place = kPlaces[static_cast<std::size_t>(reckoning)][leap ? 1 : 0][offset];
-  ReckonedDate date{reckoning, year, place.period, place.day};
-  date.weekday = WeekdayOf(reckoning, day, year, conventions);
-  return date;
+  return ReckonedDate{reckoning, year, place.period, place.day, WeekdayOf(reckoning, day, year, conventions)};
 }
 
 DateResult<Day> DayOf(const ReckonedDate& date, const DateConventions& conventions) {
