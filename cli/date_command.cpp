@@ -90,7 +90,9 @@ std::string_view DateFaultMessage(DateFault fault) {
 Day LocalToday() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
-  localtime_r(&now, &local);
+  // Without a local time, the date at Greenwich.
+  if (localtime_r(&now, &local) == nullptr)
+    return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
   return Day(std::chrono::year(local.tm_year + 1900) / std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)) /
              std::chrono::day(static_cast<unsigned>(local.tm_mday)));
 }

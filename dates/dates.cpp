@@ -79,8 +79,13 @@ std::uint8_t WeekdayOf(Reckoning reckoning, Day day, std::int32_t year, const Da
     const Day yenStart = YearStart(reckoning, LoaNumber(YenOfLoa(year), 1), conventions);
     return static_cast<std::uint8_t>(static_cast<std::size_t>((day - yenStart).count()) % reckonings::kEnquie.size());
   }
-  const unsigned sundayFirst = std::chrono::weekday(day).c_encoding();
-  return static_cast<std::uint8_t>((sundayFirst + 1) % reckonings::kNumenoreanWeek.size());
+  // Day 0, 1 January 1970, was a Thursday: index 5. Days before it are made positive by whole weeks.
+  constexpr std::int64_t kWeeksBeforeYearOne = 7 * 200000;
+  static_assert(kWeeksBeforeYearOne > 719162,
+                "the weeks reach back past 1 January of the year 1, 719162 days before 1970");
+  return static_cast<std::uint8_t>(
+      static_cast<std::uint64_t>(day.time_since_epoch().count() + 5 + kWeeksBeforeYearOne) %
+      reckonings::kNumenoreanWeek.size());
 }
 
 // The keys of each reckoning's names and aliases (empty where there is none), in the order of its periods.
