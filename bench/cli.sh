@@ -18,6 +18,9 @@ awk 'BEGIN { srand(2); for (i = 0; i < 2000000; i++) printf "%.0f\n", int(rand()
 "$cli" spell <"$work/small" >"$work/words"
 "$cli" numerals <"$work/numbers" >"$work/numerals"
 "$cli" spell <"$work/numbers" >"$work/spelled"
+# A million ISO dates from 1600 to 2599 (days 1 to 28 of each month), and the Kings' Reckoning's lines of them.
+awk 'BEGIN { srand(3); for (i = 0; i < 1000000; i++) printf "%04d-%02d-%02d\n", 1600 + int(rand() * 1000), 1 + int(rand() * 12), 1 + int(rand() * 28) }' >"$work/dates"
+"$cli" date --reckoning kings <"$work/dates" >"$work/dated"
 
 # Alternates the commands $2 and $3 for $pairs pairs ($1 runs of each per pair, summed).
 compare() {
@@ -56,6 +59,8 @@ compare "read --json, the same (peer: plain read)" "'$cli' read --json <'$work/w
   "'$cli' read <'$work/words' >/dev/null"
 compare "numerals, 2M lines (peer: cat of its output)" "'$cli' numerals <'$work/numbers' >/dev/null" \
   "cat '$work/numerals' >/dev/null"
+compare "date --reckoning kings, 1M lines (peer: cat of its output)" \
+  "'$cli' date --reckoning kings <'$work/dates' >/dev/null" "cat '$work/dated' >/dev/null"
 compare "spell 5, one process (peer: QtCore, one line)" "'$cli' spell 5 >/dev/null" \
   "'$build/bench/print_one_line' lempë >/dev/null" 20
 

@@ -54,6 +54,9 @@ int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, 
     case kNumerals:
       Numerals(invocation, lines, out, invalids);
       break;
+    case kDate:
+      Date(invocation, lines, out, invalids);
+      break;
     case kDraw:
     case kChart:
       return Pictures(invocation, lines, out, invalids, err, errIsTerminal, pictures);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "cli/date_command.hpp"
 #include "cli/json.hpp"
 #include "glyphs/numerals_reader.hpp"
 #include "glyphs/numerals_text.hpp"
@@ -183,6 +184,35 @@ void Numerals(const Invocation& invocation, LineReader& lines, OutputStream& out
                        [&](char* at) { return WriteNumeralsText(Magnitude(n), n < 0, base12, conventions, at); });
       },
       invalid);
+}
+
+void Date(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
+  if (invocation.IsSet("tsv") && invocation.IsSet("json")) throw UsageError{"--tsv and --json exclude each other"};
+  DateCommandOptions options;
+  if (invocation.IsSet("reckoning")) {
+    options.reckoning = kReckonings[ChooseValue(invocation, "reckoning", kReckoningKeys, 0)].reckoning;
+  }
+  options.conventions = {kYestareDays[ChooseValue(invocation, "sync", kSyncValues, 0)],
+                         kImladrisEpochDays[ChooseValue(invocation, "imladris-epoch", kImladrisEpochValues, 0)]};
+  options.base = BaseOption(invocation);
+  options.switches = SwitchOptions(invocation);
+  options.numerals = ConventionsOption(invocation);
+  const bool json = invocation.IsSet("json");
+  const bool tsv = invocation.IsSet("tsv");
+  options.output = json ? DateOutput::Json : tsv ? DateOutput::Tsv : DateOutput::Plain;
+  const DateLines dates(options);
+  const Day today = LocalToday();
+  ForEachInput(invocation.inputs, lines, [&](std::string_view text, std::size_t line) {
+    const DateResult<DateLines::Dated> dated =
+        text.size() <= kLongestInput ? dates.Prepare(text, today) : DateResult<DateLines::Dated>(DateFault::NotADate);
+    if (!dated.ok()) {
+      invalids.Report(DateFaultMessage(dated.fault()), text, line);
+      // The table keeps its columns: the input, escaped, and empty fields.
+      if (json) return AppendInvalidJson(out, text);
+      return out.AppendLine(tsv ? TableField(text) + std::string(kDateTsvColumns - 1, '\t') : std::string(text));
+    }
+    out.AppendLine(DateLines::kRoom, [&](char* at) { return dates.Write(dated.value(), at); });
+  });
 }
 
 int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids,

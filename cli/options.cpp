@@ -10,13 +10,14 @@
 #include <array>
 #include <charconv>
 
+#include "cli/date_command.hpp"
 #include "words/switches.hpp"
 #include "words/text.hpp"
 
 namespace velkaro::cli {
 namespace {
 
-constexpr std::array<CommandRow, 6> kCommands = {{
+constexpr std::array<CommandRow, 7> kCommands = {{
     {"spell", kSpell, "[NUMBER | A..B ...]",
      "prints the Quenya words of each NUMBER, each number of a range A..B, or\n"
      "each line of standard input. A NUMBER is a whole number from -(2^63 - 1) to\n"
@@ -43,6 +44,7 @@ constexpr std::array<CommandRow, 6> kCommands = {{
     {"chart", kChart, "[NUMBER | A..B ...] -o FILE",
      "writes a printable chart: the number, its digits, numerals and words in\n"
      "one cell for each number (or line of standard input), as a PDF, PNG or SVG.\n"},
+    {"date", kDate, "[DATE ...]", kDateSummary},
     {"help", kHelp, "[COMMAND]", "prints the usage of COMMAND, or of every command.\n"},
 }};
 
@@ -55,21 +57,29 @@ struct OptionRow {
 };
 
 constexpr unsigned kNumberCommands = kSpell | kNumerals | kDraw | kChart;
-constexpr unsigned kInputCommands = kNumberCommands | kRead;
+constexpr unsigned kInputCommands = kNumberCommands | kRead | kDate;
 // The commands whose input and output are records, one a line.
-constexpr unsigned kRecordCommands = kSpell | kRead | kNumerals | kChart;
+constexpr unsigned kRecordCommands = kSpell | kRead | kNumerals | kChart | kDate;
+// The commands that spell numbers in words, and those that write numerals.
+constexpr unsigned kWordsCommands = kSpell | kDate;
+constexpr unsigned kNumeralsCommands = kNumerals | kDraw | kChart | kDate;
 constexpr unsigned kEveryCommand = kInputCommands | kHelp;
 
 // The options of each command besides the six switches and the numerals'
 // conventions, which come from their own tables. A name may have one row for
 // some commands and another for others.
-constexpr std::array<OptionRow, 14> kOwnOptions = {{
-    {"base", "", "10|12", "output base (default 12)", kNumberCommands},
+constexpr std::array<OptionRow, 19> kOwnOptions = {{
+    {"base", "", "10|12", "output base (default 12)", kNumberCommands | kDate},
     {"tsv", "", "", "print number, digits and words separated by tabs", kSpell},
     {"json", "", "", "JSON lines: n, base, digits, words, numerals", kSpell},
     {"json", "", "", "JSON lines: n, errors", kRead},
-    {"plain", "", "", "no dots marking the base (--marks none)", kNumerals | kDraw | kChart},
-    {"marks", "", "dots|lines|none", "the marks of the base on every digit (default dots)", kNumerals | kDraw | kChart},
+    {"reckoning", "", "NAME", "gregorian (default); kings, stewards, new, imladris", kDate},
+    {"sync", "", "21|23", "the December day of yestarë (default 21)", kDate},
+    {"imladris-epoch", "", "27|22", "the March day of loa 1 of Imladris (default 27)", kDate},
+    {"tsv", "", "", "print the fields of each date separated by tabs", kDate},
+    {"json", "", "", "JSON lines of the same fields, by name", kDate},
+    {"plain", "", "", "no dots marking the base (--marks none)", kNumeralsCommands},
+    {"marks", "", "dots|lines|none", "the marks of the base on every digit (default dots)", kNumeralsCommands},
     {"base", "", "10|12", "the base of numerals without marks (default 12)", kRead},
     {"highest-first", "", "", "numerals without a ring read from the highest digit", kRead},
     {"scale", "", "RATIO", "picture size, a ratio from 1 to 4 (default 1)", kDraw},
@@ -101,13 +111,16 @@ constexpr std::array<OptionAlias, 1> kAliases = {{{"hi-first", "highest-first", 
 
 std::vector<OptionRow> AllOptions() {
   std::vector<OptionRow> options;
-  for (const SwitchRow& row : kSwitches) options.push_back({row.cliFlag, "", "", row.help, kSpell});
+  for (const SwitchRow& row : kSwitches) options.push_back({row.cliFlag, "", "", row.help, kWordsCommands});
   options.insert(options.end(), kOwnOptions.begin(), kOwnOptions.end());
   // The conventions of the numerals; the sign is text, which the pictures do not show.
   for (const NumeralOptionRow& row : kNumeralOptions) {
     if (row.cliFlag.empty()) continue;
-    const bool text = row.member == &NumeralConventions::sign;
-    options.push_back({row.cliFlag, "", "", row.help, text ? unsigned{kNumerals} : kNumerals | kDraw | kChart});
+    unsigned commands = row.member == &NumeralConventions::sign ? unsigned{kNumerals} : kNumeralsCommands;
+    // Where a switch has the name too (date's --highest-first), its one option sets both.
+    if (std::any_of(kSwitches.begin(), kSwitches.end(), [&](const SwitchRow& s) { return s.cliFlag == row.cliFlag; }))
+      commands &= ~kWordsCommands;
+    options.push_back({row.cliFlag, "", "", row.help, commands});
   }
   options.insert(options.end(), kCommonOptions.begin(), kCommonOptions.end());
   return options;

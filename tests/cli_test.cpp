@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <ranges>
 #include <set>
@@ -36,6 +37,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/date_command.hpp"
 #include "cli/streams.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/numerals_text.hpp"
@@ -311,7 +313,7 @@ TEST(CliInvalid, SpellThenReadGivesEveryMagnitudeBack) {
 TEST(CliUsage, EachCommandHasItsOwnHelpInAlignedColumns) {
   const CliRun whole = Cli({"--help"});
   ASSERT_EQ(whole.status, 0);
-  for (const char* command : {"spell", "read", "numerals", "draw", "chart", "help"}) {
+  for (const char* command : {"spell", "read", "numerals", "draw", "chart", "date", "help"}) {
     const CliRun help = Cli({command, "--help"});
     EXPECT_EQ(help.status, 0) << command;
     EXPECT_EQ(help.out.rfind("Usage: velkaro-cli " + std::string(command) + " ", 0), 0u) << help.out;
@@ -357,7 +359,7 @@ TEST(CliUsage, ALongOptionMayBeShortenedWhileItStaysUnambiguous) {
        UsageMessage("option '--p' is ambiguous; possibilities: '--plain' '--paper'")},
       {{"spell", "--pl", "1"}, 2, "", UsageMessage("option '--plain' does not apply to 'spell'")},
       {{"spell", "-o", "x", "1"}, 2, "", UsageMessage("option '-o' does not apply to 'spell'")},
-      {{"--base", "10"}, 2, "", UsageMessage("missing command: spell, read, numerals, draw or chart")},
+      {{"--base", "10"}, 2, "", UsageMessage("missing command: spell, read, numerals, draw, chart or date")},
   };
   for (const auto& c : cases) {
     const CliRun run = Cli(c.arguments);
@@ -1485,6 +1487,163 @@ TEST(CliChart, AnSvgNamesAGenericFamilyLast) {
   }
   EXPECT_GT(families, 0);
   EXPECT_TRUE(text.contains(R"(font-family="Liberation Sans, sans-serif")"));
+}
+
+// The words of `n` in base 12, as spell writes them.
+std::string Words12(std::uint64_t n, const SpellOptions& options = {}) {
+  return SpellNumber(n, OutputBase::Duodecimal, options).words;
+}
+
+TEST(CliDate, ThePlainLineInEveryReckoning) {
+  SpellOptions toldo;
+  toldo.Toldo = true;
+  const struct {
+    QStringList arguments;
+    std::string out;
+  } cases[] = {
+      {{"date", "2026-12-17"}, "Eärenya, 17 December 2026: lempë rasta December cainen attatuxa mencë\n"},
+      {{"date", "--reckoning", "kings", "2026-12-17", "2026-06-21", "2024-06-21"},
+       "Eärenya, 28 Ringarë 2026: canta attarasta Ringarë cainen attatuxa mencë\n"
+       "Anarya, loëndë 2026: loëndë cainen attatuxa mencë\n"
+       "Valanya, 2 enderi 2024: atta enderi tolto attatuxa mencë\n"},
+      {{"date", "--reckoning=stewards", "2027-03-22"}, "Isilya, tuilérë 2027: tuilérë " + Words12(2027) + "\n"},
+      {{"date", "--reckoning=new", "2024-09-12", "2024-09-15"},
+       "Eärenya, Cormarë 2024: Cormarë tolto attatuxa mencë\nAnarya, 3 enderi 2024: neldë enderi tolto attatuxa "
+       "mencë\n"},
+      {{"date", "--reckoning", "imladris", "2026-12-17"},
+       "Aldúya, 27 hrívë, yén 15 loa 10: neldë attarasta hrívë, yén neldë rasta loa cainen\n"},
+      {{"date", "--base", "10", "--reckoning", "st", "2026-12-17"},
+       "Eärenya, 28 Ringarë 2026: tolto attacainen Ringarë enquë attacainen atta-10^3\n"},
+      {{"date", "--toldo", "--reckoning", "kings", "2024-06-21"},
+       "Valanya, 2 enderi 2024: atta enderi " + Words12(2024, toldo) + "\n"},
+      {{"date", "--reckoning", "kings", "--sync", "23", "2000-01-01"},
+       "Elenya, 9 Narvinyë 2000: nertë Narvinyë " + Words12(2000) + "\n"},
+      {{"date", "--reckoning", "imladris", "--imladris-epoch=22", "2017-03-25"},
+       "Elenya, yestarë, yén 15 loa 1: yestarë, yén neldë rasta loa minë\n"},
+      // A date typed in a reckoning is read back to ours.
+      {{"date", "kings 2026 Ringarë 28", "NEW 2024 cormare", "imladris 15/10 hrive 27", "2027-03-25"},
+       "2026-12-17\n2024-09-12\n2026-12-17\nEärenya, 25 March 2027: " + Words12(25) + " March " + Words12(2027) + "\n"},
+      {{"date", "--reckoning", "imladris", "kings 2026 Ringarë 28"},
+       "Aldúya, 27 hrívë, yén 15 loa 10: neldë attarasta hrívë, yén neldë rasta loa cainen\n"},
+      {{"date", "--reckoning", "kings", "--sync", "23", "kings 2000 Narvinyë 9"},
+       "Elenya, 9 Narvinyë 2000: nertë Narvinyë " + Words12(2000) + "\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Cli(c.arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out) << c.arguments.join(' ').toStdString();
+  }
+}
+
+TEST(CliDate, TabsAndJsonHoldEveryField) {
+  const std::string dayNumerals = NumeralsText(27, true, true);
+  const std::string yearNumerals = NumeralsText(15, true, true) + " / " + NumeralsText(10, true, true);
+  EXPECT_EQ(Cli({"date", "--tsv", "--reckoning", "imladris", "2026-12-17"}).out,
+            "2026-12-17\timladris\t15/10\thrívë\t27\tAldúya\tneldë attarasta\tneldë rasta / cainen\t" + dayNumerals +
+                "\t" + yearNumerals + "\n");
+  // A day of its own has no number; the enderi of a leap year are numbered.
+  EXPECT_EQ(Cli({"date", "--tsv", "--reckoning", "kings", "2026-06-21", "2024-06-20"}).out,
+            "2026-06-21\tkings\t2026\tloëndë\t\tAnarya\t\t" + Words12(2026) + "\t\t" + NumeralsText(2026, true, true) +
+                "\n2024-06-20\tkings\t2024\tenderi\t1\tEärenya\tminë\t" + Words12(2024) + "\t" +
+                NumeralsText(1, true, true) + "\t" + NumeralsText(2024, true, true) + "\n");
+  // The numerals' options, as numerals takes them.
+  NumeralConventions ring;
+  ring.ring = true;
+  ring.SetMarks(NumeralMarks::Lines);
+  EXPECT_EQ(Cli({"date", "--tsv", "--ring", "--marks", "lines", "--base", "10", "2026-12-17"}).out,
+            "2026-12-17\tgregorian\t2026\tDecember\t17\tEärenya\t" + SpellNumber(17, OutputBase::Decimal, {}).words +
+                "\t" + SpellNumber(2026, OutputBase::Decimal, {}).words + "\t" + NumeralsText(17, false, false, ring) +
+                "\t" + NumeralsText(2026, false, false, ring) + "\n");
+
+  const CliRun run = Cli({"date", "--json", "--reckoning", "imladris", "2026-12-17", "--reckoning=imladris"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const QJsonObject line = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+  EXPECT_EQ(line["date"].toString(), "2026-12-17");
+  EXPECT_EQ(line["reckoning"].toString(), "imladris");
+  EXPECT_EQ(line["year"].toInt(), 2026);
+  EXPECT_EQ(line["yen"].toInt(), 15);
+  EXPECT_EQ(line["loa"].toInt(), 10);
+  EXPECT_EQ(line["month"].toString(), "hrívë");
+  EXPECT_EQ(line["day"].toInt(), 27);
+  EXPECT_EQ(line["weekday"].toString(), "Aldúya");
+  EXPECT_EQ(line["day_words"].toString(), "neldë attarasta");
+  EXPECT_EQ(line["year_words"].toString(), "neldë rasta / cainen");
+  EXPECT_EQ(line["day_numerals"].toString().toStdString(), dayNumerals);
+  EXPECT_EQ(line["year_numerals"].toString().toStdString(), yearNumerals);
+  const QJsonObject special =
+      QJsonDocument::fromJson(QByteArray::fromStdString(Cli({"date", "--json", "--reckoning=new", "2024-09-14"}).out))
+          .object();
+  EXPECT_TRUE(special["day"].isNull());
+  EXPECT_EQ(special["month"].toString(), "loëndë");
+  EXPECT_EQ(special["day_words"].toString(), "");
+  EXPECT_FALSE(special.contains("yen"));
+  EXPECT_EQ(Cli({"date", "--json", "--tsv", "2026-12-17"}).status, 2);
+}
+
+// Every day of a common and a leap year through the command in each reckoning, then its fields typed back.
+TEST(CliDate, EveryFieldReadsBackToItsDay) {
+  std::string isoDates;
+  for (Day day = Day(std::chrono::year(2023) / 1 / 1); day <= Day(std::chrono::year(2024) / 12 / 31);
+       day += std::chrono::days(1)) {
+    char iso[kIsoDateSize];
+    isoDates += std::string(iso, WriteIsoDate(day, iso)) + "\n";
+  }
+  for (const std::string_view key : cli::kReckoningKeys) {
+    for (const char* sync : {"21", "23"}) {
+      const CliRun fields = Cli({"date", "--tsv", "--sync", sync, "--reckoning", QString::fromUtf8(key)}, isoDates);
+      ASSERT_EQ(fields.status, 0) << fields.err;
+      std::string typed;
+      for (const QString& line : QString::fromStdString(fields.out).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList columns = line.split('\t');
+        ASSERT_EQ(columns.size(), 10) << line.toStdString();
+        typed += (columns[1] + " " + columns[2] + " " + columns[3] + " " + columns[4] + "\n").toStdString();
+      }
+      const CliRun back = Cli({"date", "--sync", sync}, typed);
+      ASSERT_EQ(back.status, 0) << back.err;
+      EXPECT_EQ(back.out, isoDates) << key;
+    }
+  }
+}
+
+TEST(CliDate, TodayIsTheLocalDate) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char iso[11];
+  std::strftime(iso, sizeof(iso), "%F", &local);
+  EXPECT_EQ(Cli({"date", "--tsv", "today"}).out.substr(0, 10), iso);
+  EXPECT_EQ(Cli({"date", "--tsv"}, "today\n").out.substr(0, 10), iso);
+}
+
+TEST(CliDate, AnInvalidDateHasItsPlaceAndSaysWhy) {
+  using namespace std::string_literals;
+  const CliRun run = Cli({"date", "--invalid=warn"}, "2026-02-30\nkings 2026\nnew 0 yestarë\nkings 2026 Ringarë 28\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "2026-02-30\nkings 2026\nnew 0 yestarë\n2026-12-17\n");
+  EXPECT_EQ(run.err,
+            "velkaro-cli: line 1: no such day: '2026-02-30'\nvelkaro-cli: line 2: not a date: 'kings 2026'\n"
+            "velkaro-cli: line 3: a year outside 1 to 9999: 'new 0 yestarë'\n");
+  // A table keeps its columns: an invalid row is its input, escaped, and as many empty fields as a date has.
+  const CliRun table = Cli({"date", "--tsv", "--reckoning", "kings", "--invalid=warn"}, "x\ty\n2026-12-17\n");
+  const QStringList rows = QString::fromStdString(table.out).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 2) << table.out;
+  EXPECT_EQ(rows[0], "x\\ty" + QString(9, '\t'));
+  EXPECT_EQ(rows[0].count('\t'), rows[1].count('\t')) << table.out;
+  // A day of ours whose year in the reckoning is outside the range.
+  const CliRun outside = Cli({"date", "--reckoning", "new", "0001-01-01"});
+  EXPECT_EQ(outside.status, 2);
+  EXPECT_EQ(outside.err, "velkaro-cli: a year outside 1 to 9999: '0001-01-01'\n");
+  EXPECT_EQ(Cli({"date", "--json", "--invalid=ignore", "x"}).out, "{\"invalid\":\"x\"}\n");
+  EXPECT_EQ(Cli({"date", "-z", "--reckoning", "kings"}, "2026-06-21"s + '\0' + "2026-06-22").out,
+            "Anarya, loëndë 2026: loëndë " + Words12(2026) + '\0' + "Isilya, 1 Cermië 2026: minë Cermië " +
+                Words12(2026) + '\0');
+  for (const QStringList& arguments :
+       {QStringList{"date", "--sync", "22", "2026-12-17"}, QStringList{"date", "--reckoning", "mordor", "2026-12-17"},
+        QStringList{"date", "--imladris-epoch", "1", "2026-12-17"}}) {
+    const CliRun bad = Cli(arguments);
+    EXPECT_EQ(bad.status, 2) << arguments.join(' ').toStdString();
+    EXPECT_EQ(bad.out, "") << arguments.join(' ').toStdString();
+  }
 }
 
 }  // namespace

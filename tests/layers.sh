@@ -12,15 +12,16 @@ set -euo pipefail
 cd "$1"
 declare -A allowed=(
   [words]="words"
+  [dates]="dates words"
   [glyphs]="glyphs words"
   [io]="io"
   [tools]="tools glyphs words"
-  [cli]="cli io glyphs words"
-  [app]="app io glyphs words"
-  [web]="glyphs words"
-  [tests]="tests app cli tools io glyphs words"
-  [bench]="bench app cli io glyphs words"
-  [fuzz]="fuzz app cli io glyphs words"
+  [cli]="cli io glyphs dates words"
+  [app]="app io glyphs dates words"
+  [web]="glyphs dates words"
+  [tests]="tests app cli tools io glyphs dates words"
+  [bench]="bench app cli io glyphs dates words"
+  [fuzz]="fuzz app cli io glyphs dates words"
 )
 status=0
 for layer in "${!allowed[@]}"; do
