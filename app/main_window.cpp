@@ -325,8 +325,16 @@ QString MainWindow::FailureSentence(const Error& failure) {
       return tr("Unable to write to %1").arg(path);
     case Error::Action::kCreateFolder:
       return tr("Unable to create the folder %1").arg(path);
+    case Error::Action::kOpenLink:
+      return tr("The link was not opened: %1.").arg(Text(failure.reason));
+    case Error::Action::kRead:
+    case Error::Action::kDecode:
+    case Error::Action::kEncode:
+    case Error::Action::kWriteToTerminal:
+    case Error::Action::kRequest:
+      break;  // velkaro-cli's, or a read, which the settings report as the write it kept from being done
   }
-  return path;
+  return Text(failure.reason);
 }
 
 QString MainWindow::FailureReport(const Error& failure) {
@@ -335,9 +343,7 @@ QString MainWindow::FailureReport(const Error& failure) {
              : FailureSentence(failure);
 }
 
-void MainWindow::ReportFailure(const Error& failure) {
-  VelkaroApplication::ReportFailure(std::runtime_error(FailureReport(failure).toStdString()));
-}
+void MainWindow::ReportFailure(const Error& failure) { VelkaroApplication::ReportFailure(FailureReport(failure)); }
 
 void MainWindow::ShowQuenya() {
   const WindowState state = State();
@@ -642,8 +648,7 @@ void MainWindow::OpenLink(const Link& link) {
   if (link.url) {
     QDesktopServices::openUrl(*link.url);
   } else {
-    VelkaroApplication::ReportFailure(
-        std::runtime_error(tr("The link was not opened: %1.").arg(link.refusal).toStdString()));
+    ReportFailure(Error{Error::Action::kOpenLink, {}, link.refusal.toStdString()});
   }
 }
 
