@@ -11,13 +11,13 @@
 set -euo pipefail
 cd "$1"
 declare -A allowed=(
-  [words]="words"
-  [glyphs]="glyphs words"
+  [words]="words io"
+  [glyphs]="glyphs words io"
   [io]="io"
   [tools]="tools glyphs words"
   [cli]="cli io glyphs words"
   [app]="app io glyphs words"
-  [web]="glyphs words"
+  [web]="glyphs words io"
   [tests]="tests app cli tools io glyphs words"
   [bench]="bench app cli io glyphs words"
   [fuzz]="fuzz app cli io glyphs words"
