@@ -31,12 +31,13 @@ char* PutNumber(std::int64_t number, char* at) {
 // A line of numerals text: its number, which may pass 2^63 - 1, or what is wrong with it.
 void ReadNumeralsLine(std::string_view text, std::size_t line, const NumeralsReadingHints& hints, bool json,
                       OutputStream& out, InvalidInputs& invalids) {
-  const NumeralsReading reading = ReadNumerals(text, hints);
-  if (!reading.Valid()) {
-    invalids.Report("invalid numerals (" + NumeralsFaultMessage(reading) + ")", text, line);
+  const Result<NumeralsReading> read = ReadNumerals(text, hints);
+  if (!read.ok()) {
+    invalids.Report("invalid numerals (" + NumeralsFaultMessage(read.error()) + ")", text, line);
     if (json) return AppendInvalidJson(out, text);
     return out.AppendLine("not a number");
   }
+  const NumeralsReading& reading = read.value();
   const std::string number = (reading.negative ? "-" : "") + std::to_string(reading.magnitude);
   out.AppendLine(json ? std::string(kJsonN) + number + std::string(kJsonErrors) + "0}" : number);
 }
@@ -71,10 +72,11 @@ std::string FailureLine(const Error& failure) {
       return "cannot write a " + failure.path + " picture: " + failure.reason;
     case Error::Action::kWriteToTerminal:
       return "not writing a " + failure.path + " to a terminal; use -o FILE";
-    case Error::Action::kRequest:   // its reason is the whole sentence
-    case Error::Action::kRead:      // the picture module reads nothing,
-    case Error::Action::kDecode:    // converts no text
-    case Error::Action::kOpenLink:  // and opens no link
+    case Error::Action::kRequest:       // its reason is the whole sentence
+    case Error::Action::kRead:          // the picture module reads nothing,
+    case Error::Action::kDecode:        // converts no text
+    case Error::Action::kOpenLink:      // opens no link
+    case Error::Action::kReadNumerals:  // and reads no numerals
       break;
   }
   return failure.reason;

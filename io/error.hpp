@@ -31,10 +31,15 @@ struct Error {
     kRequest,
     // A link was not opened; `path` is empty, `reason` says why, already in the window's language.
     kOpenLink,
+    // A text is no numerals: `path` is the text, `code` the fault (glyphs/numerals_reader.hpp,
+    // whose table holds its sentence), `reason` what the sentence names: the character, the numbers.
+    kReadNumerals,
   };
   Action action = Action::kWrite;
   std::string path;    // the file (for kCreateFolder, the folder), or as the action says; in UTF-8
   std::string reason;  // the system's words: "No space left on device"
+  // The reason's number, where the layer that reports it names its reasons in a table of sentences.
+  std::uint8_t code = 0;
   friend bool operator==(const Error&, const Error&) = default;
 };
 
