@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "words/legacy_text.hpp"
+#include "app/legacy_text.hpp"
 #include "words/text.hpp"
 
 namespace velkaro {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "words/legacy_text.hpp"
+#include "app/legacy_text.hpp"
 
 #include <unicode/ucnv.h>
 
