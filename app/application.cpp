@@ -6,6 +6,7 @@
 
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <exception>
 
 namespace velkaro {
 namespace {
@@ -42,8 +43,7 @@ bool VelkaroApplication::notify(QObject* receiver, QEvent* event) {
   return true;
 }
 
-void VelkaroApplication::ReportFailure(const std::exception& failure) {
-  const QString message = QString::fromStdString(failure.what());
+void VelkaroApplication::ReportFailure(const QString& message) {
   if (auto* application = dynamic_cast<VelkaroApplication*>(QCoreApplication::instance())) {
     application->Report(message);
   } else {

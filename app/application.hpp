@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTranslator>
-#include <exception>
 #include <functional>
 
 namespace velkaro {
@@ -24,8 +23,8 @@ class VelkaroApplication : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override;
 
-  // Reports a failure through the running application's reporter.
-  static void ReportFailure(const std::exception& failure);
+  // Reports a failure, said in a sentence, through the running application's reporter.
+  static void ReportFailure(const QString& message);
 
   // Captions, hints and messages of windows made from now on, and Qt's own
   // dialogs and menus, in the first language of `locale` we have; English

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "words/legacy_text.hpp"
+#include "app/legacy_text.hpp"
 #include "words/text.hpp"
 
 namespace velkaro {
@@ -110,7 +110,10 @@ std::optional<std::string> IniFile::Find(std::string_view section, std::string_v
     const auto found = KeyOf(*line);
     if (!found || !EqualsIgnoringAsciiCase(found->head, key)) continue;
     const std::string_view value = Unquoted(found->tail);
-    return IsValidUtf8(line->Content()) ? std::string(value) : Utf8FromWindows1252(value);
+    if (IsValidUtf8(line->Content())) return std::string(value);
+    // A value that cannot be converted reads as none: the caller's default serves.
+    const Result<std::string> converted = Utf8FromWindows1252(value);
+    return converted.ok() ? std::optional(converted.value()) : std::nullopt;
   }
   return std::nullopt;
 }

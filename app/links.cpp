@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "words/legacy_text.hpp"
+#include "app/legacy_text.hpp"
 
 namespace velkaro {
 namespace {

@@ -325,8 +325,21 @@ QString MainWindow::FailureSentence(const Error& failure) {
       return tr("Unable to write to %1").arg(path);
     case Error::Action::kCreateFolder:
       return tr("Unable to create the folder %1").arg(path);
+    case Error::Action::kOpenLink:
+      return tr("The link was not opened: %1.").arg(Text(failure.reason));
+    case Error::Action::kReadNumerals: {
+      const QString sentence = tr(NumeralsFaultSentence(failure));
+      // Formatted only where it names the detail: arg() warns of a sentence with no place for it.
+      return sentence.contains("%1") ? sentence.arg(Text(failure.reason)) : sentence;
+    }
+    case Error::Action::kRead:
+    case Error::Action::kDecode:
+    case Error::Action::kEncode:
+    case Error::Action::kWriteToTerminal:
+    case Error::Action::kRequest:
+      break;  // velkaro-cli's, or a read, which the settings report as the write it kept from being done
   }
-  return path;
+  return Text(failure.reason);
 }
 
 QString MainWindow::FailureReport(const Error& failure) {
@@ -335,9 +348,7 @@ QString MainWindow::FailureReport(const Error& failure) {
              : FailureSentence(failure);
 }
 
-void MainWindow::ReportFailure(const Error& failure) {
-  VelkaroApplication::ReportFailure(std::runtime_error(FailureReport(failure).toStdString()));
-}
+void MainWindow::ReportFailure(const Error& failure) { VelkaroApplication::ReportFailure(FailureReport(failure)); }
 
 void MainWindow::ShowQuenya() {
   const WindowState state = State();
@@ -477,14 +488,13 @@ void MainWindow::UseNumeralsFont(QWidget* control) const {
 }
 
 void MainWindow::ShowNumerals(const std::string& typed) {
-  const NumeralsReading reading = ReadNumerals(typed, {rb12->isChecked(), numerals_.highestFirst});
-  if (!reading.Valid()) {
+  const Result<NumeralsReading> read = ReadNumerals(typed, {rb12->isChecked(), numerals_.highestFirst});
+  if (!read.ok()) {
     lbNumber->setText(tr("not a number"));
-    const QString sentence = tr(kNumeralsFaultSentences[static_cast<std::size_t>(reading.fault) - 1]);
-    // Formatted only where it names the detail: arg() warns of a sentence with no place for it.
-    edQuenya->setToolTip(sentence.contains("%1") ? sentence.arg(Text(reading.detail)) : sentence);
+    edQuenya->setToolTip(FailureSentence(read.error()));
     return;
   }
+  const NumeralsReading& reading = read.value();
   lbNumber->setText(Text((reading.negative ? "-" : "") + std::to_string(reading.magnitude)));
   edQuenya->setToolTip(QString());
 }
@@ -642,8 +652,7 @@ void MainWindow::OpenLink(const Link& link) {
   if (link.url) {
     QDesktopServices::openUrl(*link.url);
   } else {
-    VelkaroApplication::ReportFailure(
-        std::runtime_error(tr("The link was not opened: %1.").arg(link.refusal).toStdString()));
+    ReportFailure(Error{Error::Action::kOpenLink, {}, link.refusal.toStdString()});
   }
 }
 

@@ -73,7 +73,8 @@ class MainWindow : public QWidget {
   Result<bool> FormClose();
   // After a failed save: the failure, its reason, and whether to close all the same.
   bool AskToCloseWithoutSaving(const Error& failure);
-  // "Unable to write to FILE", in the window's language; with the reason after it in a report.
+  // The one sentence of an Error in the window's language, "Unable to write to FILE";
+  // a report puts the system's reason after a write's.
   static QString FailureSentence(const Error& failure);
   static QString FailureReport(const Error& failure);
   // Says what failed in the window's language.

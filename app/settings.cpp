@@ -25,34 +25,26 @@ constexpr std::string_view kSection = "Settings";
 
 // The file's bytes, as they are: the INI module decodes them line by line.
 // Nothing when there is no file; an error when there is one that cannot be read.
-std::optional<std::string> ReadText(const QString& path) {
+Result<std::optional<std::string>> ReadText(const QString& path) {
   const QFileInfo info(path);
-  if (!info.exists()) return std::nullopt;
+  if (!info.exists()) return std::optional<std::string>();
+  const auto unreadable = [&](std::string reason) {
+    return Error{Error::Action::kRead, path.toStdString(), std::move(reason)};
+  };
+  if (info.isDir()) return unreadable(std::strerror(EISDIR));
   QFile file(path);
-  if (info.isDir()) throw std::runtime_error(std::strerror(EISDIR));
   // Read whole, so without Qt's device buffer, whose code every start would otherwise reach.
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-    throw std::runtime_error(file.errorString().toStdString());
-  }
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return unreadable(file.errorString().toStdString());
   const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw std::runtime_error(file.errorString().toStdString());
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  if (file.error() != QFileDevice::NoError) return unreadable(file.errorString().toStdString());
+  return std::optional(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 // What to start from while the file does not exist yet: its fallback, if that can be read.
 std::optional<std::string> FallbackText(const SettingsLocation& location) {
   if (location.fallback.isEmpty()) return std::nullopt;
-  try {
-    return ReadText(location.fallback);
-  } catch (const std::runtime_error&) {
-    return std::nullopt;  // only a starting point: without it the defaults serve
-  }
-}
-
-// The current contents to start from: the file, or its fallback while it does not exist.
-std::optional<std::string> CurrentText(const SettingsLocation& location) {
-  if (auto text = ReadText(location.path)) return text;
-  return FallbackText(location);
+  const Result<std::optional<std::string>> text = ReadText(location.fallback);
+  return text.ok() ? text.value() : std::nullopt;  // only a starting point: without it the defaults serve
 }
 
 bool ReadBool(const IniFile& ini, std::string_view key, bool fallback) {
@@ -98,10 +90,11 @@ SettingsLocation LocateSettings() {
 
 Settings LoadSettings(const SettingsLocation& location) {
   IniFile ini;
-  try {
-    if (auto text = CurrentText(location)) ini = IniFile(std::move(*text));
-  } catch (const std::runtime_error&) {
-    // An unreadable file reads as no file.
+  // An unreadable file reads as no file.
+  if (const Result<std::optional<std::string>> text = ReadText(location.path); text.ok()) {
+    if (std::optional<std::string> current = text.value() ? text.value() : FallbackText(location)) {
+      ini = IniFile(std::move(*current));
+    }
   }
   const Settings defaults;
   Settings s;
@@ -124,15 +117,12 @@ Settings LoadSettings(const SettingsLocation& location) {
 
 Result<bool> SaveSettings(const SettingsLocation& location, const Settings& s, const std::optional<Settings>& since) {
   IniFile ini;
-  bool fileExists = false;
-  try {
-    std::optional<std::string> text = ReadText(location.path);
-    fileExists = text.has_value();
-    if (!fileExists) text = FallbackText(location);
-    if (text) ini = IniFile(std::move(*text));
-  } catch (const std::runtime_error& unreadable) {
-    // A file that cannot be read is not written: rewriting it would lose what it holds.
-    return Error{Error::Action::kWrite, location.path.toStdString(), unreadable.what()};
+  const Result<std::optional<std::string>> read = ReadText(location.path);
+  // A file that cannot be read is not written: rewriting it would lose what it holds.
+  if (!read.ok()) return Error{Error::Action::kWrite, location.path.toStdString(), read.error().reason};
+  const bool fileExists = read.value().has_value();
+  if (std::optional<std::string> current = fileExists ? read.value() : FallbackText(location)) {
+    ini = IniFile(std::move(*current));
   }
   const std::vector<KeyValue> values = SavedValues(s);
   const std::vector<KeyValue> before = since ? SavedValues(*since) : std::vector<KeyValue>();

@@ -35,9 +35,10 @@ void ChartPdf(benchmark::State& state) {
   request.output = "-";
   request.format = "pdf";
   const int sink = open("/dev/null", O_WRONLY);
-  std::string error;
   for (auto _ : state) {
-    if (velkaro::RunPictureCommand(request, sink, error) != 0) state.SkipWithError(error.c_str());
+    if (const velkaro::Result<void> done = velkaro::RunPictureCommand(request, sink); !done.ok()) {
+      state.SkipWithError(done.error().reason.c_str());
+    }
   }
   close(sink);
   CountCells(state);

@@ -32,12 +32,13 @@ char* PutNumber(std::int64_t number, char* at) {
 // A line of numerals text: its number, which may pass 2^63 - 1, or what is wrong with it.
 void ReadNumeralsLine(std::string_view text, std::size_t line, const NumeralsReadingHints& hints, bool json,
                       OutputStream& out, InvalidInputs& invalids) {
-  const NumeralsReading reading = ReadNumerals(text, hints);
-  if (!reading.Valid()) {
-    invalids.Report("invalid numerals (" + NumeralsFaultMessage(reading) + ")", text, line);
+  const Result<NumeralsReading> read = ReadNumerals(text, hints);
+  if (!read.ok()) {
+    invalids.Report("invalid numerals (" + NumeralsFaultMessage(read.error()) + ")", text, line);
     if (json) return AppendInvalidJson(out, text);
     return out.AppendLine("not a number");
   }
+  const NumeralsReading& reading = read.value();
   const std::string number = (reading.negative ? "-" : "") + std::to_string(reading.magnitude);
   out.AppendLine(json ? std::string(kJsonN) + number + std::string(kJsonErrors) + "0}" : number);
 }
@@ -55,11 +56,31 @@ PictureRunner LoadPictureModule() {
   for (const std::filesystem::path& candidate :
        {folder / VELKARO_PICTURE_MODULE_DIR / "velkaro-cli-pictures.so", folder / "velkaro-cli-pictures.so"}) {
     if (void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-      if (auto runner = reinterpret_cast<PictureRunner>(dlsym(module, kPictureRunnerSymbol))) return runner;
+      if (const auto* runner = static_cast<const PictureRunner*>(dlsym(module, kPictureRunnerSymbol))) return *runner;
     }
     if (const char* reason = dlerror()) failure = reason;
   }
   throw WorkError{"cannot load the picture module: " + failure};
+}
+
+// The line that says what failed, after "velkaro-cli: ".
+std::string FailureLine(const Error& failure) {
+  switch (failure.action) {
+    case Error::Action::kWrite:
+    case Error::Action::kCreateFolder:
+      return "cannot write " + failure.path + ": " + failure.reason;
+    case Error::Action::kEncode:
+      return "cannot write a " + failure.path + " picture: " + failure.reason;
+    case Error::Action::kWriteToTerminal:
+      return "not writing a " + failure.path + " to a terminal; use -o FILE";
+    case Error::Action::kRequest:       // its reason is the whole sentence
+    case Error::Action::kRead:          // the picture module reads nothing,
+    case Error::Action::kDecode:        // converts no text
+    case Error::Action::kOpenLink:      // opens no link
+    case Error::Action::kReadNumerals:  // and reads no numerals
+      break;
+  }
+  return failure.reason;
 }
 
 // A chart of more cells than this says how far it has come, on a terminal.
@@ -253,11 +274,10 @@ int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out,
   if (errIsTerminal && request.cells.size() > kProgressCells) request.progress = ProgressLine(err);
   request.note = [&err](const std::string& message) { err << "velkaro-cli: " << message << '\n'; };
   out.Flush();
-  std::string error;
-  const int status = (pictures ? pictures : LoadPictureModule())(request, out.Descriptor(), error);
-  if (status == 2) throw UsageError{error};
-  if (status != 0) throw WorkError{error};
-  return invalids.Status();
+  const Result<void> done = (pictures ? pictures : LoadPictureModule())(request, out.Descriptor());
+  if (done.ok()) return invalids.Status();
+  if (done.error().action == Error::Action::kRequest) throw UsageError{FailureLine(done.error())};
+  throw WorkError{FailureLine(done.error())};
 }
 
 }  // namespace velkaro::cli

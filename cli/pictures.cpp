@@ -220,19 +220,21 @@ std::size_t PageEnd(const ChartLayout& layout, std::size_t first) {
 
 const char* PaperName(Paper paper) { return paper == Paper::Letter ? "letter" : "a4"; }
 
-// The chart's layout in pages of its paper; none, with the reason in
-// `error`, when its cells would be unreadable in the columns asked for.
-std::optional<ChartLayout> LayOut(const PictureRequest& request, const MeasuredChart& chart, std::string& error) {
+// The chart's layout in pages of its paper; a kRequest Error when its cells
+// would be unreadable in the columns asked for.
+Result<ChartLayout> LayOut(const PictureRequest& request, const MeasuredChart& chart) {
   const QSizeF page = PageSizeOf(request.paper).size(QPageSize::Point);
   const ChartPaper paper{page.width(), page.height()};
-  std::optional<ChartLayout> layout = LayOutChart(chart.measures, chart.fonts, paper, request.columns);
-  if (!layout) {
-    const int most = MostColumns(chart.measures, chart.fonts, paper, request.columns);
-    error = most > 0 ? "--columns " + std::to_string(request.columns) + " makes cells too narrow to read on " +
-                           PaperName(request.paper) + " paper; at most " + std::to_string(most) + " fit"
-                     : std::string("a cell is too wide to read even alone on ") + PaperName(request.paper) + " paper";
+  if (std::optional<ChartLayout> layout = LayOutChart(chart.measures, chart.fonts, paper, request.columns)) {
+    return std::move(*layout);
   }
-  return layout;
+  const int most = MostColumns(chart.measures, chart.fonts, paper, request.columns);
+  const std::string columns = "--columns " + std::to_string(request.columns);
+  return Error{Error::Action::kRequest, columns,
+               most > 0
+                   ? columns + " makes cells too narrow to read on " + PaperName(request.paper) + " paper; at most " +
+                         std::to_string(most) + " fit"
+                   : std::string("a cell is too wide to read even alone on ") + PaperName(request.paper) + " paper"};
 }
 
 // What a painter writes, handed to a descriptor in blocks as it comes: a
@@ -342,49 +344,41 @@ QString PageFileName(const QString& output, int page, int pages) {
   return info.path() == "." && !output.startsWith("./") ? file : info.path() + "/" + file;
 }
 
-// Writes the chart: 0, or 1 or 2 with the reason in `error`. A PDF goes to
+// Writes the chart, or says what kept it from being written. A PDF goes to
 // its file as it is painted; a PNG or SVG is a file a page, each painted,
 // written and let go before the next.
-int WriteChart(const PictureRequest& request, const QString& format, const QString& output, int outFd,
-               std::string& error) {
+Result<void> WriteChart(const PictureRequest& request, const QString& format, const QString& output, int outFd) {
   const bool toStandardOutput = request.output == "-";
-  const std::optional<ChartLayout> layout = LayOut(request, Measure(request), error);
-  if (!layout) return 2;
-  const auto failed = [&](const Result<void>& written) {
-    if (written.ok()) return false;
-    error = "cannot write " + written.error().path + ": " + written.error().reason;
-    return true;
-  };
+  const Result<ChartLayout> laidOut = LayOut(request, Measure(request));
+  if (!laidOut.ok()) return laidOut.error();
+  const ChartLayout& layout = laidOut.value();
   if (format == "pdf") {
-    const auto write = [&](int fd) { return WritePdfChart(request, *layout, fd); };
-    if (!toStandardOutput) return failed(WriteOutputFile(output, write)) ? 1 : 0;
-    if (const int reason = write(outFd)) {
-      error = std::string("cannot write standard output: ") + std::strerror(reason);
-      return 1;
-    }
-    return 0;
+    const auto write = [&](int fd) { return WritePdfChart(request, layout, fd); };
+    if (!toStandardOutput) return WriteOutputFile(output, write);
+    if (const int reason = write(outFd)) return Error{Error::Action::kWrite, "standard output", std::strerror(reason)};
+    return {};
   }
-  if (toStandardOutput && layout->pages > 1) {
-    error = "a " + format.toUpper().toStdString() + " chart of " + std::to_string(layout->pages) +
-            " pages is a file a page, which standard output cannot take; use -o FILE, or --format pdf";
-    return 2;
+  if (toStandardOutput && layout.pages > 1) {
+    return Error{Error::Action::kRequest, "-o -",
+                 "a " + format.toUpper().toStdString() + " chart of " + std::to_string(layout.pages) +
+                     " pages is a file a page, which standard output cannot take; use -o FILE, or --format pdf"};
   }
-  for (std::size_t first = 0; first < layout->cells.size();) {
-    const std::size_t end = PageEnd(*layout, first);
+  for (std::size_t first = 0; first < layout.cells.size();) {
+    const std::size_t end = PageEnd(layout, first);
     const QByteArray page =
-        format == "png" ? PngPage(request, *layout, first, end) : SvgPage(request, *layout, first, end);
-    const QString name = PageFileName(output, layout->cells[first].page + 1, layout->pages);
-    if (failed(toStandardOutput ? WriteToDescriptor(outFd, "standard output", page) : WriteOutputFile(name, page))) {
-      return 1;
-    }
+        format == "png" ? PngPage(request, layout, first, end) : SvgPage(request, layout, first, end);
+    const QString name = PageFileName(output, layout.cells[first].page + 1, layout.pages);
+    const Result<void> written =
+        toStandardOutput ? WriteToDescriptor(outFd, "standard output", page) : WriteOutputFile(name, page);
+    if (!written.ok()) return written;
     first = end;
   }
-  if (layout->pages > 1 && request.note) {
-    request.note("chart: " + std::to_string(layout->pages) +
-                 " pages, a file each: " + PageFileName(output, 1, layout->pages).toStdString() + " to " +
-                 PageFileName(output, layout->pages, layout->pages).toStdString());
+  if (layout.pages > 1 && request.note) {
+    request.note("chart: " + std::to_string(layout.pages) +
+                 " pages, a file each: " + PageFileName(output, 1, layout.pages).toStdString() + " to " +
+                 PageFileName(output, layout.pages, layout.pages).toStdString());
   }
-  return 0;
+  return {};
 }
 
 // What Qt's image writer writes here, as "bmp, jpeg, png, …".
@@ -395,20 +389,19 @@ QString WriterFormatList() {
 }
 
 // The picture of draw in `format`, one that Qt's image writer writes.
-std::optional<QByteArray> EncodedPicture(const QImage& picture, const QString& format, QString& error) {
+Result<QByteArray> EncodedPicture(const QImage& picture, const QString& format) {
   if (format == "png") return PngBytes(picture);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format.toLatin1());
   if (writer.write(picture)) return bytes;
-  error = "cannot write a " + format.toUpper() + " picture: " + writer.errorString();
-  return std::nullopt;
+  return Error{Error::Action::kEncode, format.toUpper().toStdString(), writer.errorString().toStdString()};
 }
 
 }  // namespace
 
-int RunPictureCommand(const PictureRequest& request, int outFd, std::string& error) {
+Result<void> RunPictureCommand(const PictureRequest& request, int outFd) {
   EnsureGuiApplication();
   const QString output = QFile::decodeName(request.output.c_str());
   const bool toStandardOutput = request.output == "-";
@@ -421,30 +414,24 @@ int RunPictureCommand(const PictureRequest& request, int outFd, std::string& err
                            : QImageWriter::supportedImageFormats().contains(format.toLatin1());
   if (!known) {
     const QString formats = chart ? QStringLiteral("pdf, png, svg") : WriterFormatList();
-    error = (request.format.empty()
-                 ? "cannot tell a picture format from the name '" + output + "'; use --format with one of " + formats
-                 : "--format must be one of " + formats + ", not '" + format + "'")
-                .toStdString();
-    return 2;
+    if (request.format.empty()) {
+      return Error{Error::Action::kRequest, request.output,
+                   ("cannot tell a picture format from the name '" + output + "'; use --format with one of " + formats)
+                       .toStdString()};
+    }
+    return Error{Error::Action::kRequest, "--format " + request.format,
+                 ("--format must be one of " + formats + ", not '" + format + "'").toStdString()};
   }
   // As gzip does: a picture shown as text would only garble the terminal.
   if (toStandardOutput && format != "svg" && isatty(outFd)) {
-    error = ("not writing a " + format.toUpper() + " to a terminal; use -o FILE").toStdString();
-    return 1;
+    return Error{Error::Action::kWriteToTerminal, format.toUpper().toStdString(), {}};
   }
-  if (chart) return WriteChart(request, format, output, outFd, error);
-  QString failure;
-  const std::optional<QByteArray> bytes =
-      EncodedPicture(Picture(Magnitude(request.cells.front()), request, request.scale), format, failure);
-  if (bytes) {
-    const Result<void> written =
-        toStandardOutput ? WriteToDescriptor(outFd, "standard output", *bytes) : WriteOutputFile(output, *bytes);
-    if (!written.ok()) {
-      failure = QString::fromStdString("cannot write " + written.error().path + ": " + written.error().reason);
-    }
-  }
-  error = failure.toStdString();
-  return failure.isEmpty() ? 0 : 1;
+  if (chart) return WriteChart(request, format, output, outFd);
+  const Result<QByteArray> bytes =
+      EncodedPicture(Picture(Magnitude(request.cells.front()), request, request.scale), format);
+  if (!bytes.ok()) return bytes.error();
+  return toStandardOutput ? WriteToDescriptor(outFd, "standard output", bytes.value())
+                          : WriteOutputFile(output, bytes.value());
 }
 
 }  // namespace velkaro

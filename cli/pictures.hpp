@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "glyphs/numeral_conventions.hpp"
+#include "io/error.hpp"
 
 namespace velkaro {
 
@@ -37,14 +38,17 @@ struct PictureRequest {
   std::function<void(const std::string& message)> note;
 };
 
-// Returns 0, or with the reason in `error` 1 when the work failed or 2 for
-// a format it does not know or a chart's columns too narrow to read (the
-// message names the most that fit); `outFd` is standard output.
-int RunPictureCommand(const PictureRequest& request, int outFd, std::string& error);
+// Done, or the Error that kept it from being done: Error::Action::kRequest
+// for what cannot be done as asked, a format it does not know, a chart's
+// columns too narrow to read (the sentence names the most that fit) or pages
+// that standard output cannot take; any other when the work failed.
+// `outFd` is standard output.
+Result<void> RunPictureCommand(const PictureRequest& request, int outFd);
 
-using PictureRunner = int (*)(const PictureRequest& request, int outFd, std::string& error);
+using PictureRunner = Result<void> (*)(const PictureRequest& request, int outFd);
 
-// The name the module exports RunPictureCommand under.
-inline constexpr const char* kPictureRunnerSymbol = "velkaro_run_picture_command";
+// The name of the module's PictureRunner, which points to RunPictureCommand:
+// a variable, since a function of C linkage could not return a Result.
+inline constexpr const char* kPictureRunnerSymbol = "velkaro_picture_runner";
 
 }  // namespace velkaro

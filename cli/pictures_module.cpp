@@ -7,7 +7,4 @@
 
 #include "cli/pictures.hpp"
 
-extern "C" Q_DECL_EXPORT int velkaro_run_picture_command(const velkaro::PictureRequest& request, int outFd,
-                                                         std::string& error) {
-  return velkaro::RunPictureCommand(request, outFd, error);
-}
+extern "C" Q_DECL_EXPORT const velkaro::PictureRunner velkaro_picture_runner = velkaro::RunPictureCommand;

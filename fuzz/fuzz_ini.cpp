@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/ini_file.hpp"
-#include "words/legacy_text.hpp"
+#include "app/legacy_text.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string before(reinterpret_cast<const char*>(data), size);

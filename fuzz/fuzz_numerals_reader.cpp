@@ -36,16 +36,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     for (const char c : rest) text += kPieces[static_cast<unsigned char>(c) % kPieces.size()];
   }
-  const velkaro::NumeralsReading reading = velkaro::ReadNumerals(text, hints);
-  if (velkaro::NumeralsFaultMessage(reading).empty() != reading.Valid()) __builtin_trap();
-  if (!reading.Valid()) return 0;
+  const velkaro::Result<velkaro::NumeralsReading> read = velkaro::ReadNumerals(text, hints);
+  if (!read.ok()) {
+    if (velkaro::NumeralsFaultMessage(read.error()).empty()) __builtin_trap();
+    return 0;
+  }
+  const velkaro::NumeralsReading& reading = read.value();
   if (reading.negative && reading.magnitude == 0) __builtin_trap();
   const std::string again =
       velkaro::NumeralsText(reading.magnitude, reading.negative, reading.base12, reading.conventions);
-  const velkaro::NumeralsReading second =
+  const velkaro::Result<velkaro::NumeralsReading> readAgain =
       velkaro::ReadNumerals(again, {reading.base12, reading.conventions.highestFirst});
-  if (!second.Valid() || second.magnitude != reading.magnitude || second.negative != reading.negative ||
-      second.base12 != reading.base12) {
+  if (!readAgain.ok()) __builtin_trap();
+  const velkaro::NumeralsReading& second = readAgain.value();
+  if (second.magnitude != reading.magnitude || second.negative != reading.negative || second.base12 != reading.base12) {
     __builtin_trap();
   }
   return 0;

@@ -29,7 +29,10 @@ inline constexpr int kNumeralsTop = 2;
 // so at 1 and 2 every position is exact, and at 1.5 column 7 lands on 11.
 std::int64_t Scaled(std::int64_t position, double ratio);
 
-// Throws std::invalid_argument for a ratio outside 1 to 4 (or NaN).
+// Throws std::invalid_argument for a ratio outside 1 to 4 (or NaN): a check
+// of the callers, not a failure, since no input reaches it out of range
+// (velkaro-cli refuses such a --scale, the window clamps its screen's ratio,
+// the web page draws at 1 or 2).
 void CheckPictureRatio(double ratio);
 
 // A strip's size at `ratio`: every glyph's scaled columns fit in its width.
@@ -62,7 +65,9 @@ void DrawNumerals(std::string_view digits, bool base12, const NumeralConventions
 // Lays a mark layer (strip_marks.hpp) over a strip of its size: each pixel
 // takes the darker of the two, channel by channel. Over the plain strip this
 // gives the strip drawn with that mark, pixel for pixel, since a mark never
-// touches its glyph's ink.
+// touches its glyph's ink. Throws std::invalid_argument for a layer of
+// another size: a check of the callers, whose strips and layers are the
+// committed pictures, all of one size.
 void LayOver(PixelView strip, ConstPixelView layer);
 
 // One numeral of a picture: its glyph, the picture column at 1x where the

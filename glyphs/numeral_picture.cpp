@@ -24,7 +24,8 @@ void CheckFormat(const QImage& image) {
 
 QImage LoadStrip(std::string_view name) {
   const QImage strip = EmbeddedImage(name);
-  if (strip.isNull()) throw std::runtime_error("The glyph strip " + std::string(name) + " is missing");
+  // A check of the build, which embeds every strip named here: no input can take one away.
+  if (strip.isNull()) throw std::logic_error("The glyph strip " + std::string(name) + " is missing");
   return strip.convertToFormat(kFormat);  // the table itself, as the opaque strips are stored in kFormat
 }
 

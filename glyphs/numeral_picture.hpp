@@ -28,7 +28,9 @@ struct GlyphStrips {
   const QImage& For(bool base12, bool marked) const { return !marked ? plain : base12 ? duodecimal : decimal; }
 };
 
-// The pixels of an image in QImage::Format_RGB32; throws for any other format.
+// The pixels of an image in QImage::Format_RGB32; throws std::invalid_argument
+// for any other format, a check of the callers, who make every picture and
+// strip they pass in that format.
 PixelView ViewOf(QImage& image);
 ConstPixelView ViewOf(const QImage& image);
 

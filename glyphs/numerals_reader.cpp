@@ -118,12 +118,11 @@ std::optional<NumeralsFault> ValueOf(const std::vector<int>& glyphs, bool base12
 
 }  // namespace
 
-NumeralsReading ReadNumerals(std::string_view text, const NumeralsReadingHints& hints) {
+Result<NumeralsReading> ReadNumerals(std::string_view text, const NumeralsReadingHints& hints) {
   NumeralsReading reading;
+  const std::string_view given = text;
   const auto fail = [&](NumeralsFault fault, std::string detail = {}) {
-    reading.fault = fault;
-    reading.detail = std::move(detail);
-    return reading;
+    return Error{Error::Action::kReadNumerals, std::string(given), std::move(detail), static_cast<std::uint8_t>(fault)};
   };
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   const bool negative = !text.empty() && text.front() == '-';
@@ -193,10 +192,13 @@ NumeralsReading ReadNumerals(std::string_view text, const NumeralsReadingHints& 
   return reading;
 }
 
-std::string NumeralsFaultMessage(const NumeralsReading& reading) {
-  if (reading.Valid()) return {};
-  std::string sentence = kNumeralsFaultSentences[static_cast<std::size_t>(reading.fault) - 1];
-  if (const std::size_t at = sentence.find("%1"); at != std::string::npos) sentence.replace(at, 2, reading.detail);
+const char* NumeralsFaultSentence(const Error& error) {
+  return kNumeralsFaultSentences.at(static_cast<std::size_t>(error.code) - 1);
+}
+
+std::string NumeralsFaultMessage(const Error& error) {
+  std::string sentence = NumeralsFaultSentence(error);
+  if (const std::size_t at = sentence.find("%1"); at != std::string::npos) sentence.replace(at, 2, error.reason);
   return sentence;
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "glyphs/numeral_conventions.hpp"
+#include "io/error.hpp"
 #include "words/translate_noop.hpp"
 
 namespace velkaro {
@@ -24,8 +25,10 @@ struct NumeralsReadingHints {
   bool highestFirst = false;
 };
 
-// Why a text is no number, in the order the reader looks for it.
-enum class NumeralsFault {
+// Why a text is no number, in the order the reader looks for it: the code of
+// its Error. None is no fault, so that a fault's number is its place in
+// kNumeralsFaultSentences after one, as the web page counts them.
+enum class NumeralsFault : std::uint8_t {
   None,
   NoNumerals,            // empty, or only a sign
   NotANumeral,           // a character that is no numeral, mark, sign or space
@@ -42,14 +45,11 @@ enum class NumeralsFault {
 };
 
 struct NumeralsReading {
-  NumeralsFault fault = NumeralsFault::None;
-  std::string detail;  // the character that is no numeral, or the numbers that disagree
   std::uint64_t magnitude = 0;
   bool negative = false;  // never for 0
   bool base12 = true;
   // As read: the marks, the ring, the order (from a ring, or the hint) and the sign.
   NumeralConventions conventions;
-  bool Valid() const { return fault == NumeralsFault::None; }
 };
 
 // Renderings separated by spaces (ASCII blanks), each numeral followed by
@@ -57,8 +57,10 @@ struct NumeralsReading {
 // negative number. Dots or lines above mean base 10, below base 12; the
 // ring marks the units end of its rendering; the sign for twelve is a
 // twelves digit of 1, after the units digit if there is one. Every
-// rendering must give the same number.
-NumeralsReading ReadNumerals(std::string_view text, const NumeralsReadingHints& hints = {});
+// rendering must give the same number. A text that is no number is an
+// Error::Action::kReadNumerals, its code the NumeralsFault, its reason the
+// fault's detail: the character that is no numeral, or the numbers that disagree.
+Result<NumeralsReading> ReadNumerals(std::string_view text, const NumeralsReadingHints& hints = {});
 
 // The sentence of each fault but None, in NumeralsFault's order, "%1" for its
 // detail (the character that is no numeral, or the numbers that disagree): the
@@ -80,8 +82,10 @@ inline constexpr std::array<const char*, 12> kNumeralsFaultSentences = {{
 static_assert(kNumeralsFaultSentences.size() == static_cast<std::size_t>(NumeralsFault::RenderingsDisagree),
               "a sentence for every fault but None");
 
-// The fault's sentence, not translated: "two rings in one rendering".
-std::string NumeralsFaultMessage(const NumeralsReading& reading);
+// The fault's entry in kNumeralsFaultSentences, to be translated, and its
+// sentence with the detail, not translated: "two rings in one rendering".
+const char* NumeralsFaultSentence(const Error& error);
+std::string NumeralsFaultMessage(const Error& error);
 
 // Whether the text holds a numeral, a mark or the ring: what to read as
 // numerals rather than words.

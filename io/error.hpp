@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The shape of a failure the libraries report: what could not be done, to
-// which file, and the system's reason. No sentence is made here: the window
-// makes one in its language, the command line prints one line.
+// The shape of every failure the libraries report: what could not be done,
+// to which file or input, and the reason. No sentence is made here: the
+// window makes one in its language, the command line prints one line.
+// The lowest layer, so that every other may return it.
 #pragma once
 
 #include <cstdint>
@@ -19,10 +20,26 @@ struct Error {
   enum class Action : std::uint8_t {
     kWrite,         // the file could not be written
     kCreateFolder,  // a folder on the way to it could not be made
+    kRead,          // the file could not be read
+    kDecode,        // a text could not be converted to UTF-8; `path` names its encoding
+    kEncode,        // a picture could not be made in its format; `path` names the format, "PNG"
+    // Not done, since it would do harm: a picture in `path`'s format would garble a terminal.
+    kWriteToTerminal,
+    // Not done as asked, and nothing was tried: a usage error (velkaro-cli's
+    // status 2); `path` names what was asked, `reason` is the whole sentence,
+    // with what to ask for instead.
+    kRequest,
+    // A link was not opened; `path` is empty, `reason` says why, already in the window's language.
+    kOpenLink,
+    // A text is no numerals: `path` is the text, `code` the fault (glyphs/numerals_reader.hpp,
+    // whose table holds its sentence), `reason` what the sentence names: the character, the numbers.
+    kReadNumerals,
   };
   Action action = Action::kWrite;
-  std::string path;    // the file (for kCreateFolder, the folder), in UTF-8
+  std::string path;    // the file (for kCreateFolder, the folder), or as the action says; in UTF-8
   std::string reason;  // the system's words: "No space left on device"
+  // The reason's number, where the layer that reports it names its reasons in a table of sentences.
+  std::uint8_t code = 0;
   friend bool operator==(const Error&, const Error&) = default;
 };
 

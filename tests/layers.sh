@@ -11,14 +11,14 @@
 set -euo pipefail
 cd "$1"
 declare -A allowed=(
-  [words]="words"
-  [dates]="dates words"
-  [glyphs]="glyphs words"
+  [words]="words io"
+  [dates]="dates words io"
+  [glyphs]="glyphs words io"
   [io]="io"
   [tools]="tools glyphs words"
   [cli]="cli io glyphs dates words"
   [app]="app io glyphs dates words"
-  [web]="glyphs dates words"
+  [web]="glyphs dates words io"
   [tests]="tests app cli tools io glyphs dates words"
   [bench]="bench app cli io glyphs dates words"
   [fuzz]="fuzz app cli io glyphs dates words"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "words/legacy_text.hpp"
+#include "app/legacy_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +35,9 @@ TEST(SplitAt, CutsAtTheFirstSeparator) {
 }
 
 TEST(Encoding, Windows1252BecomesUtf8) {
-  EXPECT_EQ(Utf8FromWindows1252("min\xeb \xfaqua \x80"), "minë úqua €");
-  EXPECT_EQ(Utf8FromWindows1252(std::string_view("a\0b", 3)), std::string_view("a\0b", 3));
-  EXPECT_EQ(Utf8FromWindows1252(""), "");
+  EXPECT_EQ(Utf8FromWindows1252("min\xeb \xfaqua \x80").value(), "minë úqua €");
+  EXPECT_EQ(Utf8FromWindows1252(std::string_view("a\0b", 3)).value(), std::string_view("a\0b", 3));
+  EXPECT_EQ(Utf8FromWindows1252("").value(), "");
 }
 
 TEST(Encoding, EqualsIgnoringAsciiCase) {

@@ -87,7 +87,8 @@ TEST(NumeralConventions, TheLongestTextsFitTheirRoom) {
       const std::size_t size = WriteNumeralsText(kLargest, true, base12, ConventionsOfIndex(set), room.data());
       ASSERT_LE(size, kConventionsTextRoom) << set;
       EXPECT_EQ(room.substr(kConventionsTextRoom), std::string(16, kGuard)) << set;
-      EXPECT_EQ(ReadNumerals(room.substr(0, size), {base12, ConventionsOfIndex(set).highestFirst}).magnitude, kLargest);
+      EXPECT_EQ(ReadNumerals(room.substr(0, size), {base12, ConventionsOfIndex(set).highestFirst}).value().magnitude,
+                kLargest);
       longest = std::max(longest, size);
     }
   }
@@ -133,8 +134,9 @@ TEST(NumeralsReader, ReadsTheExamples) {
       {"\uE075", {false, false}, 5, false},
   };
   for (const auto& c : cases) {
-    const NumeralsReading reading = ReadNumerals(c.text, c.hints);
-    ASSERT_TRUE(reading.Valid()) << c.text << ": " << NumeralsFaultMessage(reading);
+    const Result<NumeralsReading> read = ReadNumerals(c.text, c.hints);
+    ASSERT_TRUE(read.ok()) << c.text << ": " << NumeralsFaultMessage(read.error());
+    const NumeralsReading& reading = read.value();
     const std::int64_t n = static_cast<std::int64_t>(reading.magnitude);
     EXPECT_EQ(reading.negative ? -n : n, c.n) << c.text;
     EXPECT_EQ(reading.base12, c.base12) << c.text;
@@ -174,17 +176,19 @@ TEST(NumeralsReader, SaysWhatIsWrong) {
        "renderings that disagree: 13 and 14"},
   };
   for (const auto& c : cases) {
-    const NumeralsReading reading = ReadNumerals(c.text);
-    EXPECT_EQ(reading.fault, c.fault) << c.text;
-    EXPECT_EQ(NumeralsFaultMessage(reading), c.message) << c.text;
+    const Result<NumeralsReading> read = ReadNumerals(c.text);
+    ASSERT_FALSE(read.ok()) << c.text;
+    EXPECT_EQ(read.error().code, static_cast<std::uint8_t>(c.fault)) << c.text;
+    EXPECT_EQ(NumeralsFaultMessage(read.error()), c.message) << c.text;
   }
 }
 
 TEST(NumeralsReader, ReadsUpTo64Bits) {
   const std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
   for (const bool base12 : {true, false}) {
-    const NumeralsReading reading = ReadNumerals(NumeralsText(most, false, base12, {}));
-    ASSERT_TRUE(reading.Valid()) << NumeralsFaultMessage(reading);
+    const Result<NumeralsReading> read = ReadNumerals(NumeralsText(most, false, base12, {}));
+    ASSERT_TRUE(read.ok()) << NumeralsFaultMessage(read.error());
+    const NumeralsReading& reading = read.value();
     EXPECT_EQ(reading.magnitude, most);
   }
 }
@@ -217,8 +221,9 @@ TEST(NumeralsReader, ReadsBackWhatEveryConventionWrites) {
       for (const std::int64_t n : numbers) {
         const std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
         const std::string text = NumeralsText(magnitude, n < 0, base12, conventions);
-        const NumeralsReading reading = ReadNumerals(text, hints);
-        ASSERT_TRUE(reading.Valid()) << text << ": " << NumeralsFaultMessage(reading);
+        const Result<NumeralsReading> read = ReadNumerals(text, hints);
+        ASSERT_TRUE(read.ok()) << text << ": " << NumeralsFaultMessage(read.error());
+        const NumeralsReading& reading = read.value();
         ASSERT_EQ(reading.magnitude, magnitude) << text << " set " << set;
         ASSERT_EQ(reading.negative, n < 0 && conventions.sign) << text;
         ASSERT_EQ(reading.base12, base12) << text;
@@ -238,7 +243,7 @@ TEST(NumeralsReader, ARingedTextNeedsNoHintOfTheOrder) {
     for (int i = 0; i < 2000; ++i) {
       const std::uint64_t n = 12 + random() % 1000000;
       const std::string text = NumeralsText(n, false, true, With(NumeralMarks::Dots, true, highestFirst));
-      for (const bool hint : {false, true}) ASSERT_EQ(ReadNumerals(text, {true, hint}).magnitude, n) << text;
+      for (const bool hint : {false, true}) ASSERT_EQ(ReadNumerals(text, {true, hint}).value().magnitude, n) << text;
     }
   }
 }

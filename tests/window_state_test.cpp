@@ -40,12 +40,10 @@ TEST(WindowState, TheNumeralsOptionsAreSavedAsShownAndDrawnWithTheMarks) {
 TEST(NumeralsFaultTexts, AreTheReadersMessages) {
   for (std::size_t i = 0; i < kNumeralsFaultSentences.size(); ++i) {
     const char* const text = kNumeralsFaultSentences[i];
-    NumeralsReading reading;
-    reading.fault = static_cast<NumeralsFault>(i + 1);
-    reading.detail = "x";
+    const Error fault{Error::Action::kReadNumerals, {}, "x", static_cast<std::uint8_t>(i + 1)};
     std::string sentence = text;
-    if (const auto at = sentence.find("%1"); at != std::string::npos) sentence.replace(at, 2, reading.detail);
-    EXPECT_EQ(sentence, NumeralsFaultMessage(reading));
+    if (const auto at = sentence.find("%1"); at != std::string::npos) sentence.replace(at, 2, fault.reason);
+    EXPECT_EQ(sentence, NumeralsFaultMessage(fault));
   }
 }
 

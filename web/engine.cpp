@@ -166,8 +166,9 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_numerals_faults() {
 EMSCRIPTEN_KEEPALIVE int velkaro_holds_numerals(const char* text) { return HoldsNumerals(text) ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE const char* velkaro_read_numerals(const char* text, int base12, int highestFirst) {
-  const NumeralsReading reading = ReadNumerals(text, {base12 != 0, highestFirst != 0});
-  if (!reading.Valid()) return Give("!" + std::to_string(static_cast<int>(reading.fault)) + "\t" + reading.detail);
+  const Result<NumeralsReading> read = ReadNumerals(text, {base12 != 0, highestFirst != 0});
+  if (!read.ok()) return Give("!" + std::to_string(read.error().code) + "\t" + read.error().reason);
+  const NumeralsReading& reading = read.value();
   return Give((reading.negative ? "-" : "") + std::to_string(reading.magnitude));
 }
 

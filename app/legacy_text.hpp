@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "io/error.hpp"
+
 namespace velkaro {
 
 struct Split {
@@ -20,8 +22,9 @@ struct Split {
 // of it in head when there is none); trims text, head and tail if asked.
 Split SplitAt(std::string_view text, std::string_view separator, bool trim);
 
-// Text in the Windows-1252 code page, as UTF-8.
-std::string Utf8FromWindows1252(std::string_view text);
+// Text in the Windows-1252 code page, as UTF-8; an Error only when ICU
+// cannot convert at all (its converter missing), since every byte has a character.
+Result<std::string> Utf8FromWindows1252(std::string_view text);
 
 // Equality with A-Z and a-z taken as the same letters.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);

@@ -2,13 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "words/legacy_text.hpp"
+#include "app/legacy_text.hpp"
 
 #include <unicode/ucnv.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <stdexcept>
 
 #include "words/text.hpp"
 
@@ -23,7 +22,7 @@ Split SplitAt(std::string_view text, std::string_view separator, bool trim) {
   return split;
 }
 
-std::string Utf8FromWindows1252(std::string_view text) {
+Result<std::string> Utf8FromWindows1252(std::string_view text) {
   // A single-byte code page converts piece by piece; pieces keep ICU's
   // 32-bit lengths in range, and are no longer than the text, so a short
   // value costs no more than itself. Every byte becomes at most three UTF-8 bytes.
@@ -37,9 +36,7 @@ std::string Utf8FromWindows1252(std::string_view text) {
     const std::int32_t length =
         ucnv_convert("UTF-8", "windows-1252", piece.data(), static_cast<std::int32_t>(piece.size()), bytes.data(),
                      static_cast<std::int32_t>(bytes.size()), &status);
-    if (U_FAILURE(status)) {
-      throw std::runtime_error(std::string("cannot convert from Windows-1252: ") + u_errorName(status));
-    }
+    if (U_FAILURE(status)) return Error{Error::Action::kDecode, "Windows-1252", u_errorName(status)};
     result.append(piece, 0, static_cast<std::size_t>(length));
   }
   return result;
