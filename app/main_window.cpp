@@ -337,6 +337,7 @@ QString MainWindow::FailureSentence(const Error& failure) {
     case Error::Action::kEncode:
     case Error::Action::kWriteToTerminal:
     case Error::Action::kRequest:
+    case Error::Action::kReadDate:
       break;  // velkaro-cli's, or a read, which the settings report as the write it kept from being done
   }
   return Text(failure.reason);

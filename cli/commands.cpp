@@ -77,7 +77,8 @@ std::string FailureLine(const Error& failure) {
     case Error::Action::kRead:          // the picture module reads nothing,
     case Error::Action::kDecode:        // converts no text
     case Error::Action::kOpenLink:      // opens no link
-    case Error::Action::kReadNumerals:  // and reads no numerals
+    case Error::Action::kReadNumerals:  // reads no numerals
+    case Error::Action::kReadDate:      // and no dates
       break;
   }
   return failure.reason;

@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "dates/reckonings.hpp"
+#include "io/error.hpp"
 
 namespace velkaro {
 
@@ -45,18 +46,14 @@ enum class DateFault : std::uint8_t {
   NoSuchDay,   // a form of a date, but that day is not in that year, month or season
 };
 
-// A value, or the fault that kept it from being made.
+// A value, or the Error that kept it from being made: a kReadDate whose code is the DateFault.
 template <typename T>
-class [[nodiscard]] DateResult {
+class [[nodiscard]] DateResult : public Result<T> {
  public:
-  DateResult(T value) : value_(std::move(value)) {}  // NOLINT: a value converts as it would be returned
-  DateResult(DateFault fault) : value_(fault) {}     // NOLINT: likewise a failure
-  bool ok() const { return value_.index() == 0; }
-  const T& value() const { return std::get<0>(value_); }
-  DateFault fault() const { return std::get<1>(value_); }
-
- private:
-  std::variant<T, DateFault> value_;
+  using Result<T>::Result;
+  DateResult(DateFault fault)  // NOLINT: a failure converts as it would be returned
+      : Result<T>(Error{Error::Action::kReadDate, {}, {}, static_cast<std::uint8_t>(fault)}) {}
+  DateFault fault() const { return static_cast<DateFault>(this->error().code); }
 };
 
 // A date in a reckoning. For Imladris the year is the loa's number.

@@ -34,6 +34,8 @@ struct Error {
     // A text is no numerals: `path` is the text, `code` the fault (glyphs/numerals_reader.hpp,
     // whose table holds its sentence), `reason` what the sentence names: the character, the numbers.
     kReadNumerals,
+    // A text or a day is no date of the years 1 to 9999: `code` the fault (dates/dates.hpp).
+    kReadDate,
   };
   Action action = Action::kWrite;
   std::string path;    // the file (for kCreateFolder, the folder), or as the action says; in UTF-8
