@@ -54,7 +54,11 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName("io.github.velkaro.Velkaro");
   velkaro::MainWindow form;
   // SIGTERM, SIGINT, SIGHUP close the window and so save; a failure goes to standard error.
-  const velkaro::SignalSaver signalSaver([&form] { form.CloseWithoutAsking(); });
+  velkaro::SignalSaver signalSaver([&form] { form.CloseWithoutAsking(); });
+  if (const velkaro::Result<void> watched = signalSaver.Watch(); !watched.ok()) {
+    std::fprintf(stderr, "velkaro: %s\n",
+                 velkaro::MainWindow::FailureSentence(watched.error()).toLocal8Bit().constData());
+  }
   form.show();
   const velkaro::ExposureReporter exposureReporter(form.windowHandle());
   return velkaro::VelkaroApplication::exec();

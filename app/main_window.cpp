@@ -327,6 +327,8 @@ QString MainWindow::FailureSentence(const Error& failure) {
       return tr("Unable to create the folder %1").arg(path);
     case Error::Action::kOpenLink:
       return tr("The link was not opened: %1.").arg(Text(failure.reason));
+    case Error::Action::kWatchSignals:
+      return tr("Closing by a signal will not save the settings: %1").arg(Text(failure.reason));
     case Error::Action::kReadNumerals: {
       const QString sentence = tr(NumeralsFaultSentence(failure));
       // Formatted only where it names the detail: arg() warns of a sentence with no place for it.

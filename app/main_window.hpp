@@ -60,6 +60,9 @@ class MainWindow : public QWidget {
   // Closes as a signal asks: saves, and reports a failure on standard error without asking.
   void CloseWithoutAsking();
 
+  // The one sentence of an Error in the window's language, "Unable to write to FILE".
+  static QString FailureSentence(const Error& failure);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -73,9 +76,7 @@ class MainWindow : public QWidget {
   Result<bool> FormClose();
   // After a failed save: the failure, its reason, and whether to close all the same.
   bool AskToCloseWithoutSaving(const Error& failure);
-  // The one sentence of an Error in the window's language, "Unable to write to FILE";
-  // a report puts the system's reason after a write's.
-  static QString FailureSentence(const Error& failure);
+  // A report puts the system's reason after a write's sentence.
   static QString FailureReport(const Error& failure);
   // Says what failed in the window's language.
   static void ReportFailure(const Error& failure);

@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <cerrno>
-#include <system_error>
+#include <cstring>
 
 namespace velkaro {
 namespace {
@@ -27,9 +27,11 @@ void OnSignal(int signal) {
 
 }  // namespace
 
-SignalSaver::SignalSaver(std::function<void()> close) : close_(std::move(close)) {
+SignalSaver::SignalSaver(std::function<void()> close) : close_(std::move(close)) {}
+
+Result<void> SignalSaver::Watch() {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, gSignalSocket) != 0) {
-    throw std::system_error(errno, std::generic_category(), "cannot watch for signals");
+    return Error{Error::Action::kWatchSignals, {}, std::strerror(errno)};
   }
   notifier_ = new QSocketNotifier(gSignalSocket[0], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &SignalSaver::CloseWindowsAndQuit);
@@ -39,13 +41,14 @@ SignalSaver::SignalSaver(std::function<void()> close) : close_(std::move(close))
   action.sa_flags = SA_RESTART;
   for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &previous_[i]);
   installed_ = true;
+  return {};
 }
 
 SignalSaver::~SignalSaver() {
   RestoreHandlers();
   delete notifier_;
   for (int& socket : gSignalSocket) {
-    ::close(socket);
+    if (socket >= 0) ::close(socket);
     socket = -1;
   }
 }

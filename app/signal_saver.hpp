@@ -12,6 +12,8 @@
 #include <csignal>
 #include <functional>
 
+#include "io/error.hpp"
+
 class QSocketNotifier;
 
 namespace velkaro {
@@ -22,6 +24,9 @@ class SignalSaver : public QObject {
  public:
   // `close` closes the program's windows without asking anything: no one may be there to answer.
   explicit SignalSaver(std::function<void()> close);
+  // Starts watching for the signals; a kWatchSignals failure where the system gives no socket for
+  // them, after which a signal ends the program as it would without us.
+  Result<void> Watch();
   ~SignalSaver() override;
   SignalSaver(const SignalSaver&) = delete;
   SignalSaver& operator=(const SignalSaver&) = delete;

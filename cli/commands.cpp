@@ -78,7 +78,8 @@ std::string FailureLine(const Error& failure) {
     case Error::Action::kDecode:        // converts no text
     case Error::Action::kOpenLink:      // opens no link
     case Error::Action::kReadNumerals:  // reads no numerals
-    case Error::Action::kReadDate:      // and no dates
+    case Error::Action::kReadDate:      // no dates
+    case Error::Action::kWatchSignals:  // and watches no signals
       break;
   }
   return failure.reason;

@@ -36,6 +36,8 @@ struct Error {
     kReadNumerals,
     // A text or a day is no date of the years 1 to 9999: `code` the fault (dates/dates.hpp).
     kReadDate,
+    // The window's signals could not be watched, so that a signal would end it unsaved.
+    kWatchSignals,
   };
   Action action = Action::kWrite;
   std::string path;    // the file (for kCreateFolder, the folder), or as the action says; in UTF-8

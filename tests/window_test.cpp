@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -34,7 +35,9 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -48,6 +51,7 @@
 #include "app/main_window.hpp"
 #include "app/numeral_box.hpp"
 #include "app/numeral_option_items.hpp"
+#include "app/signal_saver.hpp"
 #include "glyphs/numeral_picture.hpp"
 #include "glyphs/numerals_text.hpp"
 #include "glyphs/numerals_writer.hpp"
@@ -1629,6 +1633,29 @@ TEST_F(Window, TheNumeralMenuOffersWhatChangesTheNumeralsApartFromItsCommands) {
       EXPECT_EQ(FindNamed<QAction>(*menu.menu, item.objectName)->isEnabled(), changes) << item.objectName << marked;
     }
   }
+}
+
+// With no descriptor left for its socket, the saver says so and the program goes on: it once
+// threw out of main, which ended the start.
+TEST(SignalSaver, ASystemWithoutASocketForTheSignalsIsReportedNotThrown) {
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+  SignalSaver saver([] {});
+  Result<void> watched;
+  {
+    const rlimit none{0, old.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    watched = saver.Watch();
+    setrlimit(RLIMIT_NOFILE, &old);
+  }
+  ASSERT_FALSE(watched.ok());
+  EXPECT_EQ(watched.error().action, Error::Action::kWatchSignals);
+  EXPECT_EQ(watched.error().reason, std::strerror(EMFILE));
+  EXPECT_EQ(MainWindow::FailureSentence(watched.error()),
+            QString("Closing by a signal will not save the settings: ") + std::strerror(EMFILE));
+  // Where there is room, it watches.
+  SignalSaver second([] {});
+  EXPECT_TRUE(second.Watch().ok());
 }
 
 TEST(ContrastRatio, IsTheWcagRatio) {

@@ -110,42 +110,42 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../../words/switches.hpp" line="38"/>
+        <location filename="../../words/switches.hpp" line="33"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;kurz 3, 4</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="39"/>
+        <location filename="../../words/switches.hpp" line="34"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Kurze Stämme für drei und vier: 36 ist nellasta statt nelderasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="41"/>
+        <location filename="../../words/switches.hpp" line="36"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo für acht statt tolto</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="43"/>
+        <location filename="../../words/switches.hpp" line="38"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë für zehn statt cainen</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="45"/>
+        <location filename="../../words/switches.hpp" line="40"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë für zwölf statt rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="47"/>
+        <location filename="../../words/switches.hpp" line="42"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (und) nach dem Einerwort: minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="49"/>
+        <location filename="../../words/switches.hpp" line="44"/>
         <source>high numbers &amp;first</source>
         <translation>hohe Zahlen &amp;zuerst</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="50"/>
+        <location filename="../../words/switches.hpp" line="45"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>Die höchste Stelle zuerst: rasta minë statt minë rasta</translation>
     </message>
@@ -225,32 +225,37 @@
         <translation>Kann nicht nach %1 schreiben</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="353"/>
+        <location filename="../main_window.cpp" line="331"/>
+        <source>Closing by a signal will not save the settings: %1</source>
+        <translation>Ein Beenden durch ein Signal speichert die Einstellungen nicht: %1</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="367"/>
         <source>%1 is not a whole number from −2147483648 to 2147483647</source>
         <translation>%1 ist keine ganze Zahl von −2147483648 bis 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="376"/>
+        <location filename="../main_window.cpp" line="390"/>
         <source>%1 in base %2, highest digit first</source>
         <translation>%1 zur Basis %2, höchste Stelle zuerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="388"/>
+        <location filename="../main_window.cpp" line="402"/>
         <source>Copied the picture</source>
         <translation>Bild kopiert</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="413"/>
+        <location filename="../main_window.cpp" line="427"/>
         <source>&amp;Copy picture</source>
         <translation>Bild &amp;kopieren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="414"/>
+        <location filename="../main_window.cpp" line="428"/>
         <source>&amp;Save picture as…</source>
         <translation>Bild &amp;speichern unter…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="415"/>
+        <location filename="../main_window.cpp" line="429"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Ziffern als &amp;Text kopieren</translation>
     </message>
@@ -260,7 +265,7 @@
         <translation> Eingabe: Zahl in Quenya-Wörtern  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="593"/>
+        <location filename="../main_window.cpp" line="606"/>
         <source>Quenya numbers in twelves</source>
         <translation>Quenya-Zahlen in Zwölfern</translation>
     </message>
@@ -270,22 +275,22 @@
         <translation>Tengwar-Ziffern</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="349"/>
+        <location filename="../main_window.cpp" line="363"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>keine ganze Zahl von −2147483648 bis 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="359"/>
+        <location filename="../main_window.cpp" line="373"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 zur Basis %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="377"/>
+        <location filename="../main_window.cpp" line="391"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 zur Basis %2, niedrigste Stelle zuerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="334"/>
+        <location filename="../main_window.cpp" line="350"/>
         <source>Unable to write to %1: %2</source>
         <translation>Kann nicht nach %1 schreiben: %2</translation>
     </message>
@@ -295,53 +300,53 @@
         <translation>Der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="401"/>
+        <location filename="../main_window.cpp" line="415"/>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="416"/>
+        <location filename="../main_window.cpp" line="430"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="498"/>
+        <location filename="../main_window.cpp" line="511"/>
         <source>not recognised: %1</source>
         <translation>nicht erkannt: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="482"/>
-        <location filename="../main_window.cpp" line="502"/>
+        <location filename="../main_window.cpp" line="496"/>
+        <location filename="../main_window.cpp" line="515"/>
         <source>not a number</source>
         <translation>keine Zahl</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="460"/>
+        <location filename="../main_window.cpp" line="474"/>
         <source>Copied the numerals as text</source>
         <translation>Ziffern als Text kopiert</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="503"/>
+        <location filename="../main_window.cpp" line="516"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 Fehler</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="582"/>
+        <location filename="../main_window.cpp" line="595"/>
         <source>Copied: %1</source>
         <translation>Kopiert: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="593"/>
+        <location filename="../main_window.cpp" line="606"/>
         <source>Quenya numbers in tens</source>
         <translation>Quenya-Zahlen in Zehnern</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="646"/>
+        <location filename="../main_window.cpp" line="329"/>
         <source>The link was not opened: %1.</source>
         <translation>Der Link wurde nicht geöffnet: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="655"/>
+        <location filename="../main_window.cpp" line="667"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (nicht geöffnet: %2)</translation>
     </message>
@@ -361,62 +366,62 @@
         <translation>Höchste &amp;Ziffer zuerst</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="72"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="69"/>
         <source>no numerals</source>
         <translation>keine Ziffern</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="73"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="70"/>
         <source>not a numeral: &apos;%1&apos;</source>
         <translation>keine Ziffer: „%1“</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="74"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="71"/>
         <source>a sign &apos;-&apos; after the start</source>
         <translation>ein Vorzeichen „-“ nach dem Anfang</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="75"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="72"/>
         <source>a mark with no digit</source>
         <translation>ein Zeichen ohne Ziffer</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="76"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="73"/>
         <source>marks of both bases, above (10) and below (12)</source>
         <translation>Zeichen beider Basen, oben (10) und unten (12)</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="77"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="74"/>
         <source>two rings in one rendering</source>
         <translation>zwei Ringe in einer Schreibung</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="78"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="75"/>
         <source>a ring on neither end of its rendering</source>
         <translation>ein Ring an keinem Ende seiner Schreibung</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="79"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="76"/>
         <source>ten, eleven or the sign for twelve in base 10</source>
         <translation>Zehn, Elf oder das Zeichen für Zwölf in Basis 10</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="80"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="77"/>
         <source>two signs for twelve in one rendering</source>
         <translation>zwei Zeichen für Zwölf in einer Schreibung</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="81"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="78"/>
         <source>the sign for twelve neither first nor second from the units</source>
         <translation>das Zeichen für Zwölf weder an erster noch an zweiter Stelle von den Einern</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="82"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="79"/>
         <source>too large for 64 bits</source>
         <translation>zu groß für 64 Bit</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="83"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="80"/>
         <source>renderings that disagree: %1</source>
         <translation>Schreibungen, die sich widersprechen: %1</translation>
     </message>

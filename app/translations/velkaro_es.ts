@@ -110,42 +110,42 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../../words/switches.hpp" line="38"/>
+        <location filename="../../words/switches.hpp" line="33"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;corto 3, 4</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="39"/>
+        <location filename="../../words/switches.hpp" line="34"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Raíces cortas para tres y cuatro: 36 es nellasta, no nelderasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="41"/>
+        <location filename="../../words/switches.hpp" line="36"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo para ocho, no tolto</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="43"/>
+        <location filename="../../words/switches.hpp" line="38"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë para diez, no cainen</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="45"/>
+        <location filename="../../words/switches.hpp" line="40"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë para doce, no rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="47"/>
+        <location filename="../../words/switches.hpp" line="42"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (y) tras la palabra de las unidades: minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="49"/>
+        <location filename="../../words/switches.hpp" line="44"/>
         <source>high numbers &amp;first</source>
         <translation>&amp;mayores primero</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="50"/>
+        <location filename="../../words/switches.hpp" line="45"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>La posición más alta primero: rasta minë, no minë rasta</translation>
     </message>
@@ -225,32 +225,37 @@
         <translation>No se puede escribir en %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="353"/>
+        <location filename="../main_window.cpp" line="331"/>
+        <source>Closing by a signal will not save the settings: %1</source>
+        <translation>Cerrar mediante una señal no guardará la configuración: %1</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="367"/>
         <source>%1 is not a whole number from −2147483648 to 2147483647</source>
         <translation>%1 no es un número entero de −2147483648 a 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="376"/>
+        <location filename="../main_window.cpp" line="390"/>
         <source>%1 in base %2, highest digit first</source>
         <translation>%1 en base %2, la cifra más significativa primero</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="388"/>
+        <location filename="../main_window.cpp" line="402"/>
         <source>Copied the picture</source>
         <translation>Imagen copiada</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="413"/>
+        <location filename="../main_window.cpp" line="427"/>
         <source>&amp;Copy picture</source>
         <translation>&amp;Copiar imagen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="414"/>
+        <location filename="../main_window.cpp" line="428"/>
         <source>&amp;Save picture as…</source>
         <translation>&amp;Guardar imagen como…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="415"/>
+        <location filename="../main_window.cpp" line="429"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Copiar &amp;numerales como texto</translation>
     </message>
@@ -260,7 +265,7 @@
         <translation> introducir un número en palabras quenya  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="593"/>
+        <location filename="../main_window.cpp" line="606"/>
         <source>Quenya numbers in twelves</source>
         <translation>quenya en docenas</translation>
     </message>
@@ -270,22 +275,22 @@
         <translation>numerales tengwar</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="349"/>
+        <location filename="../main_window.cpp" line="363"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>no es un número entero de −2147483648 a 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="359"/>
+        <location filename="../main_window.cpp" line="373"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 en base %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="377"/>
+        <location filename="../main_window.cpp" line="391"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 en base %2, la cifra menos significativa primero</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="334"/>
+        <location filename="../main_window.cpp" line="350"/>
         <source>Unable to write to %1: %2</source>
         <translation>No se puede escribir en %1: %2</translation>
     </message>
@@ -295,53 +300,53 @@
         <translation>No se puede crear la carpeta %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="401"/>
+        <location filename="../main_window.cpp" line="415"/>
         <source>Saved %1</source>
         <translation>Guardado: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="416"/>
+        <location filename="../main_window.cpp" line="430"/>
         <source>&amp;Help</source>
         <translation>&amp;Ayuda</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="498"/>
+        <location filename="../main_window.cpp" line="511"/>
         <source>not recognised: %1</source>
         <translation>no reconocidas: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="482"/>
-        <location filename="../main_window.cpp" line="502"/>
+        <location filename="../main_window.cpp" line="496"/>
+        <location filename="../main_window.cpp" line="515"/>
         <source>not a number</source>
         <translation>no es un número</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="460"/>
+        <location filename="../main_window.cpp" line="474"/>
         <source>Copied the numerals as text</source>
         <translation>Numerales copiados como texto</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="503"/>
+        <location filename="../main_window.cpp" line="516"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 error(es)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="582"/>
+        <location filename="../main_window.cpp" line="595"/>
         <source>Copied: %1</source>
         <translation>Copiado: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="593"/>
+        <location filename="../main_window.cpp" line="606"/>
         <source>Quenya numbers in tens</source>
         <translation>quenya en decenas</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="646"/>
+        <location filename="../main_window.cpp" line="329"/>
         <source>The link was not opened: %1.</source>
         <translation>El enlace no se abrió: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="655"/>
+        <location filename="../main_window.cpp" line="667"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (no abierto: %2)</translation>
     </message>
@@ -361,62 +366,62 @@
         <translation>Cifra más alta &amp;primero</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="72"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="69"/>
         <source>no numerals</source>
         <translation>ningún numeral</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="73"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="70"/>
         <source>not a numeral: &apos;%1&apos;</source>
         <translation>no es un numeral: «%1»</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="74"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="71"/>
         <source>a sign &apos;-&apos; after the start</source>
         <translation>un signo «-» después del comienzo</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="75"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="72"/>
         <source>a mark with no digit</source>
         <translation>una marca sin cifra</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="76"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="73"/>
         <source>marks of both bases, above (10) and below (12)</source>
         <translation>marcas de ambas bases, arriba (10) y abajo (12)</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="77"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="74"/>
         <source>two rings in one rendering</source>
         <translation>dos anillos en una escritura</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="78"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="75"/>
         <source>a ring on neither end of its rendering</source>
         <translation>un anillo en ninguno de los extremos de su escritura</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="79"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="76"/>
         <source>ten, eleven or the sign for twelve in base 10</source>
         <translation>diez, once o el signo de doce en base 10</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="80"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="77"/>
         <source>two signs for twelve in one rendering</source>
         <translation>dos signos de doce en una escritura</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="81"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="78"/>
         <source>the sign for twelve neither first nor second from the units</source>
         <translation>el signo de doce ni primero ni segundo desde las unidades</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="82"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="79"/>
         <source>too large for 64 bits</source>
         <translation>demasiado grande para 64 bits</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="83"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="80"/>
         <source>renderings that disagree: %1</source>
         <translation>escrituras que no coinciden: %1</translation>
     </message>

@@ -110,42 +110,42 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../../words/switches.hpp" line="38"/>
+        <location filename="../../words/switches.hpp" line="33"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;lyhyet 3, 4</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="39"/>
+        <location filename="../../words/switches.hpp" line="34"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Lyhyet vartalot kolmelle ja neljälle: 36 on nellasta, ei nelderasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="41"/>
+        <location filename="../../words/switches.hpp" line="36"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo kahdeksalle, ei tolto</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="43"/>
+        <location filename="../../words/switches.hpp" line="38"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë kymmenelle, ei cainen</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="45"/>
+        <location filename="../../words/switches.hpp" line="40"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë kahdelletoista, ei rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="47"/>
+        <location filename="../../words/switches.hpp" line="42"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (ja) ykkösten sanan jälkeen: minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="49"/>
+        <location filename="../../words/switches.hpp" line="44"/>
         <source>high numbers &amp;first</source>
         <translation>&amp;suuret ensin</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="50"/>
+        <location filename="../../words/switches.hpp" line="45"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>Suurin numeropaikka ensin: rasta minë, ei minë rasta</translation>
     </message>
@@ -225,32 +225,37 @@
         <translation>Kohteeseen %1 ei voi kirjoittaa</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="353"/>
+        <location filename="../main_window.cpp" line="331"/>
+        <source>Closing by a signal will not save the settings: %1</source>
+        <translation>Signaalilla sulkeminen ei tallenna asetuksia: %1</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="367"/>
         <source>%1 is not a whole number from −2147483648 to 2147483647</source>
         <translation>%1 ei ole kokonaisluku väliltä −2147483648…2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="376"/>
+        <location filename="../main_window.cpp" line="390"/>
         <source>%1 in base %2, highest digit first</source>
         <translation>%1 kantaluvussa %2, merkitsevin numero ensin</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="388"/>
+        <location filename="../main_window.cpp" line="402"/>
         <source>Copied the picture</source>
         <translation>Kuva kopioitu</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="413"/>
+        <location filename="../main_window.cpp" line="427"/>
         <source>&amp;Copy picture</source>
         <translation>&amp;Kopioi kuva</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="414"/>
+        <location filename="../main_window.cpp" line="428"/>
         <source>&amp;Save picture as…</source>
         <translation>&amp;Tallenna kuva nimellä…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="415"/>
+        <location filename="../main_window.cpp" line="429"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Kopioi &amp;numerot tekstinä</translation>
     </message>
@@ -260,7 +265,7 @@
         <translation> syötä luku quenyan sanoina  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="593"/>
+        <location filename="../main_window.cpp" line="606"/>
         <source>Quenya numbers in twelves</source>
         <translation>quenyan luvut tusinoittain</translation>
     </message>
@@ -270,22 +275,22 @@
         <translation>tengwar-numerot</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="349"/>
+        <location filename="../main_window.cpp" line="363"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>ei kokonaisluku väliltä −2147483648…2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="359"/>
+        <location filename="../main_window.cpp" line="373"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 kantaluvussa %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="377"/>
+        <location filename="../main_window.cpp" line="391"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 kantaluvussa %2, vähiten merkitsevä numero ensin</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="334"/>
+        <location filename="../main_window.cpp" line="350"/>
         <source>Unable to write to %1: %2</source>
         <translation>Kohteeseen %1 ei voi kirjoittaa: %2</translation>
     </message>
@@ -295,53 +300,53 @@
         <translation>Kansiota %1 ei voi luoda</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="401"/>
+        <location filename="../main_window.cpp" line="415"/>
         <source>Saved %1</source>
         <translation>Tallennettu: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="416"/>
+        <location filename="../main_window.cpp" line="430"/>
         <source>&amp;Help</source>
         <translation>&amp;Ohje</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="498"/>
+        <location filename="../main_window.cpp" line="511"/>
         <source>not recognised: %1</source>
         <translation>ei tunnistettu: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="482"/>
-        <location filename="../main_window.cpp" line="502"/>
+        <location filename="../main_window.cpp" line="496"/>
+        <location filename="../main_window.cpp" line="515"/>
         <source>not a number</source>
         <translation>ei luku</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="460"/>
+        <location filename="../main_window.cpp" line="474"/>
         <source>Copied the numerals as text</source>
         <translation>Numerot kopioitu tekstinä</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="503"/>
+        <location filename="../main_window.cpp" line="516"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 virhe(ttä)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="582"/>
+        <location filename="../main_window.cpp" line="595"/>
         <source>Copied: %1</source>
         <translation>Kopioitu: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="593"/>
+        <location filename="../main_window.cpp" line="606"/>
         <source>Quenya numbers in tens</source>
         <translation>quenyan luvut kymmenittäin</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="646"/>
+        <location filename="../main_window.cpp" line="329"/>
         <source>The link was not opened: %1.</source>
         <translation>Linkkiä ei avattu: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="655"/>
+        <location filename="../main_window.cpp" line="667"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (ei avattu: %2)</translation>
     </message>
@@ -361,62 +366,62 @@
         <translation>&amp;Suurin numero ensin</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="72"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="69"/>
         <source>no numerals</source>
         <translation>ei numeroita</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="73"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="70"/>
         <source>not a numeral: &apos;%1&apos;</source>
         <translation>ei numero: ”%1”</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="74"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="71"/>
         <source>a sign &apos;-&apos; after the start</source>
         <translation>merkki ”-” alun jälkeen</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="75"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="72"/>
         <source>a mark with no digit</source>
         <translation>merkki ilman numeroa</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="76"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="73"/>
         <source>marks of both bases, above (10) and below (12)</source>
         <translation>molempien kantalukujen merkkejä, ylhäällä (10) ja alhaalla (12)</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="77"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="74"/>
         <source>two rings in one rendering</source>
         <translation>kaksi rengasta yhdessä kirjoitusasussa</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="78"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="75"/>
         <source>a ring on neither end of its rendering</source>
         <translation>rengas ei kummassakaan kirjoitusasunsa päässä</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="79"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="76"/>
         <source>ten, eleven or the sign for twelve in base 10</source>
         <translation>kymmenen, yksitoista tai kahdentoista merkki kantaluvussa 10</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="80"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="77"/>
         <source>two signs for twelve in one rendering</source>
         <translation>kaksi kahdentoista merkkiä yhdessä kirjoitusasussa</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="81"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="78"/>
         <source>the sign for twelve neither first nor second from the units</source>
         <translation>kahdentoista merkki ei ensimmäisenä eikä toisena ykkösistä lukien</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="82"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="79"/>
         <source>too large for 64 bits</source>
         <translation>liian suuri 64 bitille</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="83"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="80"/>
         <source>renderings that disagree: %1</source>
         <translation>kirjoitusasut eivät täsmää: %1</translation>
     </message>

@@ -110,42 +110,42 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../../words/switches.hpp" line="38"/>
+        <location filename="../../words/switches.hpp" line="33"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;court 3, 4</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="39"/>
+        <location filename="../../words/switches.hpp" line="34"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Radicaux courts pour trois et quatre : 36 se dit nellasta, pas nelderasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="41"/>
+        <location filename="../../words/switches.hpp" line="36"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo pour huit, pas tolto</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="43"/>
+        <location filename="../../words/switches.hpp" line="38"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë pour dix, pas cainen</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="45"/>
+        <location filename="../../words/switches.hpp" line="40"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë pour douze, pas rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="47"/>
+        <location filename="../../words/switches.hpp" line="42"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (et) après le mot des unités : minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="49"/>
+        <location filename="../../words/switches.hpp" line="44"/>
         <source>high numbers &amp;first</source>
         <translation>grands nombres en &amp;tête</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="50"/>
+        <location filename="../../words/switches.hpp" line="45"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>La position la plus haute en tête : rasta minë, pas minë rasta</translation>
     </message>
@@ -225,32 +225,37 @@
         <translation>Impossible d’écrire dans %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="353"/>
+        <location filename="../main_window.cpp" line="331"/>
+        <source>Closing by a signal will not save the settings: %1</source>
+        <translation>Une fermeture par un signal n’enregistrera pas les réglages : %1</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="367"/>
         <source>%1 is not a whole number from −2147483648 to 2147483647</source>
         <translation>%1 n’est pas un nombre entier de −2147483648 à 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="376"/>
+        <location filename="../main_window.cpp" line="390"/>
         <source>%1 in base %2, highest digit first</source>
         <translation>%1 en base %2, chiffre de poids fort en premier</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="388"/>
+        <location filename="../main_window.cpp" line="402"/>
         <source>Copied the picture</source>
         <translation>Image copiée</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="413"/>
+        <location filename="../main_window.cpp" line="427"/>
         <source>&amp;Copy picture</source>
         <translation>&amp;Copier l’image</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="414"/>
+        <location filename="../main_window.cpp" line="428"/>
         <source>&amp;Save picture as…</source>
         <translation>&amp;Enregistrer l’image sous…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="415"/>
+        <location filename="../main_window.cpp" line="429"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Copier les chiffres en &amp;texte</translation>
     </message>
@@ -260,7 +265,7 @@
         <translation> saisir un nombre en mots quenya  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="593"/>
+        <location filename="../main_window.cpp" line="606"/>
         <source>Quenya numbers in twelves</source>
         <translation>nombres quenya par douze</translation>
     </message>
@@ -270,22 +275,22 @@
         <translation>chiffres tengwar</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="349"/>
+        <location filename="../main_window.cpp" line="363"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>pas un nombre entier de −2147483648 à 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="359"/>
+        <location filename="../main_window.cpp" line="373"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 en base %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="377"/>
+        <location filename="../main_window.cpp" line="391"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 en base %2, chiffre de poids faible en premier</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="334"/>
+        <location filename="../main_window.cpp" line="350"/>
         <source>Unable to write to %1: %2</source>
         <translation>Impossible d’écrire dans %1 : %2</translation>
     </message>
@@ -295,53 +300,53 @@
         <translation>Impossible de créer le dossier %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="401"/>
+        <location filename="../main_window.cpp" line="415"/>
         <source>Saved %1</source>
         <translation>Enregistré : %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="416"/>
+        <location filename="../main_window.cpp" line="430"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="498"/>
+        <location filename="../main_window.cpp" line="511"/>
         <source>not recognised: %1</source>
         <translation>non reconnus : %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="482"/>
-        <location filename="../main_window.cpp" line="502"/>
+        <location filename="../main_window.cpp" line="496"/>
+        <location filename="../main_window.cpp" line="515"/>
         <source>not a number</source>
         <translation>pas un nombre</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="460"/>
+        <location filename="../main_window.cpp" line="474"/>
         <source>Copied the numerals as text</source>
         <translation>Chiffres copiés en texte</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="503"/>
+        <location filename="../main_window.cpp" line="516"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 erreur(s)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="582"/>
+        <location filename="../main_window.cpp" line="595"/>
         <source>Copied: %1</source>
         <translation>Copié : %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="593"/>
+        <location filename="../main_window.cpp" line="606"/>
         <source>Quenya numbers in tens</source>
         <translation>nombres quenya par dix</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="646"/>
+        <location filename="../main_window.cpp" line="329"/>
         <source>The link was not opened: %1.</source>
         <translation>Le lien n’a pas été ouvert : %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="655"/>
+        <location filename="../main_window.cpp" line="667"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (non ouvert : %2)</translation>
     </message>
@@ -361,62 +366,62 @@
         <translation>Chiffre le plus élevé en &amp;premier</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="72"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="69"/>
         <source>no numerals</source>
         <translation>aucun chiffre</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="73"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="70"/>
         <source>not a numeral: &apos;%1&apos;</source>
         <translation>pas un chiffre : « %1 »</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="74"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="71"/>
         <source>a sign &apos;-&apos; after the start</source>
         <translation>un signe « - » après le début</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="75"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="72"/>
         <source>a mark with no digit</source>
         <translation>une marque sans chiffre</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="76"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="73"/>
         <source>marks of both bases, above (10) and below (12)</source>
         <translation>des marques des deux bases, au-dessus (10) et au-dessous (12)</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="77"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="74"/>
         <source>two rings in one rendering</source>
         <translation>deux anneaux dans une écriture</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="78"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="75"/>
         <source>a ring on neither end of its rendering</source>
         <translation>un anneau à aucune extrémité de son écriture</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="79"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="76"/>
         <source>ten, eleven or the sign for twelve in base 10</source>
         <translation>dix, onze ou le signe de douze en base 10</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="80"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="77"/>
         <source>two signs for twelve in one rendering</source>
         <translation>deux signes de douze dans une écriture</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="81"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="78"/>
         <source>the sign for twelve neither first nor second from the units</source>
         <translation>le signe de douze ni premier ni deuxième depuis les unités</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="82"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="79"/>
         <source>too large for 64 bits</source>
         <translation>trop grand pour 64 bits</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="83"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="80"/>
         <source>renderings that disagree: %1</source>
         <translation>des écritures en désaccord : %1</translation>
     </message>

@@ -110,42 +110,42 @@
 <context>
     <name>velkaro::MainWindow</name>
     <message>
-        <location filename="../../words/switches.hpp" line="38"/>
+        <location filename="../../words/switches.hpp" line="33"/>
         <source>&amp;short 3, 4</source>
         <translation>&amp;kort 3, 4</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="39"/>
+        <location filename="../../words/switches.hpp" line="34"/>
         <source>Short stems for three and four: 36 is nellasta, not nelderasta</source>
         <translation>Korte stammen voor drie en vier: 36 is nellasta, niet nelderasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="41"/>
+        <location filename="../../words/switches.hpp" line="36"/>
         <source>toldo for eight, not tolto</source>
         <translation>toldo voor acht, niet tolto</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="43"/>
+        <location filename="../../words/switches.hpp" line="38"/>
         <source>quainë for ten, not cainen</source>
         <translation>quainë voor tien, niet cainen</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="45"/>
+        <location filename="../../words/switches.hpp" line="40"/>
         <source>yunquë for twelve, not rasta</source>
         <translation>yunquë voor twaalf, niet rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="47"/>
+        <location filename="../../words/switches.hpp" line="42"/>
         <source>ar (and) after the units word: minë ar rasta</source>
         <translation>ar (en) na het woord voor de eenheden: minë ar rasta</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="49"/>
+        <location filename="../../words/switches.hpp" line="44"/>
         <source>high numbers &amp;first</source>
         <translation>grote getallen &amp;eerst</translation>
     </message>
     <message>
-        <location filename="../../words/switches.hpp" line="50"/>
+        <location filename="../../words/switches.hpp" line="45"/>
         <source>The highest place first: rasta minë, not minë rasta</source>
         <translation>De hoogste positie eerst: rasta minë, niet minë rasta</translation>
     </message>
@@ -225,32 +225,37 @@
         <translation>Kan niet schrijven naar %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="353"/>
+        <location filename="../main_window.cpp" line="331"/>
+        <source>Closing by a signal will not save the settings: %1</source>
+        <translation>Afsluiten door een signaal slaat de instellingen niet op: %1</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="367"/>
         <source>%1 is not a whole number from −2147483648 to 2147483647</source>
         <translation>%1 is geen geheel getal van −2147483648 tot 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="376"/>
+        <location filename="../main_window.cpp" line="390"/>
         <source>%1 in base %2, highest digit first</source>
         <translation>%1 in grondtal %2, meest significante cijfer eerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="388"/>
+        <location filename="../main_window.cpp" line="402"/>
         <source>Copied the picture</source>
         <translation>Afbeelding gekopieerd</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="413"/>
+        <location filename="../main_window.cpp" line="427"/>
         <source>&amp;Copy picture</source>
         <translation>Afbeelding &amp;kopiëren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="414"/>
+        <location filename="../main_window.cpp" line="428"/>
         <source>&amp;Save picture as…</source>
         <translation>Afbeelding op&amp;slaan als…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="415"/>
+        <location filename="../main_window.cpp" line="429"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Cijfers als &amp;tekst kopiëren</translation>
     </message>
@@ -260,7 +265,7 @@
         <translation> voer een getal in Quenya-woorden in  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="593"/>
+        <location filename="../main_window.cpp" line="606"/>
         <source>Quenya numbers in twelves</source>
         <translation>Quenya-getallen in twaalven</translation>
     </message>
@@ -270,22 +275,22 @@
         <translation>Tengwar-cijfers</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="349"/>
+        <location filename="../main_window.cpp" line="363"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>geen geheel getal van −2147483648 tot 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="359"/>
+        <location filename="../main_window.cpp" line="373"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 in grondtal %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="377"/>
+        <location filename="../main_window.cpp" line="391"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 in grondtal %2, minst significante cijfer eerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="334"/>
+        <location filename="../main_window.cpp" line="350"/>
         <source>Unable to write to %1: %2</source>
         <translation>Kan niet schrijven naar %1: %2</translation>
     </message>
@@ -295,53 +300,53 @@
         <translation>Kan de map %1 niet aanmaken</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="401"/>
+        <location filename="../main_window.cpp" line="415"/>
         <source>Saved %1</source>
         <translation>%1 opgeslagen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="416"/>
+        <location filename="../main_window.cpp" line="430"/>
         <source>&amp;Help</source>
         <translation>&amp;Hulp</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="498"/>
+        <location filename="../main_window.cpp" line="511"/>
         <source>not recognised: %1</source>
         <translation>niet herkend: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="482"/>
-        <location filename="../main_window.cpp" line="502"/>
+        <location filename="../main_window.cpp" line="496"/>
+        <location filename="../main_window.cpp" line="515"/>
         <source>not a number</source>
         <translation>geen getal</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="460"/>
+        <location filename="../main_window.cpp" line="474"/>
         <source>Copied the numerals as text</source>
         <translation>Cijfers als tekst gekopieerd</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="503"/>
+        <location filename="../main_window.cpp" line="516"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 fout(en)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="582"/>
+        <location filename="../main_window.cpp" line="595"/>
         <source>Copied: %1</source>
         <translation>Gekopieerd: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="593"/>
+        <location filename="../main_window.cpp" line="606"/>
         <source>Quenya numbers in tens</source>
         <translation>Quenya-getallen in tienen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="646"/>
+        <location filename="../main_window.cpp" line="329"/>
         <source>The link was not opened: %1.</source>
         <translation>De link is niet geopend: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="655"/>
+        <location filename="../main_window.cpp" line="667"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (niet geopend: %2)</translation>
     </message>
@@ -361,62 +366,62 @@
         <translation>Hoogste &amp;cijfer eerst</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="72"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="69"/>
         <source>no numerals</source>
         <translation>geen cijfers</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="73"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="70"/>
         <source>not a numeral: &apos;%1&apos;</source>
         <translation>geen cijfer: ‘%1’</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="74"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="71"/>
         <source>a sign &apos;-&apos; after the start</source>
         <translation>een teken ‘-’ na het begin</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="75"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="72"/>
         <source>a mark with no digit</source>
         <translation>een teken zonder cijfer</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="76"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="73"/>
         <source>marks of both bases, above (10) and below (12)</source>
         <translation>tekens van beide grondtallen, boven (10) en onder (12)</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="77"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="74"/>
         <source>two rings in one rendering</source>
         <translation>twee ringen in één schrijfwijze</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="78"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="75"/>
         <source>a ring on neither end of its rendering</source>
         <translation>een ring aan geen van beide einden van zijn schrijfwijze</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="79"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="76"/>
         <source>ten, eleven or the sign for twelve in base 10</source>
         <translation>tien, elf of het teken voor twaalf in grondtal 10</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="80"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="77"/>
         <source>two signs for twelve in one rendering</source>
         <translation>twee tekens voor twaalf in één schrijfwijze</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="81"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="78"/>
         <source>the sign for twelve neither first nor second from the units</source>
         <translation>het teken voor twaalf niet als eerste of tweede vanaf de eenheden</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="82"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="79"/>
         <source>too large for 64 bits</source>
         <translation>te groot voor 64 bits</translation>
     </message>
     <message>
-        <location filename="../../glyphs/numerals_reader.hpp" line="83"/>
+        <location filename="../../glyphs/numerals_reader.hpp" line="80"/>
         <source>renderings that disagree: %1</source>
         <translation>schrijfwijzen die niet overeenkomen: %1</translation>
     </message>
