@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "words/reader.hpp"
@@ -118,9 +119,10 @@ std::optional<std::int32_t> SmallNumber(std::string_view text) {
   return value;
 }
 
-// "2027-03-25", or nothing when the text has not that shape. Nearly every
-// line of a stream of dates, so read digit by digit in line.
-std::optional<DateResult<Day>> IsoDay(std::string_view text) {
+// "2027-03-25": its day, or why it is none; nothing when the text has not
+// that shape. Nearly every line of a stream of dates, so read digit by digit
+// in line, and no Error made on the way.
+std::optional<std::variant<Day, DateFault>> IsoDay(std::string_view text) {
   if (text.size() != kIsoDateSize || text[4] != '-' || text[7] != '-') return std::nullopt;
   unsigned notDigits = 0;
   const auto number = [&text, &notDigits](std::size_t from, std::size_t size) {
@@ -136,11 +138,11 @@ std::optional<DateResult<Day>> IsoDay(std::string_view text) {
   const unsigned month = number(5, 2);
   const unsigned dayOfMonth = number(8, 2);
   if (notDigits != 0) return std::nullopt;
-  if (year < kFirstYear) return DateResult<Day>(DateFault::OutOfRange);
+  if (year < kFirstYear) return DateFault::OutOfRange;
   const year_month_day date{std::chrono::year(static_cast<int>(year)), std::chrono::month(month),
                             std::chrono::day(dayOfMonth)};
-  if (!date.ok()) return DateResult<Day>(DateFault::NoSuchDay);
-  return DateResult<Day>(Day(date));
+  if (!date.ok()) return DateFault::NoSuchDay;
+  return Day(date);
 }
 
 // The words of a typed date, split at blanks and commas.
@@ -292,9 +294,9 @@ std::string NameKey(std::string_view typed) {
 
 DateResult<TypedDate> ReadDate(std::string_view text, const DateConventions& conventions, Day today) {
   const std::string_view trimmed = Trim(text);
-  if (const std::optional<DateResult<Day>> iso = IsoDay(trimmed)) {
-    if (!iso->ok()) return iso->fault();
-    return TypedDate{iso->value(), std::nullopt};
+  if (const std::optional<std::variant<Day, DateFault>> iso = IsoDay(trimmed)) {
+    if (const DateFault* fault = std::get_if<DateFault>(&*iso)) return *fault;
+    return TypedDate{std::get<Day>(*iso), std::nullopt};
   }
   const std::vector<std::string_view> tokens = Tokens(trimmed);
   if (tokens.empty()) return DateFault::NotADate;
