@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Velkaro developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "words/lexicon.hpp"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "words/matching_form.hpp"
+
+namespace velkaro::lexicon {
+namespace {
+
+constexpr bool Sorted(std::span<const EntryKey> keys) {
+  return std::ranges::is_sorted(keys, {}, &EntryKey::form) &&
+         std::ranges::all_of(keys, [](const EntryKey& key) { return key.entry < kEntries.size(); });
+}
+static_assert(Sorted(kKeys) && Sorted(kNamedFor), "the lookup searches the keys by halves");
+
+void AddMatches(std::span<const EntryKey> keys, std::string_view form, bool headword, std::vector<Match>& matches) {
+  const auto [first, last] = std::ranges::equal_range(keys, form, {}, &EntryKey::form);
+  std::vector<std::uint16_t> rows;
+  for (auto key = first; key != last; ++key) rows.push_back(key->entry);
+  std::ranges::sort(rows);
+  for (const std::uint16_t row : rows) {
+    const Entry* entry = &kEntries[row];
+    if (std::ranges::none_of(matches, [entry](const Match& match) { return match.entry == entry; })) {
+      matches.push_back({entry, headword});
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<Match> EntriesOf(std::string_view form) {
+  std::vector<Match> matches;
+  const std::string key = MatchingForm(form);
+  if (key.empty()) return matches;
+  AddMatches(kKeys, key, true, matches);
+  AddMatches(kNamedFor, key, false, matches);
+  return matches;
+}
+
+std::string_view PeriodTag(Period period) {
+  constexpr std::array<std::string_view, 4> kTags = {"Q.", "NQ.", "MQ.", "EQ."};
+  return kTags[static_cast<std::size_t>(period)];
+}
+
+std::string_view KindName(Kind kind) {
+  constexpr std::array<std::string_view, 5> kNames = {"cardinal", "ordinal", "fraction", "multiplicative", "other"};
+  return kNames[static_cast<std::size_t>(kind)];
+}
+
+std::string_view StandingName(Standing standing) {
+  constexpr std::array<std::string_view, 5> kNames = {"attested-late", "attested-early", "reconstructed", "coined",
+                                                      "advised-against"};
+  return kNames[static_cast<std::size_t>(standing)];
+}
+
+std::string StandingText(const Entry& entry) {
+  const auto marked = [&entry](char mark) { return entry.marks.find(mark) != std::string_view::npos; };
+  switch (entry.standing) {
+    case Standing::AttestedLate:
+      return "attested in Tolkien's late writings (1950s–1973)";
+    case Standing::AttestedEarly:
+      return entry.period == Period::Middle ? "attested in earlier writings only (1930s–40s)"
+                                            : "attested in earlier writings only (1910s–20s)";
+    case Standing::Reconstructed:
+      return "reconstructed (not attested as such)";
+    case Standing::Coined:
+      if (marked('!')) return "a modern coinage (Neo-Quenya)";
+      if (marked('^')) return "a modern coinage (Neo-Quenya, reformulated from early forms)";
+      return "a modern coinage (Neo-Quenya: an early word adopted for modern use)";
+    case Standing::AdvisedAgainst: {
+      std::string text = marked('-') ? "advised against: deleted by Tolkien" : "advised against";
+      if (!entry.preferred.empty()) text += "; the lexicon prefers " + std::string(entry.preferred);
+      return text;
+    }
+  }
+  return {};
+}
+
+}  // namespace velkaro::lexicon
