@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "cli/streams.hpp"
+#include "cli/word_command.hpp"
 #include "glyphs/numeral_conventions.hpp"
 #include "glyphs/numerals_reader.hpp"
 #include "glyphs/numerals_text.hpp"
@@ -34,7 +35,7 @@
 namespace velkaro {
 namespace {
 
-enum Command : unsigned { kSpell = 1, kRead = 2, kNumerals = 4, kDraw = 8, kChart = 16, kHelp = 32 };
+enum Command : unsigned { kSpell = 1, kRead = 2, kNumerals = 4, kDraw = 8, kChart = 16, kHelp = 32, kWord = 128 };
 // The options of a command line without a command (--help, --version).
 constexpr unsigned kNoCommand = 64;
 
@@ -45,7 +46,7 @@ struct CommandRow {
   std::string_view summary;  // lines of the help text, each ending in a newline
 };
 
-constexpr std::array<CommandRow, 6> kCommands = {{
+constexpr std::array<CommandRow, 7> kCommands = {{
     {"spell", kSpell, "[NUMBER | A..B ...]",
      "prints the Quenya words of each NUMBER, each number of a range A..B, or\n"
      "each line of standard input. A NUMBER is a whole number from -(2^63 - 1) to\n"
@@ -72,6 +73,11 @@ constexpr std::array<CommandRow, 6> kCommands = {{
     {"chart", kChart, "[NUMBER | A..B ...] -o FILE",
      "writes a printable chart: the number, its digits, numerals and words in\n"
      "one cell for each number (or line of standard input), as a PDF, PNG or SVG.\n"},
+    {"word", kWord, "[WORD ...]",
+     "prints where each WORD, or each word of each line of standard input,\n"
+     "stands in Eldamo, the lexicon of Paul Strack (eldamo.org, CC BY 4.0): attested\n"
+     "in Tolkien's late or earlier writings, reconstructed, a modern coinage or\n"
+     "advised against, with the value, kind, gloss and sources of each entry.\n"},
     {"help", kHelp, "[COMMAND]", "prints the usage of COMMAND, or of every command.\n"},
 }};
 
@@ -87,15 +93,18 @@ constexpr unsigned kNumberCommands = kSpell | kNumerals | kDraw | kChart;
 constexpr unsigned kInputCommands = kNumberCommands | kRead;
 // The commands whose input and output are records, one a line.
 constexpr unsigned kRecordCommands = kSpell | kRead | kNumerals | kChart;
-constexpr unsigned kEveryCommand = kInputCommands | kHelp;
+constexpr unsigned kEveryCommand = kInputCommands | kHelp | kWord;
 
 // The options besides the six switches, which come from their own table. A
 // name may have one row for some commands and another for others.
-constexpr std::array<OptionRow, 19> kOtherOptions = {{
+constexpr std::array<OptionRow, 22> kOtherOptions = {{
     {"base", "", "10|12", "output base (default 12)", kNumberCommands},
     {"tsv", "", "", "print number, digits and words separated by tabs", kSpell},
     {"json", "", "", "JSON lines: n, base, digits, words, numerals", kSpell},
     {"json", "", "", "JSON lines: n, errors", kRead},
+    {"explain", "", "", "each word's standing and sources under its line", kSpell},
+    {"ordinal", "", "", "the ordinal of each number (3: third) from the lexicon", kSpell},
+    {"fraction", "", "", "the fraction one N-th of each number from the lexicon", kSpell},
     {"plain", "", "", "no dots marking the base (--marks none)", kNumerals | kDraw | kChart},
     {"marks", "", "dots|lines|none", "the marks of the base on every digit (default dots)", kNumerals | kDraw | kChart},
     {"base", "", "10|12", "the base of numerals without marks (default 12)", kRead},
@@ -106,7 +115,7 @@ constexpr std::array<OptionRow, 19> kOtherOptions = {{
     {"format", "", "FORMAT", "png, jpeg, bmp, ... (default: the extension, or png)", kDraw},
     {"format", "", "pdf|png|svg", "default: the extension; needed with -o -", kChart},
     {"output", "o", "FILE", "the file to write; - writes to standard output", kDraw | kChart},
-    {"invalid", "", "MODE", "invalid inputs: abort (default), fail, warn, ignore", kInputCommands},
+    {"invalid", "", "MODE", "invalid inputs: abort (default), fail, warn, ignore", kInputCommands | kWord},
     {"zero-terminated", "z", "", "lines of input and output end in NUL, not newline", kRecordCommands},
     {"help", "h", "", "show this help and exit", kEveryCommand},
     {"help", "h", "", "show the usage and exit", kNoCommand},
@@ -459,10 +468,14 @@ class InvalidInputs {
   // "invalid number" for `text`, the input on standard input's line `line`,
   // or an argument (0). Returns when the input is to be written in its place.
   void Report(std::string_view what, std::string_view text, std::size_t line) {
+    ReportMessage(std::string(what) + ": " + Quoted(text), line);
+  }
+
+  // A message that says the input itself ("no ordinal is known for 25").
+  void ReportMessage(const std::string& what, std::size_t line) {
     failed_ = true;
     if (mode_ == InvalidMode::Ignore) return;
-    const std::string message =
-        (line == 0 ? std::string() : "line " + std::to_string(line) + ": ") + std::string(what) + ": " + Quoted(text);
+    const std::string message = (line == 0 ? std::string() : "line " + std::to_string(line) + ": ") + what;
     if (mode_ == InvalidMode::Abort) {
       out_.Flush();  // what was written before stays written
       throw InvalidInputError{message};
@@ -562,10 +575,38 @@ constexpr std::size_t kSpellJsonRoom = kJsonN.size() + kMaxDigits + kJsonBase12.
                                        kJsonWords.size() + kPhraseRoom + kJsonNumerals.size() + kNumeralsTextRoom +
                                        kJsonEnd.size();
 
+void SpellNumberWords(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids);
+
 void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
   const OutputBase base = BaseOption(invocation);
   const NumberSpeller speller(base, SwitchOptions(invocation));
   if (invocation.IsSet("tsv") && invocation.IsSet("json")) throw UsageError{"--tsv and --json exclude each other"};
+  if (invocation.IsSet("ordinal") || invocation.IsSet("fraction"))
+    return SpellNumberWords(invocation, lines, out, invalids);
+  const bool explain = invocation.IsSet("explain");
+  const auto wordsOf = [&speller](std::uint64_t n) {
+    std::string words(kPhraseRoom, ' ');
+    words.resize(speller.Write(n, words.data()));
+    return words;
+  };
+  if (invocation.IsSet("json") && explain) {
+    const bool base12 = base == OutputBase::Duodecimal;
+    ForEachNumber(
+        invocation.inputs, lines, invalids,
+        [&](std::int64_t number) {
+          const std::uint64_t n = Magnitude(number);
+          const std::string words = wordsOf(n);
+          std::string numerals(kNumeralsTextRoom, ' ');
+          numerals.resize(NumeralsWriterFor(base12, true)(n, numerals.data()));
+          std::string digits(kMaxDigits, ' ');
+          digits.resize(WriteDigits(n, base, digits.data()));
+          out.AppendLine(std::string(kJsonN) + std::to_string(n) + std::string(base12 ? kJsonBase12 : kJsonBase10) +
+                         digits + std::string(kJsonWords) + words + std::string(kJsonNumerals) + numerals + "\"" +
+                         StandingJsonMember(words) + "}");
+        },
+        [&](std::string_view text) { AppendInvalidJson(out, text); });
+    return;
+  }
   if (invocation.IsSet("json")) {
     const bool base12 = base == OutputBase::Duodecimal;
     const NumeralsWriter numerals = NumeralsWriterFor(base12, true);
@@ -606,8 +647,55 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, I
           at += speller.Write(n, at);
           return static_cast<std::size_t>(at - start);
         });
+        if (explain) {
+          for (const std::string& line : ExplanationLines(wordsOf(n))) out.AppendLine(line);
+        }
       },
       [&](std::string_view text) { out.AppendLine(text); });
+}
+
+// spell --ordinal or --fraction: the lexicon's word, or an invalid input where it has none.
+void SpellNumberWords(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
+  if (invocation.IsSet("ordinal") && invocation.IsSet("fraction")) {
+    throw UsageError{"--ordinal and --fraction exclude each other"};
+  }
+  const NumberWordKind kind = invocation.IsSet("ordinal") ? NumberWordKind::Ordinal : NumberWordKind::Fraction;
+  const bool json = invocation.IsSet("json");
+  ForEachNumber(
+      invocation.inputs, lines, invalids,
+      [&](std::int64_t number) {
+        const std::uint64_t n = Magnitude(number);
+        const std::vector<lexicon::Form> forms = NumberWordForms(kind, n);
+        if (forms.empty()) {
+          invalids.ReportMessage(UnknownNumberWordMessage(kind, n), 0);
+          return json ? AppendInvalidJson(out, std::to_string(number)) : out.AppendLine(std::to_string(number));
+        }
+        if (json) return out.AppendLine(NumberWordJson(kind, n, forms));
+        out.AppendLine(forms.front().text);
+        if (invocation.IsSet("explain")) {
+          for (const std::string& line : FormLines(forms)) out.AppendLine(line);
+        }
+      },
+      [&](std::string_view text) { json ? AppendInvalidJson(out, text) : out.AppendLine(text); });
+}
+
+// word: each word's standing, or an invalid input when neither the lexicon nor the tables know it.
+void Word(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
+  ForEachInput(invocation.inputs, lines, [&](std::string_view text, std::size_t line) {
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = std::min(text.find(' ', at), text.size());
+      if (end > at) {
+        const std::string_view form = text.substr(at, end - at);
+        if (const std::optional<std::vector<std::string>> found = WordLookupLines(form)) {
+          for (const std::string& foundLine : *found) out.AppendLine(foundLine);
+        } else {
+          invalids.Report("unknown word", form, line);
+          out.AppendLine(std::string(form) + ": unknown");
+        }
+      }
+      at = end + 1;
+    }
+  });
 }
 
 // A JSON line of read.
@@ -834,6 +922,9 @@ int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, 
       break;
     case kNumerals:
       Numerals(invocation, lines, out, invalids);
+      break;
+    case kWord:
+      Word(invocation, lines, out, invalids);
       break;
     case kDraw:
     case kChart:

@@ -91,19 +91,6 @@ std::string PreferredOf(const std::string& note) {
   return {};
 }
 
-// The spellings of a headword with optional letters: "nel(d)esta" is "neldesta" and "nelesta".
-std::vector<std::string> Spellings(const std::string& form) {
-  const std::size_t open = form.find('(');
-  if (open == std::string::npos) return {form};
-  const std::size_t close = form.find(')', open);
-  std::vector<std::string> spellings;
-  for (const std::string& rest : Spellings(form.substr(close + 1))) {
-    spellings.push_back(form.substr(0, open) + form.substr(open + 1, close - open - 1) + rest);
-    spellings.push_back(form.substr(0, open) + rest);
-  }
-  return spellings;
-}
-
 constexpr std::pair<std::string_view, std::string_view> kPeriods[] = {
     {"Q.", "Late"}, {"NQ.", "Neo"}, {"MQ.", "Middle"}, {"EQ.", "Early"}};
 constexpr std::pair<std::string_view, std::string_view> kKinds[] = {{"cardinal", "Cardinal"},
@@ -149,7 +136,7 @@ int main(int argc, char** argv) {
         const std::string word = note.substr(at, note.find_first_of(" .(", at) - at);
         namedFor.emplace_back(velkaro::MatchingForm(word), count);
       }
-      for (const std::string& spelling : Spellings(f[0])) {
+      for (const std::string& spelling : velkaro::SpellingsOf(f[0])) {
         const std::string key = velkaro::MatchingForm(spelling);
         if (key.empty()) throw std::runtime_error("no matching form for '" + f[0] + "'");
         if (std::find(keys.begin(), keys.end(), std::pair{key, count}) == keys.end()) keys.emplace_back(key, count);

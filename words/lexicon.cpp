@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <tuple>
+#include <utility>
 
 #include "words/matching_form.hpp"
 
@@ -43,6 +45,25 @@ std::vector<Match> EntriesOf(std::string_view form) {
   return matches;
 }
 
+std::vector<Form> FormsOf(Kind kind, std::int64_t value) {
+  std::vector<const Entry*> entries;
+  for (const Entry& entry : kEntries) {
+    if (entry.kind == kind && entry.value == value) entries.push_back(&entry);
+  }
+  // Sorted by how well founded an entry is to write; the data's order (latest period first) breaks ties.
+  const auto rank = [](const Entry* entry) {
+    const bool earlier = entry->period == Period::Middle || entry->period == Period::Early;
+    return std::tuple(entry->standing == Standing::AdvisedAgainst, earlier, !entry->marks.empty(),
+                      entry->form.ends_with('-'));
+  };
+  std::ranges::stable_sort(entries, {}, rank);
+  std::vector<Form> forms;
+  for (const Entry* entry : entries) {
+    for (std::string& spelling : SpellingsOf(entry->form)) forms.push_back({std::move(spelling), entry});
+  }
+  return forms;
+}
+
 std::string_view PeriodTag(Period period) {
   constexpr std::array<std::string_view, 4> kTags = {"Q.", "NQ.", "MQ.", "EQ."};
   return kTags[static_cast<std::size_t>(period)];
@@ -57,6 +78,26 @@ std::string_view StandingName(Standing standing) {
   constexpr std::array<std::string_view, 5> kNames = {"attested-late", "attested-early", "reconstructed", "coined",
                                                       "advised-against"};
   return kNames[static_cast<std::size_t>(standing)];
+}
+
+std::string MarksText(std::string_view marks) {
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kMarks = {{
+      {"#", "derived from compounds or inflected forms"},
+      {"*", "reconstructed"},
+      {"^", "reformulated from early forms"},
+      {"?", "speculative"},
+      {"‽", "marked doubtful by Tolkien"},
+      {"!", "a pure neologism"},
+      {"†", "archaic or poetic"},
+      {"-", "deleted by Tolkien"},
+      {"|", "in a section Tolkien rejected"},
+  }};
+  std::string text;
+  for (const auto& [mark, meaning] : kMarks) {
+    if (marks.find(mark) == std::string_view::npos) continue;
+    text += (text.empty() ? "" : ", ") + std::string(meaning);
+  }
+  return text;
 }
 
 std::string StandingText(const Entry& entry) {

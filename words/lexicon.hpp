@@ -27,6 +27,18 @@ struct Match {
 // of Velkaro's tables that is no headword ("quainë": Q. quain).
 std::vector<Match> EntriesOf(std::string_view form);
 
+// A spelling of an entry.
+struct Form {
+  std::string text;
+  const Entry* entry;
+};
+
+// The ordinal or fraction (or any kind) of `value`: the form to write, the
+// best founded entry's full spelling (not advised against, of the late
+// writings or Neo-Quenya, unmarked, no prefix), then every other spelling
+// and entry of the lexicon for it. Nothing when the lexicon has none.
+std::vector<Form> FormsOf(Kind kind, std::int64_t value);
+
 // "Q.", "NQ.", "MQ.", "EQ.", as the lexicon tags a period.
 std::string_view PeriodTag(Period period);
 
@@ -37,6 +49,10 @@ std::string_view KindName(Kind kind);
 // writings only (1930s–40s)", "reconstructed", "a modern coinage",
 // "advised against: the lexicon prefers Q. min".
 std::string StandingText(const Entry& entry);
+
+// What the lexicon's marks say: "†" is "archaic or poetic", "#*" "derived from
+// compounds or inflected forms, reconstructed"; empty for none.
+std::string MarksText(std::string_view marks);
 
 // The short name of a standing, as JSON gives it: "attested-late", "attested-early",
 // "reconstructed", "coined", "advised-against".

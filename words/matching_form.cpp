@@ -9,6 +9,7 @@
 #include <unicode/unistr.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "words/reader.hpp"
 #include "words/vocabulary.hpp"
@@ -36,6 +37,20 @@ std::string MatchingForm(std::string_view text) {
   const std::size_t first = form.find_first_not_of('-');
   if (first == std::string::npos) return {};
   return form.substr(first, form.find_last_not_of('-') - first + 1);
+}
+
+std::vector<std::string> SpellingsOf(std::string_view headword) {
+  const std::size_t open = headword.find('(');
+  const std::size_t close = open == std::string_view::npos ? open : headword.find(')', open);
+  if (close == std::string_view::npos) return {std::string(headword)};
+  std::vector<std::string> spellings;
+  const std::string_view before = headword.substr(0, open);
+  const std::string_view optional = headword.substr(open + 1, close - open - 1);
+  for (const std::string& rest : SpellingsOf(headword.substr(close + 1))) {
+    spellings.push_back(std::string(before) + std::string(optional) + rest);
+    spellings.push_back(std::string(before) + rest);
+  }
+  return spellings;
 }
 
 }  // namespace velkaro

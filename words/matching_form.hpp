@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velkaro {
 
@@ -15,5 +16,9 @@ namespace velkaro {
 // hyphens of a prefix or suffix ("yu-", "-rasta"). Empty for text that is
 // not valid UTF-8.
 std::string MatchingForm(std::string_view text);
+
+// A headword's spellings, all its optional letters first: "nel(d)esta" is
+// "neldesta" and "nelesta"; a prefix or suffix keeps its hyphen.
+std::vector<std::string> SpellingsOf(std::string_view headword);
 
 }  // namespace velkaro
