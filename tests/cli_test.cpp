@@ -341,7 +341,7 @@ TEST(CliUsage, ALongOptionMayBeShortenedWhileItStaysUnambiguous) {
        "velkaro-cli: option '--p' is ambiguous; possibilities: '--plain' '--paper'\n"},
       {{"spell", "--pl", "1"}, 2, "", "velkaro-cli: option '--plain' does not apply to 'spell'\n"},
       {{"spell", "-o", "x", "1"}, 2, "", "velkaro-cli: option '-o' does not apply to 'spell'\n"},
-      {{"--base", "10"}, 2, "", "velkaro-cli: missing command: spell, read, numerals, draw or chart\n"},
+      {{"--base", "10"}, 2, "", "velkaro-cli: missing command: spell, read, numerals, draw, chart or word\n"},
   };
   for (const auto& c : cases) {
     const CliRun run = Cli(c.arguments);
