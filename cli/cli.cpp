@@ -26,6 +26,7 @@
 #include "glyphs/numerals_reader.hpp"
 #include "glyphs/numerals_text.hpp"
 #include "glyphs/numerals_writer.hpp"
+#include "words/late_numbers.hpp"
 #include "words/reader.hpp"
 #include "words/spell_number.hpp"
 #include "words/switches.hpp"
@@ -97,7 +98,7 @@ constexpr unsigned kEveryCommand = kInputCommands | kHelp | kWord;
 
 // The options besides the six switches, which come from their own table. A
 // name may have one row for some commands and another for others.
-constexpr std::array<OptionRow, 22> kOtherOptions = {{
+constexpr std::array<OptionRow, 23> kOtherOptions = {{
     {"base", "", "10|12", "output base (default 12)", kNumberCommands},
     {"tsv", "", "", "print number, digits and words separated by tabs", kSpell},
     {"json", "", "", "JSON lines: n, base, digits, words, numerals", kSpell},
@@ -105,6 +106,7 @@ constexpr std::array<OptionRow, 22> kOtherOptions = {{
     {"explain", "", "", "each word's standing and sources under its line", kSpell},
     {"ordinal", "", "", "the ordinal of each number (3: third) from the lexicon", kSpell},
     {"fraction", "", "", "the fraction one N-th of each number from the lexicon", kSpell},
+    {"late", "", "", "the late (1960s) counting system, in tens", kSpell | kRead},
     {"plain", "", "", "no dots marking the base (--marks none)", kNumerals | kDraw | kChart},
     {"marks", "", "dots|lines|none", "the marks of the base on every digit (default dots)", kNumerals | kDraw | kChart},
     {"base", "", "10|12", "the base of numerals without marks (default 12)", kRead},
@@ -576,6 +578,7 @@ constexpr std::size_t kSpellJsonRoom = kJsonN.size() + kMaxDigits + kJsonBase12.
                                        kJsonEnd.size();
 
 void SpellNumberWords(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids);
+void SpellLateWords(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids);
 
 void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
   const OutputBase base = BaseOption(invocation);
@@ -583,6 +586,7 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, I
   if (invocation.IsSet("tsv") && invocation.IsSet("json")) throw UsageError{"--tsv and --json exclude each other"};
   if (invocation.IsSet("ordinal") || invocation.IsSet("fraction"))
     return SpellNumberWords(invocation, lines, out, invalids);
+  if (invocation.IsSet("late")) return SpellLateWords(invocation, lines, out, invalids);
   const bool explain = invocation.IsSet("explain");
   const auto wordsOf = [&speller](std::uint64_t n) {
     std::string words(kPhraseRoom, ' ');
@@ -679,6 +683,41 @@ void SpellNumberWords(const Invocation& invocation, LineReader& lines, OutputStr
       [&](std::string_view text) { json ? AppendInvalidJson(out, text) : out.AppendLine(text); });
 }
 
+// spell --late: base 10 with the late words, which fix the forms that the word switches choose.
+void SpellLateWords(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
+  for (const SwitchRow& row : kSwitches) {
+    if (row.member != &SpellOptions::Ar && invocation.IsSet(row.cliFlag)) {
+      throw UsageError{"--" + std::string(row.cliFlag) + " does not apply to --late"};
+    }
+  }
+  if (BaseOption(invocation) != OutputBase::Decimal && invocation.IsSet("base")) {
+    throw UsageError{"--late counts in tens: --base 12 does not apply"};
+  }
+  const bool ar = invocation.IsSet("ar");
+  const bool tsv = invocation.IsSet("tsv");
+  const bool json = invocation.IsSet("json");
+  const bool explain = invocation.IsSet("explain");
+  ForEachNumber(
+      invocation.inputs, lines, invalids,
+      [&](std::int64_t number) {
+        const std::uint64_t n = Magnitude(number);
+        const std::string words = late::SpellLate(n, ar);
+        const std::string digits = std::to_string(n);
+        if (json) {
+          std::string numerals(kNumeralsTextRoom, ' ');
+          numerals.resize(NumeralsWriterFor(false, true)(n, numerals.data()));
+          return out.AppendLine(std::string(kJsonN) + digits + std::string(kJsonBase10) + digits +
+                                std::string(kJsonWords) + words + std::string(kJsonNumerals) + numerals + "\"" +
+                                (explain ? StandingJsonMember(words) : "") + "}");
+        }
+        out.AppendLine(tsv ? digits + "\t" + digits + "\t" + words : words);
+        if (explain) {
+          for (const std::string& line : ExplanationLines(words)) out.AppendLine(line);
+        }
+      },
+      [&](std::string_view text) { json ? AppendInvalidJson(out, text) : out.AppendLine(text); });
+}
+
 // word: each word's standing, or an invalid input when neither the lexicon nor the tables know it.
 void Word(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
   ForEachInput(invocation.inputs, lines, [&](std::string_view text, std::size_t line) {
@@ -720,7 +759,7 @@ void Read(const Invocation& invocation, LineReader& lines, OutputStream& out, In
   const NumeralsReadingHints hints{BaseOption(invocation) == OutputBase::Duodecimal, invocation.IsSet("highest-first")};
   ForEachInput(invocation.inputs, lines, [&](std::string_view text, std::size_t line) {
     if (HoldsNumerals(text)) return ReadNumeralsLine(text, line, hints, json, out, invalids);
-    const ReadResult result = ReadQuenya(text);
+    const ReadResult result = invocation.IsSet("late") ? late::ReadLate(text) : ReadQuenya(text);
     if (!result.hasNumberWord) {
       invalids.Report("not a number", text, line);
       if (json) return AppendInvalidJson(out, text);

@@ -1167,7 +1167,8 @@ TEST(CliWord, SaysWhereEachWordStandsWithItsEntries) {
                           "1000, the tables 1728"))
       << lines[3].toStdString();
   // A word of the lexicon that no table writes, and one of the words of a line of input.
-  EXPECT_TRUE(Cli({"word"}, "yuquain\n").out.starts_with("yuquain: a modern coinage (Neo-Quenya)\n"));
+  EXPECT_TRUE(Cli({"word"}, "yuquain\n")
+                  .out.starts_with("yuquain: a modern coinage (Neo-Quenya); sources: no attestation of Tolkien's\n"));
   const CliRun unknown = Cli({"word", "foo", "atta"});
   EXPECT_EQ(unknown.status, 2);
   EXPECT_EQ(unknown.err, "velkaro-cli: unknown word: 'foo'\n");
@@ -1273,6 +1274,28 @@ TEST(CliSpell, NoOrdinalOrFractionIsInventedBeyondTheLexicon) {
   EXPECT_EQ(warned.status, 0);
   EXPECT_EQ(warned.out, "minya yukainenya\n22\n23\n");
   EXPECT_EQ(Cli({"spell", "--ordinal", "--fraction", "2"}).status, 2);
+}
+
+// The late system: spelled and read back through the command line, the default untouched.
+TEST(CliLate, SpellThenReadGivesEveryNumberBack) {
+  const CliRun spelled = Cli({"spell", "--late", "0..100000", "9223372036854775807"});
+  ASSERT_EQ(spelled.status, 0) << spelled.err;
+  const CliRun read = Cli({"read", "--late"}, spelled.out);
+  ASSERT_EQ(read.status, 0) << read.err;
+  std::string expected;
+  for (int n = 0; n <= 100000; ++n) expected += std::to_string(n) + "\n";
+  EXPECT_EQ(read.out, expected + "9223372036854775807\n");
+  EXPECT_EQ(Cli({"spell", "--late", "--tsv", "--ar", "444"}).out, "444\t444\tcanta ar canquain tuxe canta\n");
+  EXPECT_EQ(Cli({"spell", "--late", "--explain", "300"}).out.substr(0, 21), "tuxe neldë\n  tuxe: a");
+  // Without --late the reader sums the specified words: tuxa is 144.
+  EXPECT_EQ(Cli({"read", "tuxa atta"}).out, "146\n");
+  for (const QStringList& refused :
+       {QStringList{"spell", "--late", "--toldo", "8"}, QStringList{"spell", "--late", "--base", "12", "8"},
+        QStringList{"spell", "--late", "--hi-first", "8"}}) {
+    const CliRun run = Cli(refused);
+    EXPECT_EQ(run.status, 2) << refused.join(' ').toStdString();
+    EXPECT_NE(run.err.find("does not apply"), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace

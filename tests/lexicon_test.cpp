@@ -153,7 +153,7 @@ TEST(WordStanding, EveryWordTheTablesWriteOrTheReaderReadsHasOne) {
     for (const std::string& part : standing->parts) EXPECT_TRUE(StandingOfWord(part).has_value()) << part;
   }
   EXPECT_FALSE(StandingOfWord("foo").has_value());
-  EXPECT_FALSE(StandingOfWord("yuquain").has_value()) << "a word of the lexicon that no table writes";
+  EXPECT_FALSE(StandingOfWord("yúquëan").has_value()) << "a word of the lexicon that no system writes";
 }
 
 TEST(WordStanding, ACompoundIsACoinageOfTheTablesOrWorseByItsParts) {

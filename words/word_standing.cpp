@@ -9,6 +9,7 @@
 #include <span>
 #include <utility>
 
+#include "words/late_numbers.hpp"
 #include "words/matching_form.hpp"
 #include "words/reader.hpp"
 #include "words/vocabulary.hpp"
@@ -90,8 +91,15 @@ std::string_view WithoutExponent(std::string_view form) {
 }  // namespace
 
 std::optional<WordStanding> StandingOfWord(std::string_view word) {
-  // A word of the tables (or the reader's), or a prefix with any exponent.
-  if (Vocabulary::Find(NormaliseQuenya(word)) == nullptr && WithoutExponent(word) == word) return std::nullopt;
+  // A word of the late system that is no word of the tables: the lexicon's, or a plural counted by its singular.
+  if (Vocabulary::Find(NormaliseQuenya(word)) == nullptr && WithoutExponent(word) == word) {
+    const std::optional<std::string_view> singular = late::SingularOfLatePlural(word);
+    std::vector<lexicon::Match> entries = lexicon::EntriesOf(singular.value_or(word));
+    std::erase_if(entries, [](const lexicon::Match& match) { return !match.headword; });
+    if (entries.empty() || !late::IsLateWord(singular.value_or(word))) return std::nullopt;
+    const lexicon::Standing decisive = entries.front().entry->standing;
+    return WordStanding{std::string(word), std::move(entries), {}, false, decisive};
+  }
   WordStanding standing{std::string(word), {}, {}, false, lexicon::Standing::Coined};
   const std::string form(WithoutExponent(MatchingForm(word)));
   if (form.find('^') == std::string::npos) standing.entries = lexicon::EntriesOf(word);
