@@ -701,6 +701,18 @@ void SpellLateWords(const Invocation& invocation, LineReader& lines, OutputStrea
       invocation.inputs, lines, invalids,
       [&](std::int64_t number) {
         const std::uint64_t n = Magnitude(number);
+        if (!json && !explain) {
+          return out.AppendLine(2 * kMaxDigits + late::kLateRoom + 2, [&](char* const start) {
+            char* at = start;
+            if (tsv) {
+              at += WriteDigits(n, OutputBase::Decimal, at);
+              *at++ = '\t';
+              at += WriteDigits(n, OutputBase::Decimal, at);
+              *at++ = '\t';
+            }
+            return static_cast<std::size_t>(at + late::WriteLate(n, ar, at) - start);
+          });
+        }
         const std::string words = late::SpellLate(n, ar);
         const std::string digits = std::to_string(n);
         if (json) {
@@ -711,9 +723,7 @@ void SpellLateWords(const Invocation& invocation, LineReader& lines, OutputStrea
                                 (explain ? StandingJsonMember(words) : "") + "}");
         }
         out.AppendLine(tsv ? digits + "\t" + digits + "\t" + words : words);
-        if (explain) {
-          for (const std::string& line : ExplanationLines(words)) out.AppendLine(line);
-        }
+        for (const std::string& line : ExplanationLines(words)) out.AppendLine(line);
       },
       [&](std::string_view text) { json ? AppendInvalidJson(out, text) : out.AppendLine(text); });
 }

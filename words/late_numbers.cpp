@@ -13,19 +13,47 @@
 namespace velkaro::late {
 namespace {
 
+// Appends words, each after a space but the first; "ar" after the first when asked.
+class WordWriter {
+ public:
+  WordWriter(char* out, bool ar) : start_(out), at_(out), ar_(ar) {}
+  void Add(std::string_view word) {
+    if (at_ != start_) *at_++ = ' ';
+    at_ = std::copy(word.begin(), word.end(), at_);
+    if (ar_ && ++words_ == 1) arAt_ = at_;
+  }
+  std::size_t Finish() {
+    // "ar" only between words: moved in after the first when a second came.
+    if (arAt_ != nullptr && arAt_ != at_) {
+      constexpr std::string_view kAr = " ar";
+      std::copy_backward(arAt_, at_, at_ + kAr.size());
+      std::copy(kAr.begin(), kAr.end(), arAt_);
+      at_ += kAr.size();
+    }
+    return static_cast<std::size_t>(at_ - start_);
+  }
+
+ private:
+  char* start_;
+  char* at_;
+  bool ar_;
+  std::size_t words_ = 0;
+  char* arAt_ = nullptr;
+};
+
 // The words of 1 to 999, smaller parts first; nothing for 0.
-void AddGroup(std::uint64_t n, std::vector<std::string_view>& words) {
+void AddGroup(std::uint64_t n, WordWriter& words) {
   const std::uint64_t belowHundred = n % 100;
   const std::uint64_t hundreds = n / 100;
   if (belowHundred >= 20) {
-    if (belowHundred % 10 != 0) words.push_back(kUnits[belowHundred % 10]);
-    words.push_back(kTens[belowHundred / 10]);
+    if (belowHundred % 10 != 0) words.Add(kUnits[belowHundred % 10]);
+    words.Add(kTens[belowHundred / 10]);
   } else if (belowHundred > 0) {
-    words.push_back(kUnits[belowHundred]);
+    words.Add(kUnits[belowHundred]);
   }
   if (hundreds == 0) return;
-  words.push_back(hundreds >= 3 ? kHundred.plural : kHundred.singular);
-  if (hundreds > 1) words.push_back(kUnits[hundreds]);
+  words.Add(hundreds >= 3 ? kHundred.plural : kHundred.singular);
+  if (hundreds > 1) words.Add(kUnits[hundreds]);
 }
 
 struct LateWord {
@@ -60,37 +88,87 @@ const std::vector<LateWord>& LateWords() {
   return words;
 }
 
+// The bytes between words: codes 0 to 32 and the reader's punctuation.
+constexpr std::array<bool, 256> kSeparators = [] {
+  std::array<bool, 256> separators{};
+  for (std::size_t code = 0; code <= 32; ++code) separators[code] = true;
+  for (const char c : std::string_view(",.;:!?()")) separators[static_cast<unsigned char>(c)] = true;
+  return separators;
+}();
+
 // The word a token of the normal form is: as written (the common case, without ICU), or as matched.
+// Open addressing over the written forms, by a hash of three of their bytes and their size: cheap
+// for the short words of a stream, every one checked whole.
+constexpr std::size_t kCells = 256;
+std::size_t CellOf(std::string_view token) {
+  const auto byte = [&token](std::size_t at) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(token[at]));
+  };
+  return (token.size() * 29 + byte(0) * 7 + byte(token.size() - 1) * 131 + byte(token.size() / 2) * 17) % kCells;
+}
+
 const LateWord* LateWordOf(std::string_view token) {
-  const std::vector<LateWord>& words = LateWords();
-  if (const auto written = std::ranges::find(words, token, &LateWord::written); written != words.end()) {
-    return &*written;
+  static const std::array<const LateWord*, kCells> written = [] {
+    std::array<const LateWord*, kCells> cells{};
+    for (const LateWord& word : LateWords()) {
+      std::size_t cell = CellOf(word.written);
+      while (cells[cell] != nullptr) cell = (cell + 1) % kCells;
+      cells[cell] = &word;
+    }
+    return cells;
+  }();
+  if (token.empty()) return nullptr;
+  for (std::size_t cell = CellOf(token); written[cell] != nullptr; cell = (cell + 1) % kCells) {
+    if (written[cell]->written == token) return written[cell];
   }
+  const std::vector<LateWord>& words = LateWords();
   const auto matched = std::ranges::find(words, MatchingForm(token), &LateWord::form);
   return matched == words.end() ? nullptr : &*matched;
 }
 
 }  // namespace
 
-std::string SpellLate(std::uint64_t n, bool ar) {
-  if (n == 0) return std::string(ZeroWord);
-  std::vector<std::string_view> words;
-  AddGroup(n % 1000, words);
+// The words of 0 to 999 as one phrase each ("" for 0), made on first use: a
+// stream of numbers copies a whole group at once.
+const std::array<std::string, 1000>& GroupPhrases() {
+  static const std::array<std::string, 1000> phrases = [] {
+    std::array<std::string, 1000> all;
+    std::array<char, kLateRoom> room{};
+    for (std::size_t n = 1; n < all.size(); ++n) {
+      WordWriter words(room.data(), false);
+      AddGroup(n, words);
+      all[n].assign(room.data(), words.Finish());
+    }
+    return all;
+  }();
+  return phrases;
+}
+
+std::size_t WriteLate(std::uint64_t n, bool ar, char* out) {
+  if (n == 0) return static_cast<std::size_t>(std::copy(ZeroWord.begin(), ZeroWord.end(), out) - out);
+  // The phrase of a group, or its words one by one when "ar" goes after the first.
+  WordWriter words(out, ar);
+  const std::array<std::string, 1000>& phrases = GroupPhrases();
+  const auto addGroup = [&](std::uint64_t group) {
+    if (ar) return AddGroup(group, words);
+    if (group != 0) words.Add(phrases[group]);
+  };
+  addGroup(n % 1000);
   std::uint64_t rest = n / 1000;
   for (const Power& power : kPowers) {
     if (rest == 0) break;
     const std::uint64_t multiplier = rest % 1000;
     rest /= 1000;
     if (multiplier == 0) continue;
-    words.push_back(multiplier >= 3 ? power.plural : power.singular);
-    if (multiplier > 1) AddGroup(multiplier, words);
+    words.Add(multiplier >= 3 ? power.plural : power.singular);
+    if (multiplier > 1) addGroup(multiplier);
   }
-  std::string text;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (i > 0) text += ' ';
-    text += words[i];
-    if (ar && i == 0 && words.size() > 1) text += " ar";
-  }
+  return words.Finish();
+}
+
+std::string SpellLate(std::uint64_t n, bool ar) {
+  std::string text(kLateRoom, ' ');
+  text.resize(WriteLate(n, ar, text.data()));
   return text;
 }
 
@@ -112,7 +190,8 @@ ReadResult ReadLate(std::string_view text) {
     group = 0;
   };
   for (std::size_t at = 0; at < normal.size();) {
-    const std::size_t end = std::min(normal.find_first_of(" \t,;:.!?()", at), normal.size());
+    std::size_t end = at;
+    while (end < normal.size() && !kSeparators[static_cast<unsigned char>(normal[end])]) ++end;
     if (end == at) {
       ++at;
       continue;

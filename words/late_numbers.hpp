@@ -8,6 +8,7 @@
 // number after them, plural from three ("tuxe neldë" 300).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -50,6 +51,17 @@ static_assert(kPowers.back().value > INT64_MAX / 1000, "no number up to 2^63 - 1
 // The late words of `n`, at most 2^63 - 1, smaller parts first, "ar" after
 // the units word when asked ("úqua" for 0).
 std::string SpellLate(std::uint64_t n, bool ar = false);
+
+// The room WriteLate needs: seven groups of at most four words, and a noun
+// before each but the first, each word with its space under 16 bytes ("ar" too).
+inline constexpr std::size_t kLateRoom = 7 * 5 * 16;
+static_assert(std::ranges::all_of(kUnits, [](std::string_view word) { return word.size() < 15; }) &&
+                  std::ranges::all_of(kTens, [](std::string_view word) { return word.size() < 15; }) &&
+                  std::ranges::all_of(kPowers, [](const Power& power) { return power.plural.size() < 15; }),
+              "every word with its space fits 16 bytes");
+
+// SpellLate into `out`, which has kLateRoom bytes; returns the length. For streams of numbers.
+std::size_t WriteLate(std::uint64_t n, bool ar, char* out);
 
 // Reads late words: numbers of a group add up, a noun counts by the group
 // after it (none: one), and the groups before the first noun and after each
