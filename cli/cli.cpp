@@ -577,6 +577,18 @@ constexpr std::size_t kSpellJsonRoom = kJsonN.size() + kMaxDigits + kJsonBase12.
                                        kJsonWords.size() + kPhraseRoom + kJsonNumerals.size() + kNumeralsTextRoom +
                                        kJsonEnd.size();
 
+// A JSON line of spell made whole, for the lines that carry more than the fast path writes.
+std::string SpellJsonLine(std::uint64_t n, OutputBase base, std::string_view words, std::string_view more) {
+  const bool base12 = base == OutputBase::Duodecimal;
+  std::string numerals(kNumeralsTextRoom, ' ');
+  numerals.resize(NumeralsWriterFor(base12, true)(n, numerals.data()));
+  std::string digits(kMaxDigits, ' ');
+  digits.resize(WriteDigits(n, base, digits.data()));
+  return std::string(kJsonN) + std::to_string(n) + std::string(base12 ? kJsonBase12 : kJsonBase10) + digits +
+         std::string(kJsonWords) + std::string(words) + std::string(kJsonNumerals) + numerals + "\"" +
+         std::string(more) + "}";
+}
+
 void SpellNumberWords(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids);
 void SpellLateWords(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids);
 
@@ -594,19 +606,12 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, I
     return words;
   };
   if (invocation.IsSet("json") && explain) {
-    const bool base12 = base == OutputBase::Duodecimal;
     ForEachNumber(
         invocation.inputs, lines, invalids,
         [&](std::int64_t number) {
           const std::uint64_t n = Magnitude(number);
           const std::string words = wordsOf(n);
-          std::string numerals(kNumeralsTextRoom, ' ');
-          numerals.resize(NumeralsWriterFor(base12, true)(n, numerals.data()));
-          std::string digits(kMaxDigits, ' ');
-          digits.resize(WriteDigits(n, base, digits.data()));
-          out.AppendLine(std::string(kJsonN) + std::to_string(n) + std::string(base12 ? kJsonBase12 : kJsonBase10) +
-                         digits + std::string(kJsonWords) + words + std::string(kJsonNumerals) + numerals + "\"" +
-                         StandingJsonMember(words) + "}");
+          out.AppendLine(SpellJsonLine(n, base, words, StandingJsonMember(words)));
         },
         [&](std::string_view text) { AppendInvalidJson(out, text); });
     return;
@@ -714,14 +719,11 @@ void SpellLateWords(const Invocation& invocation, LineReader& lines, OutputStrea
           });
         }
         const std::string words = late::SpellLate(n, ar);
-        const std::string digits = std::to_string(n);
         if (json) {
-          std::string numerals(kNumeralsTextRoom, ' ');
-          numerals.resize(NumeralsWriterFor(false, true)(n, numerals.data()));
-          return out.AppendLine(std::string(kJsonN) + digits + std::string(kJsonBase10) + digits +
-                                std::string(kJsonWords) + words + std::string(kJsonNumerals) + numerals + "\"" +
-                                (explain ? StandingJsonMember(words) : "") + "}");
+          return out.AppendLine(
+              SpellJsonLine(n, OutputBase::Decimal, words, explain ? StandingJsonMember(words) : std::string()));
         }
+        const std::string digits = std::to_string(n);
         out.AppendLine(tsv ? digits + "\t" + digits + "\t" + words : words);
         for (const std::string& line : ExplanationLines(words)) out.AppendLine(line);
       },

@@ -1287,6 +1287,12 @@ TEST(CliLate, SpellThenReadGivesEveryNumberBack) {
   EXPECT_EQ(read.out, expected + "9223372036854775807\n");
   EXPECT_EQ(Cli({"spell", "--late", "--tsv", "--ar", "444"}).out, "444\t444\tcanta ar canquain tuxe canta\n");
   EXPECT_EQ(Cli({"spell", "--late", "--explain", "300"}).out.substr(0, 21), "tuxe neldë\n  tuxe: a");
+  const QJsonObject json =
+      QJsonDocument::fromJson(QByteArray::fromStdString(Cli({"spell", "--late", "--json", "1200"}).out)).object();
+  EXPECT_EQ(json["base"].toInt(), 10);
+  EXPECT_EQ(json["digits"].toString(), "1200");
+  EXPECT_EQ(json["words"].toString(), "tuxa atta húmë");
+  EXPECT_EQ(json["numerals"].toString().toStdString(), NumeralsText("1200", false, true));
   // Without --late the reader sums the specified words: tuxa is 144.
   EXPECT_EQ(Cli({"read", "tuxa atta"}).out, "146\n");
   for (const QStringList& refused :
