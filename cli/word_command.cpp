@@ -39,8 +39,8 @@ void AddWordLines(const WordStanding& standing, const std::string& indent, std::
 
 nlohmann::ordered_json StandingJson(const WordStanding& standing) {
   nlohmann::ordered_json item = {{"word", standing.word},
-                         {"standing", lexicon::StandingName(standing.standing)},
-                         {"text", StandingLine(standing)}};
+                                 {"standing", lexicon::StandingName(standing.standing)},
+                                 {"text", StandingLine(standing)}};
   if (!standing.entries.empty()) {
     const lexicon::Entry& entry = *standing.entries.front().entry;
     item["entry"] = std::string(lexicon::PeriodTag(entry.period)) + " " + std::string(entry.form);
