@@ -122,7 +122,9 @@ const LateWord* LateWordOf(std::string_view token) {
     if (written[cell]->written == token) return written[cell];
   }
   const std::vector<LateWord>& words = LateWords();
-  const auto matched = std::ranges::find(words, MatchingForm(token), &LateWord::form);
+  const std::string form = MatchingForm(token);
+  const auto matched =
+      std::find_if(words.begin(), words.end(), [&form](const LateWord& word) { return word.form == form; });
   return matched == words.end() ? nullptr : &*matched;
 }
 

@@ -15,20 +15,24 @@
 namespace velkaro::lexicon {
 namespace {
 
+// Classic algorithms rather than std::ranges, which the web build's library lacks.
+constexpr bool KeyBefore(const EntryKey& a, const EntryKey& b) { return a.form < b.form; }
+
 constexpr bool Sorted(std::span<const EntryKey> keys) {
-  return std::ranges::is_sorted(keys, {}, &EntryKey::form) &&
-         std::ranges::all_of(keys, [](const EntryKey& key) { return key.entry < kEntries.size(); });
+  return std::is_sorted(keys.begin(), keys.end(), KeyBefore) &&
+         std::all_of(keys.begin(), keys.end(), [](const EntryKey& key) { return key.entry < kEntries.size(); });
 }
 static_assert(Sorted(kKeys) && Sorted(kNamedFor), "the lookup searches the keys by halves");
 
 void AddMatches(std::span<const EntryKey> keys, std::string_view form, bool headword, std::vector<Match>& matches) {
-  const auto [first, last] = std::ranges::equal_range(keys, form, {}, &EntryKey::form);
+  auto key = std::lower_bound(keys.begin(), keys.end(), form,
+                              [](const EntryKey& a, std::string_view b) { return a.form < b; });
   std::vector<std::uint16_t> rows;
-  for (auto key = first; key != last; ++key) rows.push_back(key->entry);
-  std::ranges::sort(rows);
+  for (; key != keys.end() && key->form == form; ++key) rows.push_back(key->entry);
+  std::sort(rows.begin(), rows.end());
   for (const std::uint16_t row : rows) {
     const Entry* entry = &kEntries[row];
-    if (std::ranges::none_of(matches, [entry](const Match& match) { return match.entry == entry; })) {
+    if (std::none_of(matches.begin(), matches.end(), [entry](const Match& match) { return match.entry == entry; })) {
       matches.push_back({entry, headword});
     }
   }
@@ -56,7 +60,8 @@ std::vector<Form> FormsOf(Kind kind, std::int64_t value) {
     return std::tuple(entry->standing == Standing::AdvisedAgainst, earlier, !entry->marks.empty(),
                       entry->form.ends_with('-'));
   };
-  std::ranges::stable_sort(entries, {}, rank);
+  std::stable_sort(entries.begin(), entries.end(),
+                   [&rank](const Entry* a, const Entry* b) { return rank(a) < rank(b); });
   std::vector<Form> forms;
   for (const Entry* entry : entries) {
     for (std::string& spelling : SpellingsOf(entry->form)) forms.push_back({std::move(spelling), entry});

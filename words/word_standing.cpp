@@ -85,7 +85,9 @@ std::string_view WithoutExponent(std::string_view form) {
   const std::size_t caret = form.rfind('^');
   if (caret == std::string_view::npos) return form;
   const std::string_view exponent = form.substr(caret + 1);
-  return std::ranges::all_of(exponent, [](char c) { return c >= '0' && c <= '9'; }) ? form.substr(0, caret + 1) : form;
+  return std::all_of(exponent.begin(), exponent.end(), [](char c) { return c >= '0' && c <= '9'; })
+             ? form.substr(0, caret + 1)
+             : form;
 }
 
 }  // namespace
@@ -108,7 +110,8 @@ std::optional<WordStanding> StandingOfWord(std::string_view word) {
     return standing;
   }
   const std::vector<Compound>& compounds = Compounds();
-  const auto compound = std::ranges::find(compounds, form, &Compound::form);
+  const auto compound = std::find_if(compounds.begin(), compounds.end(),
+                                     [&form](const Compound& candidate) { return candidate.form == form; });
   if (compound == compounds.end()) return std::nullopt;
   standing.parts = compound->parts;
   standing.symbolic = compound->symbolic;
