@@ -720,12 +720,12 @@ void SpellLateWords(const Invocation& invocation, LineReader& lines, OutputStrea
         }
         const std::string words = late::SpellLate(n, ar);
         if (json) {
-          return out.AppendLine(
-              SpellJsonLine(n, OutputBase::Decimal, words, explain ? StandingJsonMember(words) : std::string()));
+          return out.AppendLine(SpellJsonLine(
+              n, OutputBase::Decimal, words, explain ? StandingJsonMember(words, CountingWords::Late) : std::string()));
         }
         const std::string digits = std::to_string(n);
         out.AppendLine(tsv ? digits + "\t" + digits + "\t" + words : words);
-        for (const std::string& line : ExplanationLines(words)) out.AppendLine(line);
+        for (const std::string& line : ExplanationLines(words, CountingWords::Late)) out.AppendLine(line);
       },
       [&](std::string_view text) { json ? AppendInvalidJson(out, text) : out.AppendLine(text); });
 }

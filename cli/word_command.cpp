@@ -80,15 +80,15 @@ std::optional<std::vector<std::string>> WordLookupLines(std::string_view form) {
   return lines;
 }
 
-std::vector<std::string> ExplanationLines(std::string_view words) {
+std::vector<std::string> ExplanationLines(std::string_view words, CountingWords system) {
   std::vector<std::string> lines;
-  for (const WordStanding& standing : StandingsOfPhrase(words)) AddWordLines(standing, "  ", lines);
+  for (const WordStanding& standing : StandingsOfPhrase(words, system)) AddWordLines(standing, "  ", lines);
   return lines;
 }
 
-std::string StandingJsonMember(std::string_view words) {
+std::string StandingJsonMember(std::string_view words, CountingWords system) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (const WordStanding& standing : StandingsOfPhrase(words)) list.push_back(StandingJson(standing));
+  for (const WordStanding& standing : StandingsOfPhrase(words, system)) list.push_back(StandingJson(standing));
   return ",\"standing\":" + Dumped(list);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "words/lexicon.hpp"
+#include "words/word_standing.hpp"
 
 namespace velkaro {
 
@@ -23,11 +24,11 @@ std::optional<std::vector<std::string>> WordLookupLines(std::string_view form);
 
 // `spell --explain`: the lines under a line of words, each word with its
 // standing and sources (a compound's parts beneath it).
-std::vector<std::string> ExplanationLines(std::string_view words);
+std::vector<std::string> ExplanationLines(std::string_view words, CountingWords system = CountingWords::Tables);
 
 // `spell --json --explain`: the member `,"standing":[...]` of a line's words,
 // to go before its closing brace.
-std::string StandingJsonMember(std::string_view words);
+std::string StandingJsonMember(std::string_view words, CountingWords system = CountingWords::Tables);
 
 // `spell --ordinal` and `--fraction`.
 enum class NumberWordKind { Ordinal, Fraction };

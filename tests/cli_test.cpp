@@ -1286,7 +1286,8 @@ TEST(CliLate, SpellThenReadGivesEveryNumberBack) {
   for (int n = 0; n <= 100000; ++n) expected += std::to_string(n) + "\n";
   EXPECT_EQ(read.out, expected + "9223372036854775807\n");
   EXPECT_EQ(Cli({"spell", "--late", "--tsv", "--ar", "444"}).out, "444\t444\tcanta ar canquain tuxe canta\n");
-  EXPECT_EQ(Cli({"spell", "--late", "--explain", "300"}).out.substr(0, 21), "tuxe neldë\n  tuxe: a");
+  EXPECT_TRUE(Cli({"spell", "--late", "--explain", "300"})
+                  .out.starts_with("tuxe neldë\n  tuxe: plural of tuxa, a modern coinage"));
   const QJsonObject json =
       QJsonDocument::fromJson(QByteArray::fromStdString(Cli({"spell", "--late", "--json", "1200"}).out)).object();
   EXPECT_EQ(json["base"].toInt(), 10);

@@ -98,7 +98,7 @@ TEST(LateNumbers, EveryWordItWritesHasAStanding) {
   for (const std::uint64_t n : numbers) {
     const std::string words = late::SpellLate(n, true);
     std::size_t count = 1 + static_cast<std::size_t>(std::count(words.begin(), words.end(), ' '));
-    const std::vector<WordStanding> standings = StandingsOfPhrase(words);
+    const std::vector<WordStanding> standings = StandingsOfPhrase(words, CountingWords::Late);
     ASSERT_EQ(standings.size(), count) << words;
     for (const WordStanding& standing : standings) EXPECT_FALSE(standing.entries.empty()) << standing.word;
   }
@@ -107,6 +107,10 @@ TEST(LateNumbers, EveryWordItWritesHasAStanding) {
   EXPECT_EQ(StandingOfWord("tuxe")->standing, lexicon::Standing::Coined);
   EXPECT_EQ(StandingOfWord("húmi")->entries.front().entry->form, "húmë");
   EXPECT_EQ(StandingOfWord("min")->standing, lexicon::Standing::AttestedLate);
+  // The late system counts tuxa as the lexicon does; the tables count it a gross.
+  EXPECT_EQ(StandingOfWord("tuxa", CountingWords::Late)->countedAs, lexicon::kNoValue);
+  EXPECT_EQ(StandingOfWord("tuxa")->countedAs, 144);
+  EXPECT_EQ(StandingOfWord("tuxe")->pluralOf, "tuxa");
   EXPECT_EQ(StandingOfWord("nelquë")->standing, lexicon::Standing::Reconstructed);
 }
 

@@ -92,21 +92,35 @@ std::string_view WithoutExponent(std::string_view form) {
 
 }  // namespace
 
-std::optional<WordStanding> StandingOfWord(std::string_view word) {
-  // A word of the late system that is no word of the tables: the lexicon's, or a plural counted by its singular.
-  if (Vocabulary::Find(NormaliseQuenya(word)) == nullptr && WithoutExponent(word) == word) {
+std::optional<WordStanding> StandingOfWord(std::string_view word, CountingWords system) {
+  // A word of the late system (counted as the lexicon counts it), a plural by its singular.
+  const VocabularyWord* counted = Vocabulary::Find(NormaliseQuenya(word));
+  const bool symbolic = WithoutExponent(word) != word;
+  if ((system == CountingWords::Late || counted == nullptr) && !symbolic && late::IsLateWord(word)) {
     const std::optional<std::string_view> singular = late::SingularOfLatePlural(word);
     std::vector<lexicon::Match> entries = lexicon::EntriesOf(singular.value_or(word));
     std::erase_if(entries, [](const lexicon::Match& match) { return !match.headword; });
-    if (entries.empty() || !late::IsLateWord(singular.value_or(word))) return std::nullopt;
+    if (entries.empty()) return std::nullopt;
     const lexicon::Standing decisive = entries.front().entry->standing;
-    return WordStanding{std::string(word), std::move(entries), {}, false, decisive};
+    return WordStanding{std::string(word),
+                        std::move(entries),
+                        {},
+                        false,
+                        decisive,
+                        lexicon::kNoValue,
+                        singular.value_or(std::string_view())};
   }
-  WordStanding standing{std::string(word), {}, {}, false, lexicon::Standing::Coined};
+  if (counted == nullptr && !symbolic) return std::nullopt;
+  WordStanding standing{std::string(word), {}, {}, false, lexicon::Standing::Coined, lexicon::kNoValue, {}};
   const std::string form(WithoutExponent(MatchingForm(word)));
   if (form.find('^') == std::string::npos) standing.entries = lexicon::EntriesOf(word);
   if (!standing.entries.empty()) {
-    standing.standing = standing.entries.front().entry->standing;
+    const lexicon::Entry& decisive = *standing.entries.front().entry;
+    standing.standing = decisive.standing;
+    if (counted && counted->kind == WordKind::Number && decisive.value != lexicon::kNoValue &&
+        decisive.value != counted->value) {
+      standing.countedAs = counted->value;
+    }
     return standing;
   }
   const std::vector<Compound>& compounds = Compounds();
@@ -122,12 +136,12 @@ std::optional<WordStanding> StandingOfWord(std::string_view word) {
   return standing;
 }
 
-std::vector<WordStanding> StandingsOfPhrase(std::string_view phrase) {
+std::vector<WordStanding> StandingsOfPhrase(std::string_view phrase, CountingWords system) {
   std::vector<WordStanding> standings;
   for (std::size_t at = 0; at < phrase.size();) {
     const std::size_t end = std::min(phrase.find(' ', at), phrase.size());
     if (end > at) {
-      if (std::optional<WordStanding> standing = StandingOfWord(phrase.substr(at, end - at))) {
+      if (std::optional<WordStanding> standing = StandingOfWord(phrase.substr(at, end - at), system)) {
         standings.push_back(std::move(*standing));
       }
     }
@@ -144,13 +158,11 @@ std::string StandingLine(const WordStanding& standing) {
     if (!decisive.headword)
       line = "as " + std::string(lexicon::PeriodTag(entry.period)) + " " + std::string(entry.form) +
              ", the nearest entry: " + line;
-    const VocabularyWord* counted = Vocabulary::Find(NormaliseQuenya(standing.word));
-    if (counted && counted->kind == WordKind::Number && entry.value != lexicon::kNoValue &&
-        entry.value != counted->value) {
-      line +=
-          "; the lexicon counts it " + std::string(entry.valueText) + ", the tables " + std::to_string(counted->value);
+    if (standing.countedAs != lexicon::kNoValue) {
+      line += "; the lexicon counts it " + std::string(entry.valueText) + ", the tables " +
+              std::to_string(standing.countedAs);
     }
-    return line;
+    return standing.pluralOf.empty() ? line : "plural of " + std::string(standing.pluralOf) + ", " + line;
   }
   std::string line = "not in the lexicon: ";
   if (standing.symbolic) {
