@@ -5,6 +5,8 @@
 #include "words/late_numbers.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 #include <vector>
 
 #include "words/matching_form.hpp"
@@ -128,34 +130,51 @@ const LateWord* LateWordOf(std::string_view token) {
   return matched == words.end() ? nullptr : &*matched;
 }
 
-}  // namespace
+// A phrase after its space, zero-padded to a fixed size, so that a stream of
+// numbers copies each with one move of the whole record.
+struct Record {
+  static constexpr std::size_t kSize = 40;
+  std::array<char, kSize> text{};
+  std::size_t size = 0;
+};
 
-// The words of 0 to 999 as one phrase each ("" for 0), made on first use: a
-// stream of numbers copies a whole group at once.
-const std::array<std::string, 1000>& GroupPhrases() {
-  static const std::array<std::string, 1000> phrases = [] {
-    std::array<std::string, 1000> all;
+Record RecordOf(std::string_view phrase) {
+  Record record;
+  record.text[0] = ' ';
+  std::copy(phrase.begin(), phrase.end(), record.text.begin() + 1);
+  record.size = phrase.size() + 1;
+  return record;
+}
+
+// The records of 1 to 999 (at 0, nothing), and of each noun, singular and plural; made on first use.
+struct Records {
+  std::array<Record, 1000> groups;
+  std::array<std::array<Record, 2>, kPowers.size()> nouns;
+};
+
+const Records& LateRecords() {
+  static const Records records = [] {
+    Records all;
     std::array<char, kLateRoom> room{};
-    for (std::size_t n = 1; n < all.size(); ++n) {
+    for (std::size_t n = 1; n < all.groups.size(); ++n) {
       WordWriter words(room.data(), false);
       AddGroup(n, words);
-      all[n].assign(room.data(), words.Finish());
+      const std::size_t size = words.Finish();
+      if (size + 1 > Record::kSize) throw std::length_error("a group's words pass its record");
+      all.groups[n] = RecordOf({room.data(), size});
+    }
+    for (std::size_t power = 0; power < kPowers.size(); ++power) {
+      all.nouns[power] = {RecordOf(kPowers[power].singular), RecordOf(kPowers[power].plural)};
     }
     return all;
   }();
-  return phrases;
+  return records;
 }
 
-std::size_t WriteLate(std::uint64_t n, bool ar, char* out) {
-  if (n == 0) return static_cast<std::size_t>(std::copy(ZeroWord.begin(), ZeroWord.end(), out) - out);
-  // The phrase of a group, or its words one by one when "ar" goes after the first.
-  WordWriter words(out, ar);
-  const std::array<std::string, 1000>& phrases = GroupPhrases();
-  const auto addGroup = [&](std::uint64_t group) {
-    if (ar) return AddGroup(group, words);
-    if (group != 0) words.Add(phrases[group]);
-  };
-  addGroup(n % 1000);
+// With "ar" after the first word: the words one by one.
+std::size_t WriteLateWithAr(std::uint64_t n, char* out) {
+  WordWriter words(out, true);
+  AddGroup(n % 1000, words);
   std::uint64_t rest = n / 1000;
   for (const Power& power : kPowers) {
     if (rest == 0) break;
@@ -163,9 +182,34 @@ std::size_t WriteLate(std::uint64_t n, bool ar, char* out) {
     rest /= 1000;
     if (multiplier == 0) continue;
     words.Add(multiplier >= 3 ? power.plural : power.singular);
-    if (multiplier > 1) addGroup(multiplier);
+    if (multiplier > 1) AddGroup(multiplier, words);
   }
   return words.Finish();
+}
+
+}  // namespace
+
+std::size_t WriteLate(std::uint64_t n, bool ar, char* out) {
+  if (n == 0) return static_cast<std::size_t>(std::copy(ZeroWord.begin(), ZeroWord.end(), out) - out);
+  if (ar) return WriteLateWithAr(n, out);
+  const Records& records = LateRecords();
+  // Every record after its space, the first one's dropped at the end; each overhang the next or the room takes.
+  char* at = out;
+  const auto put = [&at](const Record& record) {
+    std::memcpy(at, record.text.data(), Record::kSize);
+    at += record.size;
+  };
+  put(records.groups[n % 1000]);
+  std::uint64_t rest = n / 1000;
+  for (std::size_t power = 0; rest != 0; ++power, rest /= 1000) {
+    const std::uint64_t multiplier = rest % 1000;
+    if (multiplier == 0) continue;
+    put(records.nouns[power][multiplier >= 3 ? 1 : 0]);
+    if (multiplier > 1) put(records.groups[multiplier]);
+  }
+  const auto size = static_cast<std::size_t>(at - out);
+  std::memmove(out, out + 1, size - 1);
+  return size - 1;
 }
 
 std::string SpellLate(std::uint64_t n, bool ar) {
