@@ -67,7 +67,7 @@ QString HelpText(const HelpAddresses& addresses) {
 
   return QStringLiteral(
              "<h3>%1</h3><table>%2</table><h3>%3</h3><table>%4</table><h3>%5</h3><p>%6</p><p>%7</p>"
-             "<h3>%8</h3><p>Velkaro %9<br>%10</p><p>%11<br>%12</p>")
+             "<h3>%8</h3><p>Velkaro %9<br>%10</p><p>%13</p><p>%11<br>%12</p>")
       .arg(HelpWindow::tr("The switches"), switches, HelpWindow::tr("Keys"), keys,
            HelpWindow::tr("Reading the numerals"),
            HelpWindow::tr("The numerals read units first, from the left: the lowest digit comes first. A dot "
@@ -77,7 +77,10 @@ QString HelpText(const HelpAddresses& addresses) {
            conventions, HelpWindow::tr("About"), VELKARO_VERSION,
            HelpWindow::tr("Free software under the GNU General Public License, version 3 or later (%1).")
                .arg(VELKARO_LICENSE),
-           addresses.web.toHtmlEscaped(), addresses.mail.toHtmlEscaped());
+           addresses.web.toHtmlEscaped(), addresses.mail.toHtmlEscaped(),
+           HelpWindow::tr("The number words' periods, marks and sources: Eldamo (An Elvish Lexicon) by Paul "
+                          "Strack, %1, under CC BY 4.0 (%2).")
+               .arg("https://eldamo.org", "https://creativecommons.org/licenses/by/4.0/"));
 }
 
 HelpWindow::HelpWindow(const HelpAddresses& addresses, QWidget* parent) : QDialog(parent) {

@@ -21,6 +21,7 @@ awk 'BEGIN { srand(2); for (i = 0; i < 2000000; i++) printf "%.0f\n", int(rand()
 # A million ISO dates from 1600 to 2599 (days 1 to 28 of each month), and the Kings' Reckoning's lines of them.
 awk 'BEGIN { srand(3); for (i = 0; i < 1000000; i++) printf "%04d-%02d-%02d\n", 1600 + int(rand() * 1000), 1 + int(rand() * 12), 1 + int(rand() * 28) }' >"$work/dates"
 "$cli" date --reckoning kings <"$work/dates" >"$work/dated"
+"$cli" spell --late <"$work/small" >"$work/late-words"
 
 # Alternates the commands $2 and $3 for $pairs pairs ($1 runs of each per pair, summed).
 compare() {
@@ -56,6 +57,10 @@ compare "spell --json, 2M lines (peer: plain spell)" "'$cli' spell --json <'$wor
 compare "read, $(($(stat -c %s "$work/words") / 1000000)) MB of words, into /dev/null (peer: cat)" \
   "'$cli' read <'$work/words' >/dev/null" "cat '$work/words' >/dev/null"
 compare "read --json, the same (peer: plain read)" "'$cli' read --json <'$work/words' >/dev/null" \
+  "'$cli' read <'$work/words' >/dev/null"
+compare "spell --late, 2M lines (peer: plain spell)" "'$cli' spell --late <'$work/numbers' >/dev/null" \
+  "'$cli' spell <'$work/numbers' >/dev/null"
+compare "read --late, their late words (peer: plain read)" "'$cli' read --late <'$work/late-words' >/dev/null" \
   "'$cli' read <'$work/words' >/dev/null"
 compare "numerals, 2M lines (peer: cat of its output)" "'$cli' numerals <'$work/numbers' >/dev/null" \
   "cat '$work/numerals' >/dev/null"

@@ -57,6 +57,9 @@ int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, 
     case kDate:
       Date(invocation, lines, out, invalids);
       break;
+    case kWord:
+      Word(invocation, lines, out, invalids);
+      break;
     case kDraw:
     case kChart:
       return Pictures(invocation, lines, out, invalids, err, errIsTerminal, pictures);

@@ -14,9 +14,11 @@
 
 #include "cli/date_command.hpp"
 #include "cli/json.hpp"
+#include "cli/word_command.hpp"
 #include "glyphs/numerals_reader.hpp"
 #include "glyphs/numerals_text.hpp"
 #include "glyphs/numerals_writer.hpp"
+#include "words/late_numbers.hpp"
 #include "words/reader.hpp"
 #include "words/text.hpp"
 
@@ -109,12 +111,120 @@ std::function<void(std::size_t, std::size_t)> ProgressLine(std::ostream& err) {
 constexpr std::array<std::string_view, 2> kPapers = {"a4", "letter"};
 constexpr std::array<std::string_view, 3> kChartFormats = {"pdf", "png", "svg"};
 
+// A JSON line of spell made whole, for the lines that carry more than the fast path writes:
+// `more` goes before its closing brace.
+std::string SpellJsonLine(std::int64_t number, OutputBase base, std::string_view words, std::string_view more) {
+  const std::uint64_t n = Magnitude(number);
+  const bool base12 = base == OutputBase::Duodecimal;
+  std::string numerals(kNumeralsTextRoom, ' ');
+  numerals.resize(NumeralsWriterFor(base12, true)(n, numerals.data()));
+  std::string shown(kMaxDigits + 1, ' ');
+  shown.resize(static_cast<std::size_t>(PutNumber(number, shown.data()) - shown.data()));
+  return std::string(kJsonN) + shown + std::string(base12 ? kJsonBase12 : kJsonBase10) + DigitsInBase(n, base) +
+         std::string(kJsonWords) + std::string(words) + std::string(kJsonNumerals) + numerals + "\"" +
+         std::string(more) + "}";
+}
+
+// An invalid input's row: a JSON line, a table's row that keeps its three columns, or the input.
+void AppendInvalidRow(OutputStream& out, std::string_view text, bool json, bool tsv) {
+  if (json) return AppendInvalidJson(out, text);
+  out.AppendLine(tsv ? TableField(text) + "\t\t" : std::string(text));
+}
+
+// spell --ordinal or --fraction: the lexicon's word, or an invalid input where it has none.
+void SpellNumberWords(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
+  if (invocation.IsSet("ordinal") && invocation.IsSet("fraction")) {
+    throw UsageError{"--ordinal and --fraction exclude each other"};
+  }
+  const NumberWordKind kind = invocation.IsSet("ordinal") ? NumberWordKind::Ordinal : NumberWordKind::Fraction;
+  const bool json = invocation.IsSet("json");
+  ForEachNumber(
+      invocation.inputs, lines, invalids,
+      [&](std::int64_t number) {
+        const std::uint64_t n = Magnitude(number);
+        const std::vector<lexicon::Form> forms = NumberWordForms(kind, n);
+        if (forms.empty()) {
+          invalids.ReportMessage(UnknownNumberWordMessage(kind, n), 0);
+          return AppendInvalidRow(out, std::to_string(number), json, false);
+        }
+        if (json) return out.AppendLine(NumberWordJson(kind, n, forms));
+        out.AppendLine(forms.front().text);
+        if (invocation.IsSet("explain")) {
+          for (const std::string& line : FormLines(forms)) out.AppendLine(line);
+        }
+      },
+      [&](std::string_view text) { AppendInvalidRow(out, text, json, false); });
+}
+
+// spell --late: base 10 with the late words, which fix the forms that the word switches choose.
+void SpellLateWords(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
+  for (const SwitchRow& row : kSwitches) {
+    if (row.member != &SpellOptions::Ar && invocation.IsSet(row.cliFlag)) {
+      throw UsageError{"--" + std::string(row.cliFlag) + " does not apply to --late"};
+    }
+  }
+  if (BaseOption(invocation) != OutputBase::Decimal && invocation.IsSet("base")) {
+    throw UsageError{"--late counts in tens: --base 12 does not apply"};
+  }
+  const bool ar = invocation.IsSet("ar");
+  const bool tsv = invocation.IsSet("tsv");
+  const bool json = invocation.IsSet("json");
+  const bool explain = invocation.IsSet("explain");
+  ForEachNumber(
+      invocation.inputs, lines, invalids,
+      [&](std::int64_t number) {
+        const std::uint64_t n = Magnitude(number);
+        if (!json && !explain) {
+          return out.AppendLine(2 * kMaxDigits + late::kLateRoom + 3, [&](char* const start) {
+            char* at = start;
+            if (tsv) {
+              at = PutNumber(number, at);
+              *at++ = '\t';
+              at += WriteDigits(n, OutputBase::Decimal, at);
+              *at++ = '\t';
+            }
+            return static_cast<std::size_t>(at + late::WriteLate(n, ar, at) - start);
+          });
+        }
+        const std::string words = late::SpellLate(n, ar);
+        if (json) {
+          return out.AppendLine(
+              SpellJsonLine(number, OutputBase::Decimal, words,
+                            explain ? StandingJsonMember(words, CountingWords::Late) : std::string()));
+        }
+        std::string shown(kMaxDigits + 1, ' ');
+        shown.resize(static_cast<std::size_t>(PutNumber(number, shown.data()) - shown.data()));
+        out.AppendLine(tsv ? shown + "\t" + std::to_string(n) + "\t" + words : words);
+        for (const std::string& line : ExplanationLines(words, CountingWords::Late)) out.AppendLine(line);
+      },
+      [&](std::string_view text) { AppendInvalidRow(out, text, json, tsv); });
+}
+
 }  // namespace
 
 void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
   const OutputBase base = BaseOption(invocation);
   const NumberSpeller speller(base, SwitchOptions(invocation));
   if (invocation.IsSet("tsv") && invocation.IsSet("json")) throw UsageError{"--tsv and --json exclude each other"};
+  if (invocation.IsSet("ordinal") || invocation.IsSet("fraction"))
+    return SpellNumberWords(invocation, lines, out, invalids);
+  if (invocation.IsSet("late")) return SpellLateWords(invocation, lines, out, invalids);
+  const bool explain = invocation.IsSet("explain");
+  const auto wordsOf = [&speller](std::uint64_t n) {
+    std::string words(kPhraseRoom, ' ');
+    words.resize(speller.Write(n, words.data()));
+    return words;
+  };
+  if (invocation.IsSet("json") && explain) {
+    ForEachNumber(
+        invocation.inputs, lines, invalids,
+        [&](std::int64_t number) {
+          const std::string words = wordsOf(Magnitude(number));
+          out.AppendLine(SpellJsonLine(number, base, words, StandingJsonMember(words)));
+        },
+        [&](std::string_view text) { AppendInvalidJson(out, text); });
+    return;
+  }
   if (invocation.IsSet("json")) {
     const bool base12 = base == OutputBase::Duodecimal;
     const NumeralsWriter numerals = NumeralsWriterFor(base12, true);
@@ -154,9 +264,12 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, I
           at += speller.Write(n, at);
           return static_cast<std::size_t>(at - start);
         });
+        if (explain) {
+          for (const std::string& line : ExplanationLines(wordsOf(n))) out.AppendLine(line);
+        }
       },
       // The table keeps its columns: the input, escaped, and empty fields.
-      [&](std::string_view text) { out.AppendLine(tsv ? TableField(text) + "\t\t" : std::string(text)); });
+      [&](std::string_view text) { AppendInvalidRow(out, text, false, tsv); });
 }
 
 void Read(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
@@ -166,7 +279,9 @@ void Read(const Invocation& invocation, LineReader& lines, OutputStream& out, In
     // A text too long for any number is none, unread.
     const bool readable = text.size() <= kLongestInput;
     if (readable && HoldsNumerals(text)) return ReadNumeralsLine(text, line, hints, json, out, invalids);
-    const ReadResult result = readable ? ReadQuenya(text) : ReadResult{};
+    const ReadResult result = !readable                  ? ReadResult{}
+                              : invocation.IsSet("late") ? late::ReadLate(text)
+                                                         : ReadQuenya(text);
     if (!result.hasNumberWord) {
       invalids.Report("not a number", text, line);
       if (json) return AppendInvalidJson(out, text);
@@ -235,6 +350,24 @@ void Date(const Invocation& invocation, LineReader& lines, OutputStream& out, In
       return out.AppendLine(tsv ? TableField(text) + std::string(kDateTsvColumns - 1, '\t') : std::string(text));
     }
     out.AppendLine(DateLines::kRoom, [&](char* at) { return dates.Write(dated.value(), at); });
+  });
+}
+
+void Word(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
+  ForEachInput(invocation.inputs, lines, [&](std::string_view text, std::size_t line) {
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = std::min(text.find(' ', at), text.size());
+      if (end > at) {
+        const std::string_view form = text.substr(at, end - at);
+        if (const std::optional<std::vector<std::string>> found = WordLookupLines(form)) {
+          for (const std::string& foundLine : *found) out.AppendLine(foundLine);
+        } else {
+          invalids.Report("unknown word", form, line);
+          out.AppendLine(std::string(form) + ": unknown");
+        }
+      }
+      at = end + 1;
+    }
   });
 }
 

@@ -19,6 +19,8 @@ void Spell(const Invocation& invocation, LineReader& lines, OutputStream& out, I
 void Read(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids);
 void Numerals(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids);
 void Date(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids);
+// Where each word stands in the lexicon.
+void Word(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids);
 // draw and chart, by `pictures` or the module beside the program; a long
 // chart's progress goes to `err` where it is a terminal. Returns the exit status.
 int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids,

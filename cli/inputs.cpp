@@ -109,9 +109,10 @@ std::int64_t NumberOfInput(std::string_view text) {
   return WholeNumberOfText("-" + std::string(trimmed.substr(kMinusSign.size())));
 }
 
+std::string AtLine(std::size_t line) { return line == 0 ? std::string() : "line " + std::to_string(line) + ": "; }
+
 std::string InvalidInputMessage(std::string_view what, std::string_view text, std::size_t line, std::size_t length) {
-  return (line == 0 ? std::string() : "line " + std::to_string(line) + ": ") + std::string(what) + ": " +
-         Quoted(text, length);
+  return AtLine(line) + std::string(what) + ": " + Quoted(text, length);
 }
 
 }  // namespace velkaro::cli

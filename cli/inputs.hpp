@@ -52,6 +52,9 @@ struct InvalidInputError {
   std::string message;
 };
 
+// "line 3: " for an input on standard input's line 3; nothing for an argument (0).
+std::string AtLine(std::size_t line);
+
 // "line 3: invalid number: 'x'": `line` is the input's line of standard input, 0 for an argument.
 std::string InvalidInputMessage(std::string_view what, std::string_view text, std::size_t line, std::size_t length);
 
@@ -70,10 +73,18 @@ class InvalidInputs {
   // "invalid number" for `text`, the input on standard input's line `line`,
   // or an argument (0). Returns when the input is to be written in its place.
   void Report(std::string_view what, std::string_view text, std::size_t line) {
+    Say(InvalidInputMessage(what, text, line, line == 0 ? text.size() : std::max(text.size(), lines_.CutLength())));
+  }
+
+  // A message that says the input itself ("no ordinal is known for 25"), on standard input's line `line` or 0.
+  void ReportMessage(std::string_view what, std::size_t line) { Say(AtLine(line) + std::string(what)); }
+
+  int Status() const { return failed_ && mode_ == InvalidMode::Fail ? 2 : 0; }
+
+ private:
+  void Say(const std::string& message) {
     failed_ = true;
     if (mode_ == InvalidMode::Ignore) return;
-    const std::string message =
-        InvalidInputMessage(what, text, line, line == 0 ? text.size() : std::max(text.size(), lines_.CutLength()));
     // What was written before stays written, and on a terminal the message follows it.
     if (mode_ == InvalidMode::Abort) {
       out_.Flush();
@@ -83,9 +94,6 @@ class InvalidInputs {
     err_ << "velkaro-cli: " + message + "\n";
   }
 
-  int Status() const { return failed_ && mode_ == InvalidMode::Fail ? 2 : 0; }
-
- private:
   InvalidMode mode_;
   OutputStream& out_;
   const LineReader& lines_;

@@ -17,7 +17,7 @@
 namespace velkaro::cli {
 namespace {
 
-constexpr std::array<CommandRow, 7> kCommands = {{
+constexpr std::array<CommandRow, 8> kCommands = {{
     {"spell", kSpell, "[NUMBER | A..B ...]",
      "prints the Quenya words of each NUMBER, each number of a range A..B, or\n"
      "each line of standard input. A NUMBER is a whole number from -(2^63 - 1) to\n"
@@ -45,6 +45,11 @@ constexpr std::array<CommandRow, 7> kCommands = {{
      "writes a printable chart: the number, its digits, numerals and words in\n"
      "one cell for each number (or line of standard input), as a PDF, PNG or SVG.\n"},
     {"date", kDate, "[DATE ...]", kDateSummary},
+    {"word", kWord, "[WORD ...]",
+     "prints where each WORD, or each word of each line of standard input,\n"
+     "stands in Eldamo, the lexicon of Paul Strack (eldamo.org, CC BY 4.0): attested\n"
+     "in Tolkien's late or earlier writings, reconstructed, a modern coinage or\n"
+     "advised against, with the value, kind, gloss and sources of each entry.\n"},
     {"help", kHelp, "[COMMAND]", "prints the usage of COMMAND, or of every command.\n"},
 }};
 
@@ -63,16 +68,20 @@ constexpr unsigned kRecordCommands = kSpell | kRead | kNumerals | kChart | kDate
 // The commands that spell numbers in words, and those that write numerals.
 constexpr unsigned kWordsCommands = kSpell | kDate;
 constexpr unsigned kNumeralsCommands = kNumerals | kDraw | kChart | kDate;
-constexpr unsigned kEveryCommand = kInputCommands | kHelp;
+constexpr unsigned kEveryCommand = kInputCommands | kHelp | kWord;
 
 // The options of each command besides the six switches and the numerals'
 // conventions, which come from their own tables. A name may have one row for
 // some commands and another for others.
-constexpr std::array<OptionRow, 19> kOwnOptions = {{
+constexpr std::array<OptionRow, 23> kOwnOptions = {{
     {"base", "", "10|12", "output base (default 12)", kNumberCommands | kDate},
     {"tsv", "", "", "print number, digits and words separated by tabs", kSpell},
     {"json", "", "", "JSON lines: n, base, digits, words, numerals", kSpell},
     {"json", "", "", "JSON lines: n, errors", kRead},
+    {"explain", "", "", "each word's standing and sources under its line", kSpell},
+    {"ordinal", "", "", "the lexicon's ordinal of each number (3: third)", kSpell},
+    {"fraction", "", "", "the lexicon's fraction 1/N of each number", kSpell},
+    {"late", "", "", "the late (1960s) counting system, in tens", kSpell | kRead},
     {"reckoning", "", "NAME", "gregorian (default); kings, stewards, new, imladris", kDate},
     {"sync", "", "21|23", "the December day of yestarë (default 21)", kDate},
     {"imladris-epoch", "", "27|22", "the March day of loa 1 of Imladris (default 27)", kDate},
@@ -92,7 +101,7 @@ constexpr std::array<OptionRow, 19> kOwnOptions = {{
 
 // The options that several commands share, listed after each one's own.
 constexpr std::array<OptionRow, 5> kCommonOptions = {{
-    {"invalid", "", "MODE", "invalid inputs: abort (default), fail, warn, ignore", kInputCommands},
+    {"invalid", "", "MODE", "invalid inputs: abort (default), fail, warn, ignore", kInputCommands | kWord},
     {"zero-terminated", "z", "", "lines of input and output end in NUL, not newline", kRecordCommands},
     {"help", "h", "", "show this help and exit", kEveryCommand},
     {"help", "h", "", "show the usage and exit", kNoCommand},

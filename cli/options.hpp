@@ -19,7 +19,16 @@
 
 namespace velkaro::cli {
 
-enum Command : unsigned { kSpell = 1, kRead = 2, kNumerals = 4, kDraw = 8, kChart = 16, kHelp = 32, kDate = 128 };
+enum Command : unsigned {
+  kSpell = 1,
+  kRead = 2,
+  kNumerals = 4,
+  kDraw = 8,
+  kChart = 16,
+  kHelp = 32,
+  kDate = 128,
+  kWord = 256
+};
 // The options of a command line without a command (--help, --version).
 constexpr unsigned kNoCommand = 64;
 

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(reader integer spelling ini glyphs cli numerals_reader dates)
+[ ${#targets[@]} -gt 0 ] || targets=(reader late_reader integer spelling ini glyphs cli numerals_reader dates)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKARO_FUZZ=ON \
   -DBUILD_TESTING=OFF -DVELKARO_BENCHMARKS=OFF >/dev/null
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"

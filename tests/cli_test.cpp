@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -359,7 +360,7 @@ TEST(CliUsage, ALongOptionMayBeShortenedWhileItStaysUnambiguous) {
        UsageMessage("option '--p' is ambiguous; possibilities: '--plain' '--paper'")},
       {{"spell", "--pl", "1"}, 2, "", UsageMessage("option '--plain' does not apply to 'spell'")},
       {{"spell", "-o", "x", "1"}, 2, "", UsageMessage("option '-o' does not apply to 'spell'")},
-      {{"--base", "10"}, 2, "", UsageMessage("missing command: spell, read, numerals, draw, chart or date")},
+      {{"--base", "10"}, 2, "", UsageMessage("missing command: spell, read, numerals, draw, chart, date or word")},
   };
   for (const auto& c : cases) {
     const CliRun run = Cli(c.arguments);
@@ -1643,6 +1644,161 @@ TEST(CliDate, AnInvalidDateHasItsPlaceAndSaysWhy) {
     const CliRun bad = Cli(arguments);
     EXPECT_EQ(bad.status, 2) << arguments.join(' ').toStdString();
     EXPECT_EQ(bad.out, "") << arguments.join(' ').toStdString();
+  }
+}
+
+// Where the words stand: word, spell --explain and --json --explain.
+TEST(CliWord, SaysWhereEachWordStandsWithItsEntries) {
+  const CliRun run = Cli({"word", "toldo", "MENCE"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  QStringList lines = QString::fromStdString(run.out).split('\n');
+  ASSERT_GE(lines.size(), 6);
+  EXPECT_EQ(lines[0],
+            "toldo: attested in Tolkien's late writings (1950s–1973); sources: PE17/95 (tol-to); "
+            "VT47/32 (tolto); VT48/6");
+  EXPECT_EQ(lines[1], "  in Velkaro's tables: 8");
+  EXPECT_TRUE(lines[2].startsWith("  Q. toldo, cardinal 8, 'eight': attested")) << lines[2].toStdString();
+  // Any case and plain letters, as the reader takes it; the lexicon's value where it counts otherwise.
+  EXPECT_TRUE(
+      lines[3].startsWith("MENCE: advised against; the lexicon prefers NQ. húmë; the lexicon counts it "
+                          "1000, the tables 1728"))
+      << lines[3].toStdString();
+  // A word of the lexicon that no table writes, and one of the words of a line of input.
+  EXPECT_TRUE(Cli({"word"}, "yuquain\n")
+                  .out.starts_with("yuquain: a modern coinage (Neo-Quenya); sources: no attestation of Tolkien's\n"));
+  const CliRun unknown = Cli({"word", "foo", "atta"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.err, "velkaro-cli: unknown word: 'foo'\n");
+  const CliRun warned = Cli({"word", "--invalid", "warn", "foo", "atta"});
+  EXPECT_EQ(warned.status, 0);
+  EXPECT_TRUE(warned.out.starts_with("foo: unknown\natta: attested")) << warned.out;
+}
+
+TEST(CliSpell, ExplainPutsEachWordsStandingUnderTheWordsLine) {
+  const CliRun run = Cli({"spell", "--explain", "1729", "12"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "minë mencë\n"
+            "  minë: advised against; the lexicon prefers Q. min; sources: see mq min: Ety/MINI mine\n"
+            "  mencë: advised against; the lexicon prefers NQ. húmë; the lexicon counts it 1000, the tables 1728; "
+            "sources: no attestation of Tolkien's\n"
+            "rasta\n"
+            "  rasta: attested in earlier writings only (1930s–40s); sources: no direct ref; element of yurasta "
+            "PE14/17\n");
+  // A compound by its parts, each beneath it.
+  const CliRun compound = Cli({"spell", "--explain", "--toldo", "96"});
+  EXPECT_EQ(compound.out,
+            "toldorasta\n"
+            "  toldorasta: not in the lexicon: a compound of the tables, toldo + rasta (coined)\n"
+            "    toldo: attested in Tolkien's late writings (1950s–1973); sources: PE17/95 (tol-to); VT47/32 "
+            "(tolto); VT48/6\n"
+            "    rasta: attested in earlier writings only (1930s–40s); sources: no direct ref; element of yurasta "
+            "PE14/17\n");
+  const CliRun json = Cli({"spell", "--json", "--explain", "--ar", "13"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  const QJsonObject line = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+  EXPECT_EQ(line["words"].toString(), "minë ar rasta");
+  EXPECT_EQ(line["numerals"].toString().toStdString(), NumeralsText("11", true, true));
+  const QJsonArray standing = line["standing"].toArray();
+  ASSERT_EQ(standing.size(), 3);
+  EXPECT_EQ(standing[0].toObject()["standing"].toString(), "advised-against");
+  EXPECT_EQ(standing[1].toObject()["word"].toString(), "ar");
+  EXPECT_EQ(standing[1].toObject()["standing"].toString(), "attested-late");
+  EXPECT_EQ(standing[2].toObject()["entry"].toString(), "MQ. -rasta");
+  EXPECT_EQ(Cli({"spell", "--json", "13"}).out.find("standing"), std::string::npos) << "only when asked";
+}
+
+// The lexicon's ordinals and fractions, the best founded first; nothing is made up beyond them.
+TEST(CliSpell, OrdinalsAndFractionsComeFromTheLexicon) {
+  const CliRun ordinals = Cli({"spell", "--ordinal", "1..19"});
+  ASSERT_EQ(ordinals.status, 0) << ordinals.err;
+  EXPECT_EQ(ordinals.out,
+            "minya\nattëa\nneldëa\ncantëa\nlempëa\nenquëa\notsëa\ntoldëa\nnertëa\nquainëa\n"
+            "minquëa\nyunquëa\nnelquëa\ncanquëa\nlepenquëa\nenenquëa\notoquëa\ntolquëa\nneterquëa\n");
+  const CliRun fractions = Cli({"spell", "--fraction", "2..12"});
+  ASSERT_EQ(fractions.status, 0) << fractions.err;
+  EXPECT_EQ(fractions.out,
+            "peresta\nneldesta\ncanasta\nlepesta\nenquesta\notosta\ntolosta\nneresta\nquaista\nminquesta\n"
+            "yunquesta\n");
+  const struct {
+    QStringList arguments;
+    std::vector<std::string> variants;
+  } cases[] = {
+      {{"spell", "--fraction", "--explain", "2"}, {"  also perta: Q. perta, fraction 1/2"}},
+      {{"spell", "--fraction", "--explain", "3"},
+       {"  also nelesta: Q. nel(d)esta", "  also nelta: Q. nelta, fraction 1/3, 'one third': advised against"}},
+      {{"spell", "--fraction", "--explain", "4"}, {"  also casta: Q. ca(na)sta"}},
+      {{"spell", "--fraction", "--explain", "10"},
+       {"  also caista: Q. caista, fraction 1/10, 'one tenth': advised "
+        "against; the lexicon prefers NQ. quaista"}},
+      {{"spell", "--ordinal", "--explain", "3"},
+       {"  neldëa: Q. neldëa, ordinal 3, 'third': attested in Tolkien's late writings (1950s–1973); sources: "
+        "VT42/25\n",
+        "  also nelya: Q. nelya, ordinal 3, 'third', archaic or poetic: attested"}},
+      {{"spell", "--ordinal", "--explain", "12"}, {"  yunquëa: NQ. yunquëa, ordinal 12, 'twelfth', reformulated"}},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Cli(c.arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const std::string& variant : c.variants) {
+      EXPECT_NE(run.out.find(variant), std::string::npos) << c.arguments.join(' ').toStdString() << "\n" << run.out;
+    }
+  }
+  const QJsonObject json =
+      QJsonDocument::fromJson(QByteArray::fromStdString(Cli({"spell", "--ordinal", "--json", "2"}).out)).object();
+  EXPECT_EQ(json["ordinal"].toString(), "attëa");
+  EXPECT_EQ(json["standing"].toArray()[0].toObject()["standing"].toString(), "attested-late");
+}
+
+TEST(CliSpell, NoOrdinalOrFractionIsInventedBeyondTheLexicon) {
+  const struct {
+    QStringList arguments;
+    const char* err;
+  } cases[] = {
+      {{"spell", "--ordinal", "22"}, "velkaro-cli: no ordinal is known for 22\n"},
+      {{"spell", "--ordinal", "0"}, "velkaro-cli: no ordinal is known for 0\n"},
+      {{"spell", "--fraction", "14"}, "velkaro-cli: no fraction is known for 14\n"},
+      {{"spell", "--fraction", "1"}, "velkaro-cli: no fraction is known for 1\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Cli(c.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+  }
+  // Each in its place, as any invalid input.
+  const CliRun warned = Cli({"spell", "--ordinal", "--invalid", "warn", "21..23"});
+  EXPECT_EQ(warned.status, 0);
+  EXPECT_EQ(warned.out, "minya yukainenya\n22\n23\n");
+  EXPECT_EQ(Cli({"spell", "--ordinal", "--fraction", "2"}).status, 2);
+}
+
+// The late system: spelled and read back through the command line, the default untouched.
+TEST(CliLate, SpellThenReadGivesEveryNumberBack) {
+  const CliRun spelled = Cli({"spell", "--late", "0..100000", "9223372036854775807"});
+  ASSERT_EQ(spelled.status, 0) << spelled.err;
+  const CliRun read = Cli({"read", "--late"}, spelled.out);
+  ASSERT_EQ(read.status, 0) << read.err;
+  std::string expected;
+  for (int n = 0; n <= 100000; ++n) expected += std::to_string(n) + "\n";
+  EXPECT_EQ(read.out, expected + "9223372036854775807\n");
+  EXPECT_EQ(Cli({"spell", "--late", "--tsv", "--ar", "444"}).out, "444\t444\tcanta ar canquain tuxe canta\n");
+  EXPECT_TRUE(Cli({"spell", "--late", "--explain", "300"})
+                  .out.starts_with("tuxe neldë\n  tuxe: plural of tuxa, a modern coinage"));
+  const QJsonObject json =
+      QJsonDocument::fromJson(QByteArray::fromStdString(Cli({"spell", "--late", "--json", "1200"}).out)).object();
+  EXPECT_EQ(json["base"].toInt(), 10);
+  EXPECT_EQ(json["digits"].toString(), "1200");
+  EXPECT_EQ(json["words"].toString(), "tuxa atta húmë");
+  EXPECT_EQ(json["numerals"].toString().toStdString(), NumeralsText("1200", false, true));
+  // Without --late the reader sums the specified words: tuxa is 144.
+  EXPECT_EQ(Cli({"read", "tuxa atta"}).out, "146\n");
+  for (const QStringList& refused :
+       {QStringList{"spell", "--late", "--toldo", "8"}, QStringList{"spell", "--late", "--base", "12", "8"},
+        QStringList{"spell", "--late", "--hi-first", "8"}}) {
+    const CliRun run = Cli(refused);
+    EXPECT_EQ(run.status, 2) << refused.join(' ').toStdString();
+    EXPECT_NE(run.err.find("does not apply"), std::string::npos) << run.err;
   }
 }
 

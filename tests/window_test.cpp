@@ -1362,7 +1362,7 @@ TEST_F(Window, F1AndTheNumeralMenuOpenTheHelpAndEscClosesIt) {
   }
   for (const char* said : {"Alt+S", "Alt+B", "Alt+Y", "Ctrl+Z", "Shift+F10", "Ctrl+Q", "units first",
                            "below marks base 12", "sign for twelve", "Velkaro " VELKARO_VERSION, "GPL-3.0-or-later",
-                           "https://example.com/<quenya>/", "me@example.com"}) {
+                           "https://example.com/<quenya>/", "me@example.com", "Eldamo", "Paul Strack", "CC BY 4.0"}) {
     EXPECT_TRUE(text.contains(said)) << said;
   }
   QTest::keyClick(help, Qt::Key_Escape);

@@ -89,6 +89,11 @@
         <translation>Freie Software unter der GNU General Public License, Version 3 oder später (%1).</translation>
     </message>
     <message>
+        <location filename="../help_window.cpp" line="81"/>
+        <source>The number words&apos; periods, marks and sources: Eldamo (An Elvish Lexicon) by Paul Strack, %1, under CC BY 4.0 (%2).</source>
+        <translation>Perioden, Kennzeichen und Quellen der Zahlwörter: Eldamo (An Elvish Lexicon) von Paul Strack, %1, unter CC BY 4.0 (%2).</translation>
+    </message>
+    <message>
         <location filename="../help_window.cpp" line="85"/>
         <source>Velkaro help</source>
         <translation>Velkaro-Hilfe</translation>

@@ -89,6 +89,11 @@
         <translation>Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (%1).</translation>
     </message>
     <message>
+        <location filename="../help_window.cpp" line="81"/>
+        <source>The number words&apos; periods, marks and sources: Eldamo (An Elvish Lexicon) by Paul Strack, %1, under CC BY 4.0 (%2).</source>
+        <translation>Periodos, marcas y fuentes de los numerales: Eldamo (An Elvish Lexicon), de Paul Strack, %1, bajo CC BY 4.0 (%2).</translation>
+    </message>
+    <message>
         <location filename="../help_window.cpp" line="85"/>
         <source>Velkaro help</source>
         <translation>Ayuda de Velkaro</translation>

@@ -89,6 +89,11 @@
         <translation>Vapaa ohjelmisto GNU General Public License -lisenssin version 3 tai myöhemmän ehdoilla (%1).</translation>
     </message>
     <message>
+        <location filename="../help_window.cpp" line="81"/>
+        <source>The number words&apos; periods, marks and sources: Eldamo (An Elvish Lexicon) by Paul Strack, %1, under CC BY 4.0 (%2).</source>
+        <translation>Lukusanojen kaudet, merkinnät ja lähteet: Eldamo (An Elvish Lexicon), tekijä Paul Strack, %1, lisenssillä CC BY 4.0 (%2).</translation>
+    </message>
+    <message>
         <location filename="../help_window.cpp" line="85"/>
         <source>Velkaro help</source>
         <translation>Velkaron ohje</translation>

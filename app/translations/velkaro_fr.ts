@@ -89,6 +89,11 @@
         <translation>Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (%1).</translation>
     </message>
     <message>
+        <location filename="../help_window.cpp" line="81"/>
+        <source>The number words&apos; periods, marks and sources: Eldamo (An Elvish Lexicon) by Paul Strack, %1, under CC BY 4.0 (%2).</source>
+        <translation>Périodes, marques et sources des noms de nombre : Eldamo (An Elvish Lexicon) de Paul Strack, %1, sous CC BY 4.0 (%2).</translation>
+    </message>
+    <message>
         <location filename="../help_window.cpp" line="85"/>
         <source>Velkaro help</source>
         <translation>Aide de Velkaro</translation>

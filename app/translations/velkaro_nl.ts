@@ -89,6 +89,11 @@
         <translation>Vrije software onder de GNU General Public License, versie 3 of later (%1).</translation>
     </message>
     <message>
+        <location filename="../help_window.cpp" line="81"/>
+        <source>The number words&apos; periods, marks and sources: Eldamo (An Elvish Lexicon) by Paul Strack, %1, under CC BY 4.0 (%2).</source>
+        <translation>Perioden, markeringen en bronnen van de telwoorden: Eldamo (An Elvish Lexicon) door Paul Strack, %1, onder CC BY 4.0 (%2).</translation>
+    </message>
+    <message>
         <location filename="../help_window.cpp" line="85"/>
         <source>Velkaro help</source>
         <translation>Hulp bij Velkaro</translation>
