@@ -11,7 +11,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "app/numeral_option_items.hpp"
+#include "app/numerals_option_items.hpp"
 #include "app/window_captions.hpp"
 #include "words/switches.hpp"
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/links.hpp"
-#include "app/numeral_option_items.hpp"
+#include "app/numerals_option_items.hpp"
 #include "app/settings.hpp"
 #include "app/window_key.hpp"
 #include "app/window_state.hpp"

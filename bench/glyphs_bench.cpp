@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <vector>
 
-#include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_picture.hpp"
 
 namespace {
 

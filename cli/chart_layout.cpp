@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "glyphs/numeral_drawing.hpp"
+#include "glyphs/numerals_drawing.hpp"
 
 namespace velkaro {
 namespace {

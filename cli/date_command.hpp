@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "dates/dates.hpp"
-#include "glyphs/numeral_conventions.hpp"
+#include "glyphs/numerals_conventions.hpp"
 #include "glyphs/numerals_text.hpp"
 #include "glyphs/numerals_writer.hpp"
 #include "words/spell_number.hpp"

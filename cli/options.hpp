@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "glyphs/numeral_conventions.hpp"
+#include "glyphs/numerals_conventions.hpp"
 #include "words/spell_number.hpp"
 
 namespace velkaro::cli {

@@ -25,7 +25,7 @@
 
 #include "cli/chart_layout.hpp"
 #include "glyphs/glyph_art.hpp"
-#include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_picture.hpp"
 #include "glyphs/picture_file.hpp"
 #include "io/output_file.hpp"
 #include "io/write_all.hpp"

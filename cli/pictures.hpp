@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "glyphs/numeral_conventions.hpp"
+#include "glyphs/numerals_conventions.hpp"
 #include "io/error.hpp"
 
 namespace velkaro {

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_picture.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "glyphs/glyph_table.hpp"
-#include "glyphs/numeral_drawing.hpp"
+#include "glyphs/numerals_drawing.hpp"
 
 namespace velkaro {
 namespace {

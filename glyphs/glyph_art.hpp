@@ -35,7 +35,7 @@ constexpr StripMarks MarksOf(GlyphMarks marks) {
 
 // A strip of the 13 glyphs at device pixel ratio `ratio` (1 to 4), dark red
 // on white, RGB32: 302 x 46 pixels at 1, and each glyph inside its own
-// columns of the glyph table, scaled as numeral_drawing.hpp says.
+// columns of the glyph table, scaled as numerals_drawing.hpp says.
 QImage DrawGlyphStrip(StripMarks marks, double ratio);
 inline QImage DrawGlyphStrip(GlyphMarks marks, double ratio) { return DrawGlyphStrip(MarksOf(marks), ratio); }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "glyphs/numeral_conventions.hpp"
+#include "glyphs/numerals_conventions.hpp"
 #include "io/error.hpp"
 #include "words/translate_noop.hpp"
 

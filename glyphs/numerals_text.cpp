@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "glyphs/glyph_table.hpp"
-#include "glyphs/numeral_conventions.hpp"
+#include "glyphs/numerals_conventions.hpp"
 
 namespace velkaro {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "glyphs/numeral_conventions.hpp"
+#include "glyphs/numerals_conventions.hpp"
 
 namespace velkaro {
 

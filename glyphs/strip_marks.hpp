@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "glyphs/numeral_conventions.hpp"
+#include "glyphs/numerals_conventions.hpp"
 
 namespace velkaro {
 

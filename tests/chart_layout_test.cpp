@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "glyphs/numeral_drawing.hpp"
+#include "glyphs/numerals_drawing.hpp"
 
 namespace velkaro {
 namespace {

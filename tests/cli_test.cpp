@@ -40,7 +40,7 @@
 
 #include "cli/date_command.hpp"
 #include "cli/streams.hpp"
-#include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_picture.hpp"
 #include "glyphs/numerals_text.hpp"
 #include "glyphs/numerals_writer.hpp"
 #include "words/spell_number.hpp"

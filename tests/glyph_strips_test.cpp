@@ -15,7 +15,7 @@
 #include "glyphs/embedded_pictures.hpp"
 #include "glyphs/glyph_art.hpp"
 #include "glyphs/glyph_table.hpp"
-#include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_picture.hpp"
 #include "tests/picture_regions.hpp"
 #include "tools/resource_files.hpp"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "glyphs/glyph_table.hpp"
-#include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_picture.hpp"
 #include "glyphs/numerals_text.hpp"
 
 namespace velkaro {

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "app/main_window.hpp"
-#include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_picture.hpp"
 #include "tests/qt_messages.hpp"
 #include "tests/window_controls.hpp"
 

@@ -21,8 +21,8 @@
 
 #include "glyphs/glyph_art.hpp"
 #include "glyphs/glyph_table.hpp"
-#include "glyphs/numeral_conventions.hpp"
-#include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_conventions.hpp"
+#include "glyphs/numerals_picture.hpp"
 #include "glyphs/numerals_writer.hpp"
 
 namespace velkaro {

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "app/link_icon.hpp"
-#include "app/numeral_box.hpp"
+#include "app/numerals_box.hpp"
 
 namespace velkaro {
 

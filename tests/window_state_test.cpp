@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/numeral_option_items.hpp"
+#include "app/numerals_option_items.hpp"
 #include "app/window_key.hpp"
 #include "glyphs/numerals_reader.hpp"
 

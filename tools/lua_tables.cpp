@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "glyphs/glyph_table.hpp"
-#include "glyphs/numeral_conventions.hpp"
+#include "glyphs/numerals_conventions.hpp"
 #include "words/word_tables.hpp"
 
 namespace {

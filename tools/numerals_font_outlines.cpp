@@ -24,7 +24,7 @@
 
 #include "glyphs/glyph_art.hpp"
 #include "glyphs/glyph_table.hpp"
-#include "glyphs/numeral_conventions.hpp"
+#include "glyphs/numerals_conventions.hpp"
 #include "glyphs/strip_marks.hpp"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <cstdio>
 
 #include "glyphs/glyph_art.hpp"
-#include "glyphs/numeral_drawing.hpp"
-#include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_drawing.hpp"
+#include "glyphs/numerals_picture.hpp"
 
 namespace {
 

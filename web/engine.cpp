@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "glyphs/numeral_drawing.hpp"
+#include "glyphs/numerals_drawing.hpp"
 #include "glyphs/numerals_reader.hpp"
 #include "glyphs/numerals_writer.hpp"
 #include "glyphs/strip_marks.hpp"

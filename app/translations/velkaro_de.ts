@@ -356,17 +356,17 @@
         <translation>%1 (nicht geöffnet: %2)</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="24"/>
+        <location filename="../numerals_option_items.hpp" line="24"/>
         <source>&amp;Ring on the units</source>
         <translation>&amp;Ring an den Einern</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="25"/>
+        <location filename="../numerals_option_items.hpp" line="25"/>
         <source>&amp;Lines instead of dots</source>
         <translation>&amp;Linien statt Punkten</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="27"/>
+        <location filename="../numerals_option_items.hpp" line="27"/>
         <source>Highest &amp;digit first</source>
         <translation>Höchste &amp;Ziffer zuerst</translation>
     </message>

@@ -356,17 +356,17 @@
         <translation>%1 (no abierto: %2)</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="24"/>
+        <location filename="../numerals_option_items.hpp" line="24"/>
         <source>&amp;Ring on the units</source>
         <translation>Anillo en las &amp;unidades</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="25"/>
+        <location filename="../numerals_option_items.hpp" line="25"/>
         <source>&amp;Lines instead of dots</source>
         <translation>&amp;Líneas en vez de puntos</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="27"/>
+        <location filename="../numerals_option_items.hpp" line="27"/>
         <source>Highest &amp;digit first</source>
         <translation>Cifra más alta &amp;primero</translation>
     </message>

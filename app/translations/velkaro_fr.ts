@@ -356,17 +356,17 @@
         <translation>%1 (non ouvert : %2)</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="24"/>
+        <location filename="../numerals_option_items.hpp" line="24"/>
         <source>&amp;Ring on the units</source>
         <translation>Anneau sur les &amp;unités</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="25"/>
+        <location filename="../numerals_option_items.hpp" line="25"/>
         <source>&amp;Lines instead of dots</source>
         <translation>&amp;Lignes au lieu des points</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="27"/>
+        <location filename="../numerals_option_items.hpp" line="27"/>
         <source>Highest &amp;digit first</source>
         <translation>Chiffre le plus élevé en &amp;premier</translation>
     </message>

@@ -356,17 +356,17 @@
         <translation>%1 (niet geopend: %2)</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="24"/>
+        <location filename="../numerals_option_items.hpp" line="24"/>
         <source>&amp;Ring on the units</source>
         <translation>&amp;Ring op de eenheden</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="25"/>
+        <location filename="../numerals_option_items.hpp" line="25"/>
         <source>&amp;Lines instead of dots</source>
         <translation>&amp;Lijnen in plaats van punten</translation>
     </message>
     <message>
-        <location filename="../numeral_option_items.hpp" line="27"/>
+        <location filename="../numerals_option_items.hpp" line="27"/>
         <source>Highest &amp;digit first</source>
         <translation>Hoogste &amp;cijfer eerst</translation>
     </message>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_picture.hpp"
 
 #include <map>
 #include <mutex>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "glyphs/numeral_drawing.hpp"
+#include "glyphs/numerals_drawing.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "glyphs/glyph_table.hpp"
-#include "glyphs/numeral_conventions.hpp"
+#include "glyphs/numerals_conventions.hpp"
 #include "glyphs/pixel_view.hpp"
 
 namespace velkaro {

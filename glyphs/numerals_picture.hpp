@@ -13,8 +13,8 @@
 
 #include "glyphs/glyph_art.hpp"
 #include "glyphs/glyph_table.hpp"
-#include "glyphs/numeral_conventions.hpp"
-#include "glyphs/numeral_drawing.hpp"
+#include "glyphs/numerals_conventions.hpp"
+#include "glyphs/numerals_drawing.hpp"
 
 namespace velkaro {
 

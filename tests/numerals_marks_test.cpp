@@ -12,7 +12,7 @@
 
 #include "glyphs/glyph_art.hpp"
 #include "glyphs/glyph_table.hpp"
-#include "glyphs/numeral_picture.hpp"
+#include "glyphs/numerals_picture.hpp"
 #include "tests/picture_regions.hpp"
 
 namespace velkaro {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/numeral_box.hpp"
+#include "app/numerals_box.hpp"
 
 #include <QPainter>
 #include <QStyle>

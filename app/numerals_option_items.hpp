@@ -9,7 +9,7 @@
 #include <QtGlobal>
 #include <array>
 
-#include "glyphs/numeral_conventions.hpp"
+#include "glyphs/numerals_conventions.hpp"
 
 namespace velkaro {
 
