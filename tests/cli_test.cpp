@@ -1380,6 +1380,13 @@ long PeakKibibytes(const QStringList& arguments, const QString& input = {}) {
 }
 
 constexpr long kBoundKibibytes = 64 * 1024;
+// AddressSanitizer keeps freed blocks in quarantine, and its shadow besides: the bound is the plain
+// build's, and a sanitized run only does the work.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kPeakIsTheProgramsOwn = false;
+#else
+constexpr bool kPeakIsTheProgramsOwn = true;
+#endif
 
 // A line longer than any number is invalid as soon as it is: the rest is
 // skipped unkept, so that it costs no more memory than a short one.
@@ -1398,7 +1405,8 @@ TEST(CliInputs, AHugeLineCostsBoundedMemory) {
        {QStringList{"spell", "--invalid=ignore"}, QStringList{"numerals", "--invalid=ignore"},
         QStringList{"read", "--invalid=ignore"},
         QStringList{"chart", "--invalid=ignore", "-o", dir.filePath("c.pdf")}}) {
-    EXPECT_LT(PeakKibibytes(arguments, huge), kBoundKibibytes) << arguments.join(' ').toStdString();
+    const long peak = PeakKibibytes(arguments, huge);
+    if (kPeakIsTheProgramsOwn) EXPECT_LT(peak, kBoundKibibytes) << arguments.join(' ').toStdString();
   }
   // The message is cut too; the chart holds the one number.
   QProcess spell;
@@ -1423,7 +1431,8 @@ TEST(CliChart, AnyChartCostsAtMostAPageOfMemory) {
   QTemporaryDir dir;
   for (const char* format : {"pdf", "svg", "png"}) {
     const QString output = dir.filePath(QString("c.") + format);
-    EXPECT_LT(PeakKibibytes({"chart", "1..10000", "-o", output}), kBoundKibibytes) << format;
+    const long peak = PeakKibibytes({"chart", "1..10000", "-o", output});
+    if (kPeakIsTheProgramsOwn) EXPECT_LT(peak, kBoundKibibytes) << format;
   }
   // As many files as the PDF has pages.
   const int pages = PdfPages(dir.filePath("c.pdf"));
