@@ -1406,7 +1406,9 @@ TEST(CliInputs, AHugeLineCostsBoundedMemory) {
         QStringList{"read", "--invalid=ignore"},
         QStringList{"chart", "--invalid=ignore", "-o", dir.filePath("c.pdf")}}) {
     const long peak = PeakKibibytes(arguments, huge);
-    if (kPeakIsTheProgramsOwn) EXPECT_LT(peak, kBoundKibibytes) << arguments.join(' ').toStdString();
+    if (kPeakIsTheProgramsOwn) {
+      EXPECT_LT(peak, kBoundKibibytes) << arguments.join(' ').toStdString();
+    }
   }
   // The message is cut too; the chart holds the one number.
   QProcess spell;
@@ -1432,7 +1434,9 @@ TEST(CliChart, AnyChartCostsAtMostAPageOfMemory) {
   for (const char* format : {"pdf", "svg", "png"}) {
     const QString output = dir.filePath(QString("c.") + format);
     const long peak = PeakKibibytes({"chart", "1..10000", "-o", output});
-    if (kPeakIsTheProgramsOwn) EXPECT_LT(peak, kBoundKibibytes) << format;
+    if (kPeakIsTheProgramsOwn) {
+      EXPECT_LT(peak, kBoundKibibytes) << format;
+    }
   }
   // As many files as the PDF has pages.
   const int pages = PdfPages(dir.filePath("c.pdf"));
