@@ -30,22 +30,23 @@ constexpr PaddedName PaddedOf(std::string_view name) {
 }
 constexpr std::size_t kMostNames = 18;
 using PaddedNames = std::array<std::array<PaddedName, kMostNames>, kReckonings.size()>;
-template <typename Names>
-constexpr PaddedNames PaddedNamesOf(Names names) {
+// Each reckoning's names, the `count` of its row's and each `nameAt` a place, padded.
+template <typename Count, typename NameAt>
+constexpr PaddedNames PaddedNamesOf(Count count, NameAt nameAt) {
   PaddedNames padded{};
   for (std::size_t i = 0; i < kReckonings.size(); ++i) {
-    const auto list = names(kReckonings[i]);
-    if (list.size() > kMostNames) throw std::length_error("more names than room for them");
-    for (std::size_t at = 0; at < list.size(); ++at) padded[i][at] = PaddedOf(list[at]);
+    const std::size_t size = count(kReckonings[i]);
+    if (size > kMostNames) throw std::length_error("more names than room for them");
+    for (std::size_t at = 0; at < size; ++at) padded[i][at] = PaddedOf(nameAt(kReckonings[i], at));
   }
   return padded;
 }
-constexpr PaddedNames kPeriodNames = PaddedNamesOf([](const ReckoningRow& row) {
-  std::array<std::string_view, kMostNames> names{};
-  for (std::size_t at = 0; at < row.periods.size(); ++at) names[at] = row.periods[at].name;
-  return std::span(names.data(), row.periods.size());
-});
-constexpr PaddedNames kWeekdayNames = PaddedNamesOf([](const ReckoningRow& row) { return row.week; });
+constexpr PaddedNames kPeriodNames =
+    PaddedNamesOf([](const ReckoningRow& row) { return row.periods.size(); },
+                  [](const ReckoningRow& row, std::size_t at) { return row.periods[at].name; });
+constexpr PaddedNames kWeekdayNames =
+    PaddedNamesOf([](const ReckoningRow& row) { return row.week.size(); },
+                  [](const ReckoningRow& row, std::size_t at) { return row.week[at]; });
 
 char* Put(char* at, const PaddedName& name) {
   std::memcpy(at, name.bytes.data(), name.bytes.size());
