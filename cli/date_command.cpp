@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cstring>
 #include <ctime>
-#include <span>
 #include <stdexcept>
 
 #include "cli/json.hpp"
