@@ -76,9 +76,9 @@ bool HasLongRange(const std::vector<std::string>& arguments) {
 }
 
 // The pictures are not drawn: the request is only looked at.
-int NoPictures(const velkaro::PictureRequest& request, int, std::string&) {
+velkaro::Result<void> NoPictures(const velkaro::PictureRequest& request, int) {
   if (request.cells.empty()) __builtin_trap();
-  return 0;
+  return {};
 }
 
 int FileWith(std::string_view contents) {
