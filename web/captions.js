@@ -58,4 +58,10 @@
   notWholeNumberTyped: QT_TRANSLATE_NOOP('velkaro::WebPage',
     '“%1” is not a whole number from −2147483648 to 2147483647, so it counts as 0'),
   emptyNumber: QT_TRANSLATE_NOOP('velkaro::WebPage', 'No number typed, so it counts as 0'),
+  // The late counting system, and where each word of the number shown stands in the lexicon.
+  lateForms: QT_TRANSLATE_NOOP('velkaro::WebPage', 'late forms (1960s)'),
+  lateHint: QT_TRANSLATE_NOOP('velkaro::WebPage',
+    'Base 10 as Tolkien counted in his last notes, with the lexicon’s Neo-Quenya where he left no word'),
+  lateFixes: QT_TRANSLATE_NOOP('velkaro::WebPage', 'The late forms fix this word: the switch does not apply to them'),
+  standingName: QT_TRANSLATE_NOOP('velkaro::WebPage', 'where each word stands'),
 });

@@ -21,8 +21,10 @@
 #include "glyphs/strip_marks.hpp"
 #include "words/base12.hpp"
 #include "words/hints.hpp"
+#include "words/late_numbers.hpp"
 #include "words/reader.hpp"
 #include "words/spell_number.hpp"
+#include "words/standing_lines.hpp"
 #include "words/switches.hpp"
 #include "words/text.hpp"
 
@@ -41,6 +43,17 @@ const char* Give(std::string text) {
 }
 
 OutputBase BaseOf(int base12) { return base12 ? OutputBase::Duodecimal : OutputBase::Decimal; }
+
+CountingWords SystemOf(int late) { return late ? CountingWords::Late : CountingWords::Tables; }
+
+// The late system fixes the forms the word switches choose; only "ar" still applies to it.
+bool AppliesToLate(const SwitchRow& row) { return row.member == &SpellOptions::Ar; }
+
+std::string JoinedLines(const std::vector<std::string>& lines) {
+  std::string joined;
+  for (const std::string& line : lines) joined.append(line).append(1, '\n');
+  return joined;
+}
 
 // The strips as the page hands them over, at each ratio it draws at:
 // [ratio][0] the plain strip, [ratio][1 + i] the mark layer kMarkLayers[i].
@@ -105,14 +118,15 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_digits(std::uint32_t n, int base12) {
 }
 
 // The switches, a line each in their bits' order: settings key, command-line
-// flag, caption and hint, separated by tabs. The page's check boxes are made from it.
+// flag, caption, hint and whether it applies to the late system (1 or 0),
+// separated by tabs. The page's check boxes are made from it.
 EMSCRIPTEN_KEEPALIVE const char* velkaro_switches() {
   std::string table;
   for (const SwitchRow& row : kSwitches) {
     for (const std::string_view field : {row.settingsKey, row.cliFlag, std::string_view(row.caption)}) {
       table.append(field).append(1, '\t');
     }
-    table.append(row.hint).append(1, '\n');
+    table.append(row.hint).append(1, '\t').append(AppliesToLate(row) ? "1" : "0").append(1, '\n');
   }
   return Give(std::move(table));
 }
@@ -122,9 +136,26 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_words(std::uint32_t n, int base12, unsi
   return Give(SpellNumber(n, BaseOf(base12), OptionsFromBits(switches)).words);
 }
 
+// The late words of `n`; of the switches in `switches` only "ar" applies.
+EMSCRIPTEN_KEEPALIVE const char* velkaro_late_words(std::uint32_t n, unsigned switches) {
+  return Give(late::SpellLate(n, OptionsFromBits(switches).Ar));
+}
+
+// Each word of `words` with its standing, a line each (StandingLines); `late`: the late system's words.
+EMSCRIPTEN_KEEPALIVE const char* velkaro_standing_lines(const char* words, int late) {
+  return Give(JoinedLines(StandingLines(words, SystemOf(late))));
+}
+
+// The ordinal and the fraction of `n` with their standing, where the lexicon has them, a line each.
+EMSCRIPTEN_KEEPALIVE const char* velkaro_ordinal_and_fraction_lines(std::uint32_t n) {
+  return Give(JoinedLines(OrdinalAndFractionLines(n)));
+}
+
 // The result in the page's language: `notANumber` and `withErrors` as ReadResultWording has them.
-EMSCRIPTEN_KEEPALIVE const char* velkaro_read(const char* text, const char* notANumber, const char* withErrors) {
-  return Give(FormatReadResult(ReadQuenya(text), {notANumber, withErrors}));
+// `late`: the words are read as the late system counts.
+EMSCRIPTEN_KEEPALIVE const char* velkaro_read(const char* text, int late, const char* notANumber,
+                                              const char* withErrors) {
+  return Give(FormatReadResult(late ? late::ReadLate(text) : ReadQuenya(text), {notANumber, withErrors}));
 }
 
 // The hints: the place values of the digits, the unknown words of a text,

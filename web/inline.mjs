@@ -24,9 +24,9 @@ globalThis.__dirname = new URL('.', pathToFileURL(resolve(enginePath))).pathname
 const { default: VelkaroEngine } = await import(pathToFileURL(resolve(enginePath)).href);
 const engine = await VelkaroEngine({ wasmBinary: readFileSync(wasmPath) });
 const switches = engine.ccall('velkaro_switches', 'string', [], []).trimEnd().split('\n')
-  .map((line) => { const [key, flag, caption, hint] = line.split('\t'); return { key, flag, caption, hint }; });
+  .map((line) => { const [key, flag, caption, hint, late] = line.split('\t'); return { key, flag, caption, hint, late }; });
 // Under their heading, in the table's order, as many to a row as the width has room for.
-const box = ({ key }) => `<label><input type="checkbox" id="switch-${key}" data-switch data-hint="switchHint-${key}">`
+const box = ({ key, late }) => `<label><input type="checkbox" id="switch-${key}" data-switch data-late="${late}" data-hint="switchHint-${key}">`
   + `<span data-caption="switch-${key}"></span></label>`;
 const switchBoxes = switches.map(box).join('\n');
 // The window's sentences for what is wrong with a numerals text, by the fault's place in the engine's list.

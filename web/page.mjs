@@ -229,7 +229,11 @@ function showQuenya() {
   const bits = switches.reduce((set, box, i) => set | (box.checked ? 1 << i : 0), 0);
   $('lbBase').textContent = digits;
   $('lbBase').title = arg(tr('placeValues'), digits, base12 ? 12 : 10, call('velkaro_place_values', 'string', digits, base12 ? 1 : 0));
-  showWords(call('velkaro_words', 'string', n, base12 ? 1 : 0, bits));
+  const late = $('cbLate').checked;
+  showLateSwitches(late);
+  const words = late ? call('velkaro_late_words', 'string', n, bits) : call('velkaro_words', 'string', n, base12 ? 1 : 0, bits);
+  showWords(words);
+  showStanding(words, late, n);
   shown = { digits, base12, conventions };
   $('numeralsDescription').textContent = arg(tr(highestFirst() ? 'numeralsHighestFirst' : 'numeralsDescription'), digits,
     base12 ? 12 : 10);
@@ -281,6 +285,26 @@ function showWords(words) {
   $('lbQuenya').replaceChildren(...parts);
 }
 
+// The late forms fix the words the switches choose but "ar": those are off for them, and say why.
+function showLateSwitches(late) {
+  for (const box of switches) {
+    const fixed = late && box.dataset.late === '0';
+    box.disabled = fixed;
+    showHint(box, tr(fixed ? 'lateFixes' : box.dataset.hint));
+  }
+}
+
+// Each word with its standing, then the ordinal and the fraction: lines shown, not a hint, for a phone has no hover.
+function showStanding(words, late, n) {
+  const lines = [call('velkaro_standing_lines', 'string', words, late ? 1 : 0),
+    call('velkaro_ordinal_and_fraction_lines', 'string', Math.abs(n))].join('').split('\n').filter(Boolean);
+  $('lbStanding').replaceChildren(...lines.map((line) => {
+    const item = document.createElement('li');
+    item.textContent = line;
+    return item;
+  }));
+}
+
 // Numerals read in the output base where unmarked, and in the menu's order where they have no ring;
 // what is wrong with them is the field's hint.
 function showNumerals(typed) {
@@ -295,8 +319,10 @@ function showNumber() {
   if (call('velkaro_holds_numerals', 'number', typed)) {
     showNumerals(typed);
   } else {
-    $('lbNumber').textContent = call('velkaro_read', 'string', typed, tr('notANumber'), tr('withErrors'));
-    const unknown = call('velkaro_unknown_words', 'string', typed);
+    const late = $('cbLate').checked;
+    $('lbNumber').textContent = call('velkaro_read', 'string', typed, late ? 1 : 0, tr('notANumber'), tr('withErrors'));
+    // The unknown words are the tables' reader's; the late reader counts its own as errors.
+    const unknown = late ? '' : call('velkaro_unknown_words', 'string', typed);
     $('edQuenya').title = unknown ? arg(tr('notRecognised'), unknown) : '';
   }
   save();
@@ -304,7 +330,7 @@ function showNumber() {
 
 function save() {
   const state = { number: $('edNumber').value, words: $('edQuenya').value, base12: $('rb12').checked,
-    diacritics: $('cbDiacritics').checked, switches: switches.map((box) => box.checked), language: chosenLanguage,
+    diacritics: $('cbDiacritics').checked, late: $('cbLate').checked, switches: switches.map((box) => box.checked), language: chosenLanguage,
     numerals: Object.fromEntries(numeralOptions.map((option) => [option.dataset.option, optionChecked(option)])) };
   try { localStorage.setItem(stored, JSON.stringify(state)); } catch { /* private mode: nothing kept */ }
 }
@@ -316,6 +342,7 @@ function load() {
   $('edQuenya').value = typeof state?.words === 'string' ? state.words : 'minë';
   $(state?.base12 === false ? 'rb10' : 'rb12').checked = true;
   $('cbDiacritics').checked = state?.diacritics !== false;
+  $('cbLate').checked = state?.late === true;
   switches.forEach((box, i) => { box.checked = state?.switches?.[i] === true; });
   for (const option of numeralOptions) option.ariaChecked = String(state?.numerals?.[option.dataset.option] === true);
 }
@@ -325,6 +352,8 @@ $('btQuenya').addEventListener('click', () => { showQuenya(); numberFocus(); });
 for (const box of [...switches, $('cbDiacritics'), $('rb10'), $('rb12')]) {
   box.addEventListener('change', () => { showQuenya(); numberFocus(); });
 }
+// The late forms change the words shown and how the words field reads.
+$('cbLate').addEventListener('change', () => { showQuenya(); showNumber(); numberFocus(); });
 $('btCopy').addEventListener('click', async () => {
   const words = $('lbQuenya').textContent;
   await navigator.clipboard.writeText(words);

@@ -42,7 +42,39 @@ const texts = ['minë', 'attamencë tuxa nertë', 'nertë cainen foo bar', 'úqu
 // ignore: a text with no number word gives "not a number" in its place, as on the page.
 const read = execFileSync(cli, ['read', '--invalid=ignore', ...texts], { encoding: 'utf8' }).split('\n');
 // In velkaro-cli's English wording; the page gives its language's.
-texts.forEach((text, i) => assert.equal(call('velkaro_read', 'string', text, 'not a number', '%1 - %2 error(s)'), read[i], `reading ${JSON.stringify(text)}`));
+texts.forEach((text, i) => assert.equal(call('velkaro_read', 'string', text, 0, 'not a number', '%1 - %2 error(s)'), read[i], `reading ${JSON.stringify(text)}`));
+
+// The late system as spell --late and read --late give it, "ar" the one switch that applies to it.
+const lateFlags = call('velkaro_switches', 'string').trimEnd().split('\n').map((row) => row.split('\t'));
+assert.deepEqual(lateFlags.filter((row) => row[4] === '1').map((row) => row[1]), ['ar']);
+const arBit = 1 << lateFlags.findIndex((row) => row[1] === 'ar');
+for (const [bits, set] of [[0, []], [arBit, ['--ar']]]) {
+  const lines = execFileSync(cli, ['spell', '--late', ...set, ...numbers.map(String)], { encoding: 'utf8' }).trimEnd().split('\n');
+  numbers.forEach((n, i) => assert.equal(call('velkaro_late_words', 'string', n, bits), lines[i], `late ${n} ${set}`));
+  const readBack = execFileSync(cli, ['read', '--late', ...lines], { encoding: 'utf8' }).split('\n');
+  lines.forEach((words, i) => {
+    assert.equal(call('velkaro_read', 'string', words, 1, 'not a number', '%1 - %2 error(s)'), readBack[i], `reading late ${words}`);
+  });
+}
+
+// The standing lines are spell --explain's lines under the words, in either system; the ordinal
+// and the fraction are spell --ordinal's and --fraction's, with the standing their --json gives.
+const explained = (args, n) => execFileSync(cli, ['spell', '--explain', ...args, String(n)], { encoding: 'utf8' }).trimEnd().split('\n');
+const engineLines = (name, ...args) => call(name, 'string', ...args).split('\n').filter(Boolean);
+for (const n of [0, 1, 3, 8, 10, 12, 13, 100, 444, 2023, 20736, 2147483647]) {
+  const [words, ...lines] = explained(['--base', '10'], n);
+  assert.deepEqual(engineLines('velkaro_standing_lines', words, 0).map((line) => `  ${line}`), lines, `standing of ${words}`);
+  const [late, ...lateLines] = explained(['--late'], n);
+  assert.deepEqual(engineLines('velkaro_standing_lines', late, 1).map((line) => `  ${line}`), lateLines, `standing of ${late}`);
+  const expected = [];
+  for (const kind of ['ordinal', 'fraction']) {
+    const given = spawnSync(cli, ['spell', `--${kind}`, '--json', String(n)], { encoding: 'utf8' });
+    if (given.status !== 0) continue;
+    const form = JSON.parse(given.stdout);
+    expected.push(`${kind} ${form[kind]}: ${form.standing[0].text}`);
+  }
+  assert.deepEqual(engineLines('velkaro_ordinal_and_fraction_lines', n), expected, `ordinal and fraction of ${n}`);
+}
 
 // The field shows the magnitude, as the window's does: the digits in base 10 of what velkaro-cli reads
 // (its number column keeps the sign as given).

@@ -63,5 +63,25 @@
         <source>No number typed, so it counts as 0</source>
         <translation>Keine Zahl eingegeben: das zählt als 0</translation>
     </message>
+    <message>
+        <location filename="../captions.js" line="62"/>
+        <source>late forms (1960s)</source>
+        <translation>späte Formen (1960er)</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="63"/>
+        <source>Base 10 as Tolkien counted in his last notes, with the lexicon’s Neo-Quenya where he left no word</source>
+        <translation>Basis 10, wie Tolkien in seinen letzten Notizen zählte, mit dem Neo-Quenya des Lexikons, wo er kein Wort hinterließ</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="65"/>
+        <source>The late forms fix this word: the switch does not apply to them</source>
+        <translation>Die späten Formen legen dieses Wort fest: der Schalter gilt für sie nicht</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="66"/>
+        <source>where each word stands</source>
+        <translation>wo jedes Wort steht</translation>
+    </message>
 </context>
 </TS>

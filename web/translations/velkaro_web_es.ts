@@ -63,5 +63,25 @@
         <source>No number typed, so it counts as 0</source>
         <translation>No se ha escrito ningún número, así que cuenta como 0</translation>
     </message>
+    <message>
+        <location filename="../captions.js" line="62"/>
+        <source>late forms (1960s)</source>
+        <translation>formas tardías (años 1960)</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="63"/>
+        <source>Base 10 as Tolkien counted in his last notes, with the lexicon’s Neo-Quenya where he left no word</source>
+        <translation>Base 10 como contaba Tolkien en sus últimas notas, con el neo-quenya del léxico donde él no dejó palabra</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="65"/>
+        <source>The late forms fix this word: the switch does not apply to them</source>
+        <translation>Las formas tardías fijan esta palabra: el interruptor no se aplica a ellas</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="66"/>
+        <source>where each word stands</source>
+        <translation>dónde está cada palabra</translation>
+    </message>
 </context>
 </TS>

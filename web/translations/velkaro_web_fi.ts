@@ -63,5 +63,25 @@
         <source>No number typed, so it counts as 0</source>
         <translation>Lukua ei ole kirjoitettu, joten se lasketaan nollaksi</translation>
     </message>
+    <message>
+        <location filename="../captions.js" line="62"/>
+        <source>late forms (1960s)</source>
+        <translation>myöhäiset muodot (1960-luku)</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="63"/>
+        <source>Base 10 as Tolkien counted in his last notes, with the lexicon’s Neo-Quenya where he left no word</source>
+        <translation>Kymmenjärjestelmä, jolla Tolkien laski viimeisissä muistiinpanoissaan, ja sanaston uusquenya, missä hän ei jättänyt sanaa</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="65"/>
+        <source>The late forms fix this word: the switch does not apply to them</source>
+        <translation>Myöhäiset muodot määräävät tämän sanan: valinta ei koske niitä</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="66"/>
+        <source>where each word stands</source>
+        <translation>missä kukin sana on</translation>
+    </message>
 </context>
 </TS>

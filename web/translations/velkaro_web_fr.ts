@@ -63,5 +63,25 @@
         <source>No number typed, so it counts as 0</source>
         <translation>Aucun nombre saisi : cela compte pour 0</translation>
     </message>
+    <message>
+        <location filename="../captions.js" line="62"/>
+        <source>late forms (1960s)</source>
+        <translation>formes tardives (années 1960)</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="63"/>
+        <source>Base 10 as Tolkien counted in his last notes, with the lexicon’s Neo-Quenya where he left no word</source>
+        <translation>Base 10 comme Tolkien comptait dans ses dernières notes, avec le néo-quenya du lexique là où il n’a laissé aucun mot</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="65"/>
+        <source>The late forms fix this word: the switch does not apply to them</source>
+        <translation>Les formes tardives fixent ce mot : l’option ne s’y applique pas</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="66"/>
+        <source>where each word stands</source>
+        <translation>où en est chaque mot</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,25 @@
         <source>No number typed, so it counts as 0</source>
         <translation>Geen getal getypt: dat telt als 0</translation>
     </message>
+    <message>
+        <location filename="../captions.js" line="62"/>
+        <source>late forms (1960s)</source>
+        <translation>late vormen (jaren 1960)</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="63"/>
+        <source>Base 10 as Tolkien counted in his last notes, with the lexicon’s Neo-Quenya where he left no word</source>
+        <translation>Grondtal 10 zoals Tolkien telde in zijn laatste aantekeningen, met het Neo-Quenya van het lexicon waar hij geen woord naliet</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="65"/>
+        <source>The late forms fix this word: the switch does not apply to them</source>
+        <translation>De late vormen leggen dit woord vast: de schakelaar geldt er niet voor</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="66"/>
+        <source>where each word stands</source>
+        <translation>waar elk woord staat</translation>
+    </message>
 </context>
 </TS>
