@@ -205,6 +205,67 @@ try {
     assert.deepEqual([await text('lbNumber'), await title('edQuenya')], [number, hint], typed);
   }
 
+  // Each word's standing, the ordinal and the fraction as lines of text under the words, shown on the page (a
+  // phone has no hover): velkaro-cli's explanation of the words shown, in either system.
+  const showNumber = async (typed) => {
+    await page.$eval('#edNumber', (e) => { e.value = ''; });
+    await page.type('#edNumber', typed);
+    await page.keyboard.press('Enter');
+  };
+  const standing = () => page.$$eval('#lbStanding li', (items) => items.map((item) => {
+    const box = item.getBoundingClientRect();
+    return { line: item.textContent, shown: item.checkVisibility() && box.height > 0 && box.width > 0 };
+  }));
+  const explained = (...args) => execFileSync(cli, ['spell', '--explain', ...args], { encoding: 'utf8' }).trimEnd().split('\n');
+  const shownLines = async () => {
+    const items = await standing();
+    assert.ok(items.every((item) => item.shown), 'the standing lines are on the page, not in a hint');
+    return items.map((item) => item.line);
+  };
+  await page.click('#switch-Short34');
+  await page.click('#rb12');
+  await showNumber('2023');
+  const [words2023, ...lines2023] = explained('2023');
+  assert.equal(await text('lbQuenya'), words2023);
+  assert.deepEqual(await shownLines(), lines2023.map((line) => line.slice(2)));
+  assert.ok(lines2023.some((line) => line.startsWith('  mencë: ')), 'mencë says where it stands');
+  assert.equal(await page.$eval('#lbStanding', (e) => e.title), '');
+  // Three has an ordinal and a fraction, shown after the words' lines as velkaro-cli gives them.
+  await showNumber('3');
+  const known = (kind) => JSON.parse(execFileSync(cli, ['spell', `--${kind}`, '--json', '3'], { encoding: 'utf8' }));
+  const [, ...lines3] = explained('3');
+  assert.deepEqual(await shownLines(), [...lines3.map((line) => line.slice(2)),
+    ...['ordinal', 'fraction'].map((kind) => `${kind} ${known(kind)[kind]}: ${known(kind).standing[0].text}`)]);
+
+  // The late forms: base 10 in the late words, the switches they fix off and saying so, "ar" still on;
+  // the words field read as the late system counts; all kept over a reload.
+  await page.click('#cbLate');
+  await showNumber('444');
+  assert.equal(await text('lbQuenya'), 'canta canquain tuxe canta');
+  const [late444, ...lateLines] = explained('--late', '444');
+  assert.equal(late444, 'canta canquain tuxe canta');
+  assert.deepEqual(await shownLines(), lateLines.map((line) => line.slice(2)));
+  const switchStates = () => page.$$eval('.switches input', (boxes) => boxes.map((box) => [box.id, box.disabled, box.title]));
+  const fixes = 'The late forms fix this word: the switch does not apply to them';
+  assert.deepEqual(await switchStates(), [['switch-Short34', true, fixes], ['switch-Toldo', true, fixes],
+    ['switch-Quaine', true, fixes], ['switch-Yunque', true, fixes],
+    ['switch-Ar', false, 'ar (and) after the units word: minë ar rasta'], ['switch-HiFirst', true, fixes]]);
+  await page.click('#switch-Ar');
+  assert.equal(await text('lbQuenya'), execFileSync(cli, ['spell', '--late', '--ar', '444'], { encoding: 'utf8' }).trim());
+  await page.click('#switch-Ar');
+  await page.$eval('#edQuenya', (e) => { e.value = 'tuxa atta'; });
+  await page.click('#btNumber');
+  assert.equal(await text('lbNumber'), '200');
+  await page.reload();
+  await open();
+  assert.equal(await page.$eval('#cbLate', (e) => e.checked), true);
+  assert.deepEqual([await text('lbQuenya'), await text('lbNumber')], ['canta canquain tuxe canta', '200']);
+  // Off again: the tables' words, every switch back.
+  await page.click('#cbLate');
+  assert.equal(await text('lbQuenya'), execFileSync(cli, ['spell', '--base', '12', '444'], { encoding: 'utf8' }).trim());
+  assert.ok((await switchStates()).every(([, disabled]) => !disabled));
+  assert.equal(await text('lbNumber'), execFileSync(cli, ['read', '--invalid=ignore', 'tuxa atta'], { encoding: 'utf8' }).trim());
+
   // The canvas, pixel for pixel, as velkaro-cli draws it, in every marking and with the menu's conventions.
   const conventions = [[], ['--plain'], ['--ring'], ['--marks', 'lines'], ['--highest-first'],
     ['--ring', '--marks', 'lines', '--highest-first'], ['--plain', '--ring']];
