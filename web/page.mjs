@@ -186,7 +186,9 @@ function unreadableNotice(typed) {
   return arg(tr('notWholeNumberTyped'), quoted);
 }
 const showBaseNotice = () => {
-  $('footerLabel').textContent = unreadable === null ? tr(shown.base12 ? 'twelves' : 'tens') : unreadableNotice(unreadable);
+  // The late forms count in tens whatever the base the numerals are drawn in.
+  const twelves = shown.base12 && !$('cbLate').checked;
+  $('footerLabel').textContent = unreadable === null ? tr(twelves ? 'twelves' : 'tens') : unreadableNotice(unreadable);
 };
 function showNotice(notice) {
   $('footerLabel').textContent = notice;

@@ -242,6 +242,7 @@ try {
   await page.click('#cbLate');
   await showNumber('444');
   assert.equal(await text('lbQuenya'), 'canta canquain tuxe canta');
+  assert.equal(await text('footerLabel'), 'Quenya numbers in tens');
   const [late444, ...lateLines] = explained('--late', '444');
   assert.equal(late444, 'canta canquain tuxe canta');
   assert.deepEqual(await shownLines(), lateLines.map((line) => line.slice(2)));
@@ -250,6 +251,14 @@ try {
   assert.deepEqual(await switchStates(), [['switch-Short34', true, fixes], ['switch-Toldo', true, fixes],
     ['switch-Quaine', true, fixes], ['switch-Yunque', true, fixes],
     ['switch-Ar', false, 'ar (and) after the units word: minë ar rasta'], ['switch-HiFirst', true, fixes]]);
+  // The switches turned off and the late words' lines are no trouble for a screen reader, nor at a phone's width.
+  assert.deepEqual(await accessibilityViolations(page), [], 'axe-core, late forms');
+  await page.setViewport({ width: 360, height: 700 });
+  // The picture is drawn again for the new width once the page has laid it out.
+  await page.waitForFunction(() => document.getElementById('imgNumber').getBoundingClientRect().right <= 360);
+  const widths = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+  assert.ok(widths[0] <= widths[1], `the late forms at 360 px: ${widths}`);
+  await page.setViewport({ width: 800, height: 600 });
   await page.click('#switch-Ar');
   assert.equal(await text('lbQuenya'), execFileSync(cli, ['spell', '--late', '--ar', '444'], { encoding: 'utf8' }).trim());
   await page.click('#switch-Ar');
