@@ -187,9 +187,19 @@ std::size_t WriteLateWithAr(std::uint64_t n, char* out) {
   return words.Finish();
 }
 
-}  // namespace
+// The words of the first `size` bytes at `out` in reverse order, each word's bytes kept:
+// the whole reversed, then each word back.
+void ReverseWords(char* out, std::size_t size) {
+  char* const end = out + size;
+  std::reverse(out, end);
+  for (char* word = out; word < end;) {
+    char* const wordEnd = std::find(word, end, ' ');
+    std::reverse(word, wordEnd);
+    word = wordEnd + 1;
+  }
+}
 
-std::size_t WriteLate(std::uint64_t n, bool ar, char* out) {
+std::size_t WriteLateSmallerFirst(std::uint64_t n, bool ar, char* out) {
   if (n == 0) return static_cast<std::size_t>(std::copy(kZeroWord.begin(), kZeroWord.end(), out) - out);
   if (ar) return WriteLateWithAr(n, out);
   const Records& records = LateRecords();
@@ -212,13 +222,21 @@ std::size_t WriteLate(std::uint64_t n, bool ar, char* out) {
   return size - 1;
 }
 
-std::string SpellLate(std::uint64_t n, bool ar) {
+}  // namespace
+
+std::size_t WriteLate(std::uint64_t n, bool ar, char* out, bool hiFirst) {
+  const std::size_t size = WriteLateSmallerFirst(n, ar, out);
+  if (hiFirst) ReverseWords(out, size);
+  return size;
+}
+
+std::string SpellLate(std::uint64_t n, bool ar, bool hiFirst) {
   std::string text(kLateRoom, ' ');
-  text.resize(WriteLate(n, ar, text.data()));
+  text.resize(WriteLate(n, ar, text.data(), hiFirst));
   return text;
 }
 
-ReadResult ReadLate(std::string_view text) {
+ReadResult ReadLate(std::string_view text, bool hiFirst) {
   ReadResult result;
   const std::string normal = NormaliseQuenya(text);
   std::int64_t total = 0;  // the groups already closed
@@ -235,24 +253,17 @@ ReadResult ReadLate(std::string_view text) {
     add(total, counted);
     group = 0;
   };
-  for (std::size_t at = 0; at < normal.size();) {
-    std::size_t end = at;
-    while (end < normal.size() && !kSeparators[static_cast<unsigned char>(normal[end])]) ++end;
-    if (end == at) {
-      ++at;
-      continue;
-    }
-    const LateWord* word = LateWordOf(std::string_view(normal).substr(at, end - at));
-    at = end;
+  const auto readWord = [&](std::string_view token) {
+    const LateWord* word = LateWordOf(token);
     if (word == nullptr) {
       ++result.errors;
       afterHundred = false;
-      continue;
+      return;
     }
     result.hasNumberWord |= word->kind != LateWord::Conjunction;
     switch (word->kind) {
       case LateWord::Conjunction:
-        continue;
+        return;
       case LateWord::Number:
         // A unit straight after a hundred's noun is its multiplier: "tuxe neldë" is 300.
         if (afterHundred && word->value >= 2 && word->value <= 9) {
@@ -270,6 +281,23 @@ ReadResult ReadLate(std::string_view text) {
         break;
     }
     afterHundred = word->kind == LateWord::Hundred;
+  };
+  const auto isSeparator = [](char c) { return kSeparators[static_cast<unsigned char>(c)]; };
+  const std::string_view words(normal);
+  if (hiFirst) {
+    for (std::size_t end = words.size(); end > 0;) {
+      std::size_t start = end;
+      while (start > 0 && !isSeparator(words[start - 1])) --start;
+      if (start != end) readWord(words.substr(start, end - start));
+      end = start == 0 ? 0 : start - 1;
+    }
+  } else {
+    for (std::size_t at = 0; at < words.size();) {
+      std::size_t end = at;
+      while (end < words.size() && !isSeparator(words[end])) ++end;
+      if (end != at) readWord(words.substr(at, end - at));
+      at = end + 1;
+    }
   }
   closeGroup();
   // A number past 2^63 - 1 is no number, whatever its words.
