@@ -1788,13 +1788,23 @@ TEST(CliSpell, NoOrdinalOrFractionIsInventedBeyondTheLexicon) {
 
 // The late system: spelled and read back through the command line, the default untouched.
 TEST(CliLate, SpellThenReadGivesEveryNumberBack) {
-  const CliRun spelled = Cli({"spell", "--late", "0..100000", "9223372036854775807"});
-  ASSERT_EQ(spelled.status, 0) << spelled.err;
-  const CliRun read = Cli({"read", "--late"}, spelled.out);
-  ASSERT_EQ(read.status, 0) << read.err;
   std::string expected;
   for (int n = 0; n <= 100000; ++n) expected += std::to_string(n) + "\n";
-  EXPECT_EQ(read.out, expected + "9223372036854775807\n");
+  expected += "9223372036854775807\n";
+  // Either order, with "ar" or without, read in the order it was written.
+  const struct {
+    QStringList spell;
+    QStringList read;
+  } orders[] = {
+      {{}, {}}, {{"--highest-first"}, {"--highest-first"}}, {{"--highest-first", "--ar"}, {"--highest-first"}}};
+  for (const auto& order : orders) {
+    const CliRun spelled =
+        Cli(QStringList{"spell", "--late"} + order.spell + QStringList{"0..100000", "9223372036854775807"});
+    ASSERT_EQ(spelled.status, 0) << spelled.err;
+    const CliRun read = Cli(QStringList{"read", "--late"} + order.read, spelled.out);
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out, expected) << order.spell.join(' ').toStdString();
+  }
   EXPECT_EQ(Cli({"spell", "--late", "--tsv", "--ar", "444"}).out, "444\t444\tcanta ar canquain tuxe canta\n");
   EXPECT_TRUE(Cli({"spell", "--late", "--explain", "300"})
                   .out.starts_with("tuxe neldë\n  tuxe: plural of tuxa, a modern coinage"));
@@ -1838,13 +1848,6 @@ TEST(CliLate, HighestFirstSpellsTheWordsInReverseAndReadsThemBack) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.out.starts_with(c.out)) << c.arguments.join(' ').toStdString() << ": " << run.out;
   }
-  const CliRun spelled = Cli({"spell", "--late", "--highest-first", "--ar", "0..100000", "9223372036854775807"});
-  ASSERT_EQ(spelled.status, 0) << spelled.err;
-  const CliRun read = Cli({"read", "--late", "--highest-first"}, spelled.out);
-  ASSERT_EQ(read.status, 0) << read.err;
-  std::string expected;
-  for (int n = 0; n <= 100000; ++n) expected += std::to_string(n) + "\n";
-  EXPECT_EQ(read.out, expected + "9223372036854775807\n");
 }
 
 }  // namespace
