@@ -156,10 +156,11 @@ void SpellNumberWords(const Invocation& invocation, LineReader& lines, OutputStr
       [&](std::string_view text) { AppendInvalidRow(out, text, json, false); });
 }
 
-// spell --late: base 10 with the late words, which fix the forms that the word switches choose.
+// spell --late: base 10 with the late words, which fix the forms that the word switches choose;
+// "ar" and the order keep their meaning.
 void SpellLateWords(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
   for (const SwitchRow& row : kSwitches) {
-    if (row.member != &SpellOptions::Ar && invocation.IsSet(row.cliFlag)) {
+    if (row.member != &SpellOptions::Ar && row.member != &SpellOptions::HiFirst && invocation.IsSet(row.cliFlag)) {
       throw UsageError{"--" + std::string(row.cliFlag) + " does not apply to --late"};
     }
   }
@@ -167,6 +168,7 @@ void SpellLateWords(const Invocation& invocation, LineReader& lines, OutputStrea
     throw UsageError{"--late counts in tens: --base 12 does not apply"};
   }
   const bool ar = invocation.IsSet("ar");
+  const bool hiFirst = invocation.IsSet("highest-first");
   const bool tsv = invocation.IsSet("tsv");
   const bool json = invocation.IsSet("json");
   const bool explain = invocation.IsSet("explain");
@@ -183,10 +185,10 @@ void SpellLateWords(const Invocation& invocation, LineReader& lines, OutputStrea
               at += WriteDigits(n, OutputBase::Decimal, at);
               *at++ = '\t';
             }
-            return static_cast<std::size_t>(at + late::WriteLate(n, ar, at) - start);
+            return static_cast<std::size_t>(at + late::WriteLate(n, ar, at, hiFirst) - start);
           });
         }
-        const std::string words = late::SpellLate(n, ar);
+        const std::string words = late::SpellLate(n, ar, hiFirst);
         if (json) {
           return out.AppendLine(
               SpellJsonLine(number, OutputBase::Decimal, words,
@@ -280,7 +282,7 @@ void Read(const Invocation& invocation, LineReader& lines, OutputStream& out, In
     const bool readable = text.size() <= kLongestInput;
     if (readable && HoldsNumerals(text)) return ReadNumeralsLine(text, line, hints, json, out, invalids);
     const ReadResult result = !readable                  ? ReadResult{}
-                              : invocation.IsSet("late") ? late::ReadLate(text)
+                              : invocation.IsSet("late") ? late::ReadLate(text, hints.highestFirst)
                                                          : ReadQuenya(text);
     if (!result.hasNumberWord) {
       invalids.Report("not a number", text, line);

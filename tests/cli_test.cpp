@@ -1788,13 +1788,23 @@ TEST(CliSpell, NoOrdinalOrFractionIsInventedBeyondTheLexicon) {
 
 // The late system: spelled and read back through the command line, the default untouched.
 TEST(CliLate, SpellThenReadGivesEveryNumberBack) {
-  const CliRun spelled = Cli({"spell", "--late", "0..100000", "9223372036854775807"});
-  ASSERT_EQ(spelled.status, 0) << spelled.err;
-  const CliRun read = Cli({"read", "--late"}, spelled.out);
-  ASSERT_EQ(read.status, 0) << read.err;
   std::string expected;
   for (int n = 0; n <= 100000; ++n) expected += std::to_string(n) + "\n";
-  EXPECT_EQ(read.out, expected + "9223372036854775807\n");
+  expected += "9223372036854775807\n";
+  // Either order, with "ar" or without, read in the order it was written.
+  const struct {
+    QStringList spell;
+    QStringList read;
+  } orders[] = {
+      {{}, {}}, {{"--highest-first"}, {"--highest-first"}}, {{"--highest-first", "--ar"}, {"--highest-first"}}};
+  for (const auto& order : orders) {
+    const CliRun spelled =
+        Cli(QStringList{"spell", "--late"} + order.spell + QStringList{"0..100000", "9223372036854775807"});
+    ASSERT_EQ(spelled.status, 0) << spelled.err;
+    const CliRun read = Cli(QStringList{"read", "--late"} + order.read, spelled.out);
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out, expected) << order.spell.join(' ').toStdString();
+  }
   EXPECT_EQ(Cli({"spell", "--late", "--tsv", "--ar", "444"}).out, "444\t444\tcanta ar canquain tuxe canta\n");
   EXPECT_TRUE(Cli({"spell", "--late", "--explain", "300"})
                   .out.starts_with("tuxe neldë\n  tuxe: plural of tuxa, a modern coinage"));
@@ -1808,10 +1818,35 @@ TEST(CliLate, SpellThenReadGivesEveryNumberBack) {
   EXPECT_EQ(Cli({"read", "tuxa atta"}).out, "146\n");
   for (const QStringList& refused :
        {QStringList{"spell", "--late", "--toldo", "8"}, QStringList{"spell", "--late", "--base", "12", "8"},
-        QStringList{"spell", "--late", "--hi-first", "8"}}) {
+        QStringList{"spell", "--late", "--quaine", "8"}}) {
     const CliRun run = Cli(refused);
     EXPECT_EQ(run.status, 2) << refused.join(' ').toStdString();
     EXPECT_NE(run.err.find("does not apply"), std::string::npos) << run.err;
+  }
+}
+
+// Highest first: the late words in reverse, read back with the same flag; the default order untouched.
+TEST(CliLate, HighestFirstSpellsTheWordsInReverseAndReadsThemBack) {
+  const struct {
+    QStringList arguments;
+    const char* out;
+  } cases[] = {
+      {{"spell", "--late", "--highest-first", "444"}, "canta tuxe canquain canta\n"},
+      {{"spell", "--late", "--hi-first", "--ar", "444"}, "canta tuxe canquain ar canta\n"},
+      {{"spell", "--late", "--highest-first", "--tsv", "102"}, "102\t102\ttuxa atta\n"},
+      {{"spell", "--late", "--highest-first", "--json", "200"},
+       "{\"n\":200,\"base\":10,\"digits\":\"200\",\"words\":\"atta tuxa\","},
+      {{"spell", "--late", "--highest-first", "--explain", "4009"}, "canta húmi nertë\n  canta:"},
+      {{"spell", "--late", "444"}, "canta canquain tuxe canta\n"},
+      // The same words are 102 highest first and 200 smaller first: the flag says which.
+      {{"read", "--late", "--highest-first", "tuxa atta"}, "102\n"},
+      {{"read", "--late", "tuxa atta"}, "200\n"},
+      {{"read", "--late", "--highest-first", "neldë tuxe canquain lempë húmi enquë tuxe otoquain toldo"}, "345678\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Cli(c.arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with(c.out)) << c.arguments.join(' ').toStdString() << ": " << run.out;
   }
 }
 

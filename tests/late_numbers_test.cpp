@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
+#include <string_view>
 
 #include "words/word_standing.hpp"
 
@@ -87,6 +89,63 @@ TEST(LateNumbers, ReadingTheWordsGivesEveryNumberBack) {
     check(random() >> 1);
   }
   check(INT64_MAX);
+}
+
+// Highest first: the smaller-first words in reverse, so that a multiplier stands before its noun and
+// the reader, reading from the last word, takes each back as the smaller-first reader does.
+TEST(LateNumbers, HighestFirstWritesTheWordsInReverse) {
+  const struct {
+    std::uint64_t n;
+    bool ar;
+    const char* words;
+  } cases[] = {
+      {0, false, "úqua"},
+      {5, true, "lempë"},
+      {73, false, "otoquain neldë"},
+      {73, true, "otoquain ar neldë"},
+      {100, false, "tuxa"},
+      {102, false, "tuxa atta"},  // smaller first, these words are 200
+      {200, false, "atta tuxa"},
+      {300, false, "neldë tuxe"},
+      {444, false, "canta tuxe canquain canta"},
+      {444, true, "canta tuxe canquain ar canta"},
+      {4009, false, "canta húmi nertë"},
+      {9004, false, "nertë húmi canta"},
+      {300040, false, "neldë tuxe húmi canquain"},
+      {340000, false, "neldë tuxe canquain húmi"},
+      {345678, false, "neldë tuxe canquain lempë húmi enquë tuxe otoquain toldo"},
+      {1002000, false, "mindórë atta húmë"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(late::SpellLate(c.n, c.ar, true), c.words) << c.n;
+    const ReadResult read = late::ReadLate(c.words, true);
+    EXPECT_EQ(read.sum, static_cast<std::int64_t>(c.n)) << c.words;
+    EXPECT_EQ(read.errors, 0) << c.words;
+  }
+  // WriteLate's room holds the longest line in either order, with "ar".
+  std::array<char, late::kLateRoom> room{};
+  const std::size_t size = late::WriteLate(INT64_MAX, true, room.data(), true);
+  EXPECT_EQ(std::string_view(room.data(), size), late::SpellLate(INT64_MAX, true, true));
+}
+
+TEST(LateNumbers, ReadingTheHighestFirstWordsGivesEveryNumberBack) {
+  const auto check = [](std::uint64_t n, bool ar) {
+    const std::string words = late::SpellLate(n, ar, true);
+    const ReadResult read = late::ReadLate(words, true);
+    ASSERT_EQ(read.sum, static_cast<std::int64_t>(n)) << words;
+    ASSERT_EQ(read.errors, 0) << words;
+  };
+  for (std::uint64_t n = 0; n <= 100000; ++n) check(n, n % 2 == 0);
+  std::mt19937_64 random(4343);
+  for (int i = 0; i < 20000; ++i) {
+    check(random() & 0xFFFFFFFFu, i % 2 == 0);
+    check(random() >> 1, i % 2 == 1);
+  }
+  check(INT64_MAX, true);
+  // Highest first, the reader matches words and counts unknown ones as the smaller-first one does.
+  EXPECT_EQ(late::ReadLate("NELDE TUXE, kwëan", true), (ReadResult{310, 0, true}));
+  EXPECT_EQ(late::ReadLate("atta foo tuxa", true), (ReadResult{102, 1, true}));
+  EXPECT_EQ(late::ReadLate("nertë lependóri nertë lependóri", true), (ReadResult{0, 1, true}));
 }
 
 TEST(LateNumbers, EveryWordItWritesHasAStanding) {

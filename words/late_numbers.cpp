@@ -130,6 +130,18 @@ const LateWord* LateWordOf(std::string_view token) {
   return matched == words.end() ? nullptr : &*matched;
 }
 
+// The words of the first `size` bytes at `out` in reverse order, each word's bytes kept:
+// the whole reversed, then each word back.
+void ReverseWords(char* out, std::size_t size) {
+  char* const end = out + size;
+  std::reverse(out, end);
+  for (char* word = out; word < end;) {
+    char* const wordEnd = std::find(word, end, ' ');
+    std::reverse(word, wordEnd);
+    word = wordEnd + 1;
+  }
+}
+
 // A phrase after its space, zero-padded to a fixed size, so that a stream of
 // numbers copies each with one move of the whole record.
 struct Record {
@@ -149,6 +161,7 @@ Record RecordOf(std::string_view phrase) {
 // The records of 1 to 999 (at 0, nothing), and of each noun, singular and plural; made on first use.
 struct Records {
   std::array<Record, 1000> groups;
+  std::array<Record, 1000> reversedGroups;  // each group's words in reverse, for highest first
   std::array<std::array<Record, 2>, kPowers.size()> nouns;
 };
 
@@ -162,6 +175,8 @@ const Records& LateRecords() {
       const std::size_t size = words.Finish();
       if (size + 1 > Record::kSize) throw std::length_error("a group's words pass its record");
       all.groups[n] = RecordOf({room.data(), size});
+      ReverseWords(room.data(), size);
+      all.reversedGroups[n] = RecordOf({room.data(), size});
     }
     for (std::size_t power = 0; power < kPowers.size(); ++power) {
       all.nouns[power] = {RecordOf(kPowers[power].singular), RecordOf(kPowers[power].plural)};
@@ -187,11 +202,9 @@ std::size_t WriteLateWithAr(std::uint64_t n, char* out) {
   return words.Finish();
 }
 
-}  // namespace
-
-std::size_t WriteLate(std::uint64_t n, bool ar, char* out) {
-  if (n == 0) return static_cast<std::size_t>(std::copy(kZeroWord.begin(), kZeroWord.end(), out) - out);
-  if (ar) return WriteLateWithAr(n, out);
+// Without "ar", from the records: each group's words, or highest first the groups from the
+// highest, each in reverse, with its noun after it.
+std::size_t WriteLateRecords(std::uint64_t n, bool hiFirst, char* out) {
   const Records& records = LateRecords();
   // Every record after its space, the first one's dropped at the end; each overhang the next or the room takes.
   char* at = out;
@@ -199,26 +212,49 @@ std::size_t WriteLate(std::uint64_t n, bool ar, char* out) {
     std::memcpy(at, record.text.data(), Record::kSize);
     at += record.size;
   };
-  put(records.groups[n % 1000]);
-  std::uint64_t rest = n / 1000;
-  for (std::size_t power = 0; rest != 0; ++power, rest /= 1000) {
-    const std::uint64_t multiplier = rest % 1000;
-    if (multiplier == 0) continue;
-    put(records.nouns[power][multiplier >= 3 ? 1 : 0]);
-    if (multiplier > 1) put(records.groups[multiplier]);
+  if (hiFirst) {
+    std::array<std::uint64_t, kPowers.size() + 1> groups{};
+    std::size_t count = 0;
+    for (std::uint64_t rest = n; rest != 0; rest /= 1000) groups[count++] = rest % 1000;
+    for (std::size_t group = count; group-- > 1;) {
+      const std::uint64_t multiplier = groups[group];
+      if (multiplier == 0) continue;
+      if (multiplier > 1) put(records.reversedGroups[multiplier]);
+      put(records.nouns[group - 1][multiplier >= 3 ? 1 : 0]);
+    }
+    put(records.reversedGroups[groups[0]]);
+  } else {
+    put(records.groups[n % 1000]);
+    std::uint64_t rest = n / 1000;
+    for (std::size_t power = 0; rest != 0; ++power, rest /= 1000) {
+      const std::uint64_t multiplier = rest % 1000;
+      if (multiplier == 0) continue;
+      put(records.nouns[power][multiplier >= 3 ? 1 : 0]);
+      if (multiplier > 1) put(records.groups[multiplier]);
+    }
   }
   const auto size = static_cast<std::size_t>(at - out);
   std::memmove(out, out + 1, size - 1);
   return size - 1;
 }
 
-std::string SpellLate(std::uint64_t n, bool ar) {
+}  // namespace
+
+std::size_t WriteLate(std::uint64_t n, bool ar, char* out, bool hiFirst) {
+  if (n == 0) return static_cast<std::size_t>(std::copy(kZeroWord.begin(), kZeroWord.end(), out) - out);
+  if (!ar) return WriteLateRecords(n, hiFirst, out);
+  const std::size_t size = WriteLateWithAr(n, out);
+  if (hiFirst) ReverseWords(out, size);
+  return size;
+}
+
+std::string SpellLate(std::uint64_t n, bool ar, bool hiFirst) {
   std::string text(kLateRoom, ' ');
-  text.resize(WriteLate(n, ar, text.data()));
+  text.resize(WriteLate(n, ar, text.data(), hiFirst));
   return text;
 }
 
-ReadResult ReadLate(std::string_view text) {
+ReadResult ReadLate(std::string_view text, bool hiFirst) {
   ReadResult result;
   const std::string normal = NormaliseQuenya(text);
   std::int64_t total = 0;  // the groups already closed
@@ -235,24 +271,17 @@ ReadResult ReadLate(std::string_view text) {
     add(total, counted);
     group = 0;
   };
-  for (std::size_t at = 0; at < normal.size();) {
-    std::size_t end = at;
-    while (end < normal.size() && !kSeparators[static_cast<unsigned char>(normal[end])]) ++end;
-    if (end == at) {
-      ++at;
-      continue;
-    }
-    const LateWord* word = LateWordOf(std::string_view(normal).substr(at, end - at));
-    at = end;
+  const auto readWord = [&](std::string_view token) {
+    const LateWord* word = LateWordOf(token);
     if (word == nullptr) {
       ++result.errors;
       afterHundred = false;
-      continue;
+      return;
     }
     result.hasNumberWord |= word->kind != LateWord::Conjunction;
     switch (word->kind) {
       case LateWord::Conjunction:
-        continue;
+        return;
       case LateWord::Number:
         // A unit straight after a hundred's noun is its multiplier: "tuxe neldë" is 300.
         if (afterHundred && word->value >= 2 && word->value <= 9) {
@@ -270,6 +299,23 @@ ReadResult ReadLate(std::string_view text) {
         break;
     }
     afterHundred = word->kind == LateWord::Hundred;
+  };
+  const auto isSeparator = [](char c) { return kSeparators[static_cast<unsigned char>(c)]; };
+  const std::string_view words(normal);
+  if (hiFirst) {
+    for (std::size_t end = words.size(); end > 0;) {
+      std::size_t start = end;
+      while (start > 0 && !isSeparator(words[start - 1])) --start;
+      if (start != end) readWord(words.substr(start, end - start));
+      end = start == 0 ? 0 : start - 1;
+    }
+  } else {
+    for (std::size_t at = 0; at < words.size();) {
+      std::size_t end = at;
+      while (end < words.size() && !isSeparator(words[end])) ++end;
+      if (end != at) readWord(words.substr(at, end - at));
+      at = end + 1;
+    }
   }
   closeGroup();
   // A number past 2^63 - 1 is no number, whatever its words.

@@ -49,8 +49,13 @@ inline constexpr std::array<Power, 6> kPowers = {{
 static_assert(kPowers.back().value > INT64_MAX / 1000, "no number up to 2^63 - 1 needs a noun beyond the last");
 
 // The late words of `n`, at most 2^63 - 1, smaller parts first, "ar" after
-// the units word when asked ("úqua" for 0).
-std::string SpellLate(std::uint64_t n, bool ar = false);
+// the first word when asked ("úqua" for 0). Highest first, the same words in
+// reverse, as the default system's switch reverses its words: a multiplier
+// then stands before its noun ("canta tuxe canquain canta" 444). Keeping the
+// noun first cannot be read back: "tuxa atta" would be 102 and 200, "húmi
+// tuxe neldë canquain" 300,040 and 340,000. The mirror is the smaller-first
+// line read from its end, so "ar" stands before the last word.
+std::string SpellLate(std::uint64_t n, bool ar = false, bool hiFirst = false);
 
 // The room WriteLate needs: seven groups of at most four words, and a noun
 // before each but the first, each word with its space under 16 bytes ("ar" too).
@@ -61,13 +66,14 @@ static_assert(std::ranges::all_of(kUnits, [](std::string_view word) { return wor
               "every word with its space fits 16 bytes");
 
 // SpellLate into `out`, which has kLateRoom bytes; returns the length. For streams of numbers.
-std::size_t WriteLate(std::uint64_t n, bool ar, char* out);
+std::size_t WriteLate(std::uint64_t n, bool ar, char* out, bool hiFirst = false);
 
 // Reads late words: numbers of a group add up, a noun counts by the group
 // after it (none: one), and the groups before the first noun and after each
 // add up. Words are matched as the reader matches them; an unknown word is
-// an error, as is a noun that would pass 2^63 - 1.
-ReadResult ReadLate(std::string_view text);
+// an error, as is a noun that would pass 2^63 - 1. Highest first, the words
+// are taken from the last, which reads SpellLate's highest-first lines.
+ReadResult ReadLate(std::string_view text, bool hiFirst = false);
 
 // Whether the late system writes or reads `word` (matched as the reader matches words).
 bool IsLateWord(std::string_view word);
