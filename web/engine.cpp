@@ -47,7 +47,9 @@ OutputBase BaseOf(int base12) { return base12 ? OutputBase::Duodecimal : OutputB
 CountingWords SystemOf(int late) { return late ? CountingWords::Late : CountingWords::Tables; }
 
 // The late system fixes the forms the word switches choose; only "ar" still applies to it.
-bool AppliesToLate(const SwitchRow& row) { return row.member == &SpellOptions::Ar; }
+bool AppliesToLate(const SwitchRow& row) {
+  return row.member == &SpellOptions::Ar || row.member == &SpellOptions::HiFirst;
+}
 
 std::string JoinedLines(const std::vector<std::string>& lines) {
   std::string joined;
@@ -138,7 +140,8 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_words(std::uint32_t n, int base12, unsi
 
 // The late words of `n`; of the switches in `switches` only "ar" applies.
 EMSCRIPTEN_KEEPALIVE const char* velkaro_late_words(std::uint32_t n, unsigned switches) {
-  return Give(late::SpellLate(n, OptionsFromBits(switches).Ar));
+  const SpellOptions options = OptionsFromBits(switches);
+  return Give(late::SpellLate(n, options.Ar, options.HiFirst));
 }
 
 // Each word of `words` with its standing, a line each (StandingLines); `late`: the late system's words.
@@ -152,10 +155,11 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_ordinal_and_fraction_lines(std::uint32_
 }
 
 // The result in the page's language: `notANumber` and `withErrors` as ReadResultWording has them.
-// `late`: the words are read as the late system counts.
+// `late`: 0, the tables' words; 1, the late system's, smaller parts first; 2, the late system's, highest first.
 EMSCRIPTEN_KEEPALIVE const char* velkaro_read(const char* text, int late, const char* notANumber,
                                               const char* withErrors) {
-  return Give(FormatReadResult(late ? late::ReadLate(text) : ReadQuenya(text), {notANumber, withErrors}));
+  return Give(
+      FormatReadResult(late != 0 ? late::ReadLate(text, late == 2) : ReadQuenya(text), {notANumber, withErrors}));
 }
 
 // The hints: the place values of the digits, the unknown words of a text,

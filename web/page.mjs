@@ -322,7 +322,9 @@ function showNumber() {
     showNumerals(typed);
   } else {
     const late = $('cbLate').checked;
-    $('lbNumber').textContent = call('velkaro_read', 'string', typed, late ? 1 : 0, tr('notANumber'), tr('withErrors'));
+    // Late words highest first are the smaller-first ones in reverse, read from the last.
+    const lateMode = late ? ($('switch-HiFirst').checked ? 2 : 1) : 0;
+    $('lbNumber').textContent = call('velkaro_read', 'string', typed, lateMode, tr('notANumber'), tr('withErrors'));
     // The unknown words are the tables' reader's; the late reader counts its own as errors.
     const unknown = late ? '' : call('velkaro_unknown_words', 'string', typed);
     $('edQuenya').title = unknown ? arg(tr('notRecognised'), unknown) : '';
@@ -352,7 +354,8 @@ function load() {
 const numberFocus = () => $('edNumber').focus();
 $('btQuenya').addEventListener('click', () => { showQuenya(); numberFocus(); });
 for (const box of [...switches, $('cbDiacritics'), $('rb10'), $('rb12')]) {
-  box.addEventListener('change', () => { showQuenya(); numberFocus(); });
+  // Under the late forms the order of the words also says how the words field reads.
+  box.addEventListener('change', () => { showQuenya(); if ($('cbLate').checked) showNumber(); numberFocus(); });
 }
 // The late forms change the words shown and how the words field reads.
 $('cbLate').addEventListener('change', () => { showQuenya(); showNumber(); numberFocus(); });

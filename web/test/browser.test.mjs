@@ -250,7 +250,8 @@ try {
   const fixes = 'The late forms fix this word: the switch does not apply to them';
   assert.deepEqual(await switchStates(), [['switch-Short34', true, fixes], ['switch-Toldo', true, fixes],
     ['switch-Quaine', true, fixes], ['switch-Yunque', true, fixes],
-    ['switch-Ar', false, 'ar (and) after the units word: minë ar rasta'], ['switch-HiFirst', true, fixes]]);
+    ['switch-Ar', false, 'ar (and) after the units word: minë ar rasta'],
+    ['switch-HiFirst', false, 'The highest place first: rasta minë, not minë rasta']]);
   // The switches turned off and the late words' lines are no trouble for a screen reader, nor at a phone's width.
   assert.deepEqual(await accessibilityViolations(page), [], 'axe-core, late forms');
   await page.setViewport({ width: 360, height: 700 });
@@ -262,6 +263,13 @@ try {
   await page.click('#switch-Ar');
   assert.equal(await text('lbQuenya'), execFileSync(cli, ['spell', '--late', '--ar', '444'], { encoding: 'utf8' }).trim());
   await page.click('#switch-Ar');
+  // Highest first, the late words in reverse, and the words field read from the last.
+  await page.click('#switch-HiFirst');
+  assert.equal(await text('lbQuenya'), execFileSync(cli, ['spell', '--late', '--highest-first', '444'], { encoding: 'utf8' }).trim());
+  await page.$eval('#edQuenya', (e) => { e.value = 'tuxa atta'; });
+  await page.click('#btNumber');
+  assert.equal(await text('lbNumber'), '102');
+  await page.click('#switch-HiFirst');
   await page.$eval('#edQuenya', (e) => { e.value = 'tuxa atta'; });
   await page.click('#btNumber');
   assert.equal(await text('lbNumber'), '200');

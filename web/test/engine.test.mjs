@@ -46,14 +46,16 @@ texts.forEach((text, i) => assert.equal(call('velkaro_read', 'string', text, 0, 
 
 // The late system as spell --late and read --late give it, "ar" the one switch that applies to it.
 const lateFlags = call('velkaro_switches', 'string').trimEnd().split('\n').map((row) => row.split('\t'));
-assert.deepEqual(lateFlags.filter((row) => row[4] === '1').map((row) => row[1]), ['ar']);
+assert.deepEqual(lateFlags.filter((row) => row[4] === '1').map((row) => row[1]), ['ar', 'highest-first']);
 const arBit = 1 << lateFlags.findIndex((row) => row[1] === 'ar');
-for (const [bits, set] of [[0, []], [arBit, ['--ar']]]) {
+const hiBit = 1 << lateFlags.findIndex((row) => row[1] === 'highest-first');
+for (const [bits, set] of [[0, []], [arBit, ['--ar']], [hiBit, ['--highest-first']], [arBit | hiBit, ['--ar', '--highest-first']]]) {
   const lines = execFileSync(cli, ['spell', '--late', ...set, ...numbers.map(String)], { encoding: 'utf8' }).trimEnd().split('\n');
   numbers.forEach((n, i) => assert.equal(call('velkaro_late_words', 'string', n, bits), lines[i], `late ${n} ${set}`));
-  const readBack = execFileSync(cli, ['read', '--late', ...lines], { encoding: 'utf8' }).split('\n');
+  const hiFirst = (bits & hiBit) !== 0;
+  const readBack = execFileSync(cli, ['read', '--late', ...(hiFirst ? ['--highest-first'] : []), ...lines], { encoding: 'utf8' }).split('\n');
   lines.forEach((words, i) => {
-    assert.equal(call('velkaro_read', 'string', words, 1, 'not a number', '%1 - %2 error(s)'), readBack[i], `reading late ${words}`);
+    assert.equal(call('velkaro_read', 'string', words, hiFirst ? 2 : 1, 'not a number', '%1 - %2 error(s)'), readBack[i], `reading late ${words}`);
   });
 }
 
