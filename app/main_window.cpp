@@ -224,8 +224,8 @@ void MainWindow::BuildControls() {
   // Tab order, within each parent as designed; the picture, the words and the icons after them.
   std::vector<QWidget*> order = {edNumber};
   order.insert(order.end(), switchBoxes_.begin(), switchBoxes_.end());
-  order.insert(order.end(), {rb10, rb12, btQuenya, btCopy, lbQuenya, cbDiacritics, imgNumber, edQuenya, btNumber,
-                             mailIcon, webIcon});
+  order.insert(order.end(), {rb10, rb12, btQuenya, btCopy, lbQuenya, cbDiacritics, cbLate, imgNumber, edQuenya,
+                             btNumber, mailIcon, webIcon});
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   for (QLabel* label : {outputBaseLabel, equalsLabel, lbBase, lbNumber, footerLabel})
     label->setFocusPolicy(Qt::NoFocus);
