@@ -1444,12 +1444,14 @@ TEST_F(Window, F1AndTheNumeralMenuOpenTheHelpAndEscClosesIt) {
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(QTest::qWaitFor([&] { return help->isVisible(); }));
   const QString text = FindNamed<QTextBrowser>(*help, "helpText")->toPlainText();
-  for (QCheckBox* box : {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque, ui.cbAr, ui.cbHiFirst, ui.cbDiacritics}) {
+  for (QCheckBox* box :
+       {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque, ui.cbAr, ui.cbHiFirst, ui.cbDiacritics, ui.cbLate}) {
     EXPECT_TRUE(text.contains(box->toolTip())) << box->toolTip().toStdString();
   }
   for (const char* said : {"Alt+S", "Alt+B", "Alt+Y", "Ctrl+Z", "Shift+F10", "Ctrl+Q", "units first",
                            "below marks base 12", "sign for twelve", "Velkaro " VELKARO_VERSION, "GPL-3.0-or-later",
-                           "https://example.com/<quenya>/", "me@example.com", "Eldamo", "Paul Strack", "CC BY 4.0"}) {
+                           "https://example.com/<quenya>/", "me@example.com", "Eldamo", "Paul Strack", "CC BY 4.0",
+                           "advised against, with the form the lexicon prefers", "late forms (1960s)"}) {
     EXPECT_TRUE(text.contains(said)) << said;
   }
   QTest::keyClick(help, Qt::Key_Escape);

@@ -4,97 +4,107 @@
 <context>
     <name>velkaro::HelpWindow</name>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>Enter</source>
         <translation>Eingabe</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>spell the number</source>
         <translation>die Zahl in Worten schreiben</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="48"/>
+        <location filename="../help_window.cpp" line="50"/>
         <source>copy the words</source>
         <translation>die Wörter kopieren</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="49"/>
+        <location filename="../help_window.cpp" line="51"/>
         <source>switch the output base between 10 and 12</source>
         <translation>die Ausgabebasis zwischen 10 und 12 wechseln</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="50"/>
+        <location filename="../help_window.cpp" line="52"/>
         <source>read the typed words back into a number</source>
         <translation>die eingegebenen Wörter wieder als Zahl lesen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="52"/>
+        <location filename="../help_window.cpp" line="54"/>
         <source>in the number field: bring back what was typed before it was rewritten</source>
         <translation>im Zahlenfeld: das vor dem Umschreiben Getippte zurückholen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="53"/>
+        <location filename="../help_window.cpp" line="55"/>
         <source>Menu, Shift+F10</source>
         <translation>Menü, Umschalt+F10</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="53"/>
+        <location filename="../help_window.cpp" line="55"/>
         <source>on the numerals: copy or save them</source>
         <translation>auf den Ziffern: sie kopieren oder speichern</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="56"/>
         <source>this help</source>
         <translation>diese Hilfe</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="56"/>
+        <location filename="../help_window.cpp" line="58"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>beenden und die Einstellungen speichern, wie beim Schließen des Fensters</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="61"/>
+        <location filename="../help_window.cpp" line="63"/>
         <source>The numerals menu changes how they are drawn and copied: %1, %2 and %3. Numerals pasted into the words field are read back into a number: dots or lines above mean base 10, below base 12, and the ring marks the units.</source>
         <translation>Das Ziffernmenü ändert, wie sie gezeichnet und kopiert werden: %1, %2 und %3. Ziffern, die in das Wortfeld eingefügt werden, werden als Zahl zurückgelesen: Punkte oder Linien oben bedeuten Basis 10, unten Basis 12, und der Ring kennzeichnet die Einer.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>The switches</source>
         <translation>Die Schalter</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="72"/>
+        <location filename="../help_window.cpp" line="74"/>
         <source>Reading the numerals</source>
         <translation>Die Ziffern lesen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="73"/>
+        <location filename="../help_window.cpp" line="75"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Die Ziffern lesen sich mit den Einern zuerst, von links: Die niedrigste Stelle kommt zuerst. Ein Punkt über jeder Ziffer kennzeichnet die Basis 10, ein Punkt darunter die Basis 12. Ist zur Basis 12 die Zwölferstelle 1, wird die Zahl ein zweites Mal gezeigt, mit dem Zeichen für zwölf an zweiter Stelle.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="77"/>
+        <location filename="../help_window.cpp" line="79"/>
         <source>About</source>
         <translation>Über Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="78"/>
+        <location filename="../help_window.cpp" line="80"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Freie Software unter der GNU General Public License, Version 3 oder später (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="81"/>
+        <location filename="../help_window.cpp" line="83"/>
         <source>The number words&apos; periods, marks and sources: Eldamo (An Elvish Lexicon) by Paul Strack, %1, under CC BY 4.0 (%2).</source>
         <translation>Perioden, Kennzeichen und Quellen der Zahlwörter: Eldamo (An Elvish Lexicon) von Paul Strack, %1, unter CC BY 4.0 (%2).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="88"/>
+        <location filename="../help_window.cpp" line="86"/>
+        <source>Where the words come from</source>
+        <translation>Woher die Wörter kommen</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="87"/>
+        <source>The hint of the words names where each stands in the lexicon: attested in Tolkien&apos;s late writings; in earlier writings only, with their decades; reconstructed; a modern coinage; or advised against, with the form the lexicon prefers. A compound the lexicon does not hold is a coinage of Velkaro&apos;s tables, named with its parts. The ordinal and the fraction of the number follow where the lexicon has them. With %1 the words are those of Tolkien&apos;s last notes, counted in tens, and the switches whose forms they fix are greyed out.</source>
+        <translation>Der Hinweis zu den Wörtern nennt, wo jedes im Lexikon steht: belegt in Tolkiens späten Schriften; nur in früheren Schriften, mit den Jahrzehnten; rekonstruiert; eine moderne Prägung; oder nicht empfohlen, mit der Form, die das Lexikon vorzieht. Eine Zusammensetzung, die das Lexikon nicht führt, ist eine Prägung von Velkaros Tabellen und wird mit ihren Teilen genannt. Ordinalzahl und Bruch der Zahl folgen, wo das Lexikon sie hat. Mit %1 sind die Wörter die aus Tolkiens letzten Notizen, in Zehnern gezählt, und die Schalter, deren Formen sie festlegen, sind ausgegraut.</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="99"/>
         <source>Velkaro help</source>
         <translation>Velkaro-Hilfe</translation>
     </message>

@@ -4,97 +4,107 @@
 <context>
     <name>velkaro::HelpWindow</name>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>spell the number</source>
         <translation>kirjoita luku sanoin</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="48"/>
+        <location filename="../help_window.cpp" line="50"/>
         <source>copy the words</source>
         <translation>kopioi sanat</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="49"/>
+        <location filename="../help_window.cpp" line="51"/>
         <source>switch the output base between 10 and 12</source>
         <translation>vaihda tulosteen kantaluku 10:n ja 12:n välillä</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="50"/>
+        <location filename="../help_window.cpp" line="52"/>
         <source>read the typed words back into a number</source>
         <translation>lue kirjoitetut sanat takaisin luvuksi</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="52"/>
+        <location filename="../help_window.cpp" line="54"/>
         <source>in the number field: bring back what was typed before it was rewritten</source>
         <translation>lukukentässä: palauta se, mitä kirjoitettiin ennen uudelleenkirjoitusta</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="53"/>
+        <location filename="../help_window.cpp" line="55"/>
         <source>Menu, Shift+F10</source>
         <translation>Valikko, Vaihto+F10</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="53"/>
+        <location filename="../help_window.cpp" line="55"/>
         <source>on the numerals: copy or save them</source>
         <translation>numeroissa: kopioi tai tallenna ne</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="56"/>
         <source>this help</source>
         <translation>tämä ohje</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="56"/>
+        <location filename="../help_window.cpp" line="58"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>lopeta ja tallenna asetukset, kuten ikkunan sulkeminen tekee</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="61"/>
+        <location filename="../help_window.cpp" line="63"/>
         <source>The numerals menu changes how they are drawn and copied: %1, %2 and %3. Numerals pasted into the words field are read back into a number: dots or lines above mean base 10, below base 12, and the ring marks the units.</source>
         <translation>Numerovalikko muuttaa, miten numerot piirretään ja kopioidaan: %1, %2 ja %3. Sanakenttään liitetyt numerot luetaan takaisin luvuksi: pisteet tai viivat ylhäällä tarkoittavat kantalukua 10, alhaalla kantalukua 12, ja rengas merkitsee ykköset.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>The switches</source>
         <translation>Valitsimet</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>Keys</source>
         <translation>Näppäimet</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="72"/>
+        <location filename="../help_window.cpp" line="74"/>
         <source>Reading the numerals</source>
         <translation>Numeroiden lukeminen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="73"/>
+        <location filename="../help_window.cpp" line="75"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Numerot luetaan ykkösistä alkaen vasemmalta: alin numero tulee ensin. Piste jokaisen numeron yläpuolella merkitsee kantalukua 10, piste alapuolella kantalukua 12. Kun kantaluvussa 12 tusinoiden numero on 1, luku näytetään toisen kerran niin, että kahdentoista merkki on toisella paikalla.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="77"/>
+        <location filename="../help_window.cpp" line="79"/>
         <source>About</source>
         <translation>Tietoja</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="78"/>
+        <location filename="../help_window.cpp" line="80"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Vapaa ohjelmisto GNU General Public License -lisenssin version 3 tai myöhemmän ehdoilla (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="81"/>
+        <location filename="../help_window.cpp" line="83"/>
         <source>The number words&apos; periods, marks and sources: Eldamo (An Elvish Lexicon) by Paul Strack, %1, under CC BY 4.0 (%2).</source>
         <translation>Lukusanojen kaudet, merkinnät ja lähteet: Eldamo (An Elvish Lexicon), tekijä Paul Strack, %1, lisenssillä CC BY 4.0 (%2).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="88"/>
+        <location filename="../help_window.cpp" line="86"/>
+        <source>Where the words come from</source>
+        <translation>Mistä sanat tulevat</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="87"/>
+        <source>The hint of the words names where each stands in the lexicon: attested in Tolkien&apos;s late writings; in earlier writings only, with their decades; reconstructed; a modern coinage; or advised against, with the form the lexicon prefers. A compound the lexicon does not hold is a coinage of Velkaro&apos;s tables, named with its parts. The ordinal and the fraction of the number follow where the lexicon has them. With %1 the words are those of Tolkien&apos;s last notes, counted in tens, and the switches whose forms they fix are greyed out.</source>
+        <translation>Sanojen vihje kertoo, mihin kukin sana sanakirjassa sijoittuu: todistettu Tolkienin myöhäisissä kirjoituksissa; vain aiemmissa kirjoituksissa, vuosikymmenineen; rekonstruoitu; nykyaikainen uudissana; tai ei suositeltu, sanakirjan suosittaman muodon kera. Yhdyssana, jota sanakirjassa ei ole, on Velkaron taulukoiden uudissana, ja sen osat nimetään. Luvun järjestysluku ja murtoluku seuraavat, kun sanakirjassa on ne. Kun %1 on valittu, sanat ovat Tolkienin viimeisten muistiinpanojen sanoja kymmenittäin, ja kytkimet, joiden muodot ne kiinnittävät, ovat harmaina.</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="99"/>
         <source>Velkaro help</source>
         <translation>Velkaron ohje</translation>
     </message>

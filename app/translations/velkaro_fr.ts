@@ -4,97 +4,107 @@
 <context>
     <name>velkaro::HelpWindow</name>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>Enter</source>
         <translation>Entrée</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>spell the number</source>
         <translation>écrire le nombre en toutes lettres</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="48"/>
+        <location filename="../help_window.cpp" line="50"/>
         <source>copy the words</source>
         <translation>copier les mots</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="49"/>
+        <location filename="../help_window.cpp" line="51"/>
         <source>switch the output base between 10 and 12</source>
         <translation>basculer la base de sortie entre 10 et 12</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="50"/>
+        <location filename="../help_window.cpp" line="52"/>
         <source>read the typed words back into a number</source>
         <translation>reconvertir les mots saisis en nombre</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="52"/>
+        <location filename="../help_window.cpp" line="54"/>
         <source>in the number field: bring back what was typed before it was rewritten</source>
         <translation>dans le champ du nombre : retrouver ce qui était saisi avant la réécriture</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="53"/>
+        <location filename="../help_window.cpp" line="55"/>
         <source>Menu, Shift+F10</source>
         <translation>Menu, Maj+F10</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="53"/>
+        <location filename="../help_window.cpp" line="55"/>
         <source>on the numerals: copy or save them</source>
         <translation>sur les chiffres : les copier ou les enregistrer</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="56"/>
         <source>this help</source>
         <translation>cette aide</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="56"/>
+        <location filename="../help_window.cpp" line="58"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>quitter en enregistrant les réglages, comme à la fermeture de la fenêtre</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="61"/>
+        <location filename="../help_window.cpp" line="63"/>
         <source>The numerals menu changes how they are drawn and copied: %1, %2 and %3. Numerals pasted into the words field are read back into a number: dots or lines above mean base 10, below base 12, and the ring marks the units.</source>
         <translation>Le menu des chiffres change leur dessin et leur copie : %1, %2 et %3. Les chiffres collés dans le champ des mots sont relus en un nombre : des points ou des lignes au-dessus signifient la base 10, au-dessous la base 12, et l’anneau marque les unités.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>The switches</source>
         <translation>Les options</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="72"/>
+        <location filename="../help_window.cpp" line="74"/>
         <source>Reading the numerals</source>
         <translation>Lire les chiffres</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="73"/>
+        <location filename="../help_window.cpp" line="75"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Les chiffres se lisent unités d’abord, depuis la gauche : le chiffre le plus bas vient en premier. Un point au-dessus de chaque chiffre indique la base 10, un point en dessous la base 12. En base 12, quand le chiffre des douzaines vaut 1, le nombre est montré une seconde fois, avec le signe de douze en deuxième position.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="77"/>
+        <location filename="../help_window.cpp" line="79"/>
         <source>About</source>
         <translation>À propos de Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="78"/>
+        <location filename="../help_window.cpp" line="80"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="81"/>
+        <location filename="../help_window.cpp" line="83"/>
         <source>The number words&apos; periods, marks and sources: Eldamo (An Elvish Lexicon) by Paul Strack, %1, under CC BY 4.0 (%2).</source>
         <translation>Périodes, marques et sources des noms de nombre : Eldamo (An Elvish Lexicon) de Paul Strack, %1, sous CC BY 4.0 (%2).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="88"/>
+        <location filename="../help_window.cpp" line="86"/>
+        <source>Where the words come from</source>
+        <translation>D’où viennent les mots</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="87"/>
+        <source>The hint of the words names where each stands in the lexicon: attested in Tolkien&apos;s late writings; in earlier writings only, with their decades; reconstructed; a modern coinage; or advised against, with the form the lexicon prefers. A compound the lexicon does not hold is a coinage of Velkaro&apos;s tables, named with its parts. The ordinal and the fraction of the number follow where the lexicon has them. With %1 the words are those of Tolkien&apos;s last notes, counted in tens, and the switches whose forms they fix are greyed out.</source>
+        <translation>L’infobulle des mots dit où chacun se situe dans le lexique : attesté dans les derniers écrits de Tolkien ; dans des écrits antérieurs seulement, avec leurs décennies ; reconstruit ; une création moderne ; ou déconseillé, avec la forme que le lexique préfère. Un composé que le lexique ne contient pas est une création des tables de Velkaro, nommée avec ses parties. L’ordinal et la fraction du nombre suivent quand le lexique les connaît. Avec %1, les mots sont ceux des dernières notes de Tolkien, par dizaines, et les options dont ils fixent les formes sont grisées.</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="99"/>
         <source>Velkaro help</source>
         <translation>Aide de Velkaro</translation>
     </message>

@@ -4,97 +4,107 @@
 <context>
     <name>velkaro::HelpWindow</name>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>spell the number</source>
         <translation>schrijf het getal in woorden</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="48"/>
+        <location filename="../help_window.cpp" line="50"/>
         <source>copy the words</source>
         <translation>kopieer de woorden</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="49"/>
+        <location filename="../help_window.cpp" line="51"/>
         <source>switch the output base between 10 and 12</source>
         <translation>wissel het grondtal van de uitvoer tussen 10 en 12</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="50"/>
+        <location filename="../help_window.cpp" line="52"/>
         <source>read the typed words back into a number</source>
         <translation>lees de getypte woorden terug als getal</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="52"/>
+        <location filename="../help_window.cpp" line="54"/>
         <source>in the number field: bring back what was typed before it was rewritten</source>
         <translation>in het getalveld: haal terug wat er getypt was voordat het herschreven werd</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="53"/>
+        <location filename="../help_window.cpp" line="55"/>
         <source>Menu, Shift+F10</source>
         <translation>Menutoets, Shift+F10</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="53"/>
+        <location filename="../help_window.cpp" line="55"/>
         <source>on the numerals: copy or save them</source>
         <translation>op de cijfers: kopieer of bewaar ze</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="56"/>
         <source>this help</source>
         <translation>deze hulp</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="56"/>
+        <location filename="../help_window.cpp" line="58"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>afsluiten en de instellingen bewaren, zoals bij het sluiten van het venster</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="61"/>
+        <location filename="../help_window.cpp" line="63"/>
         <source>The numerals menu changes how they are drawn and copied: %1, %2 and %3. Numerals pasted into the words field are read back into a number: dots or lines above mean base 10, below base 12, and the ring marks the units.</source>
         <translation>Het cijfermenu verandert hoe ze getekend en gekopieerd worden: %1, %2 en %3. Cijfers die in het woordveld worden geplakt, worden teruggelezen als getal: punten of lijnen boven betekenen grondtal 10, onder grondtal 12, en de ring markeert de eenheden.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>The switches</source>
         <translation>De schakelaars</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>Keys</source>
         <translation>Toetsen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="72"/>
+        <location filename="../help_window.cpp" line="74"/>
         <source>Reading the numerals</source>
         <translation>De cijfers lezen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="73"/>
+        <location filename="../help_window.cpp" line="75"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>De cijfers lezen met de eenheden eerst, van links: het laagste cijfer komt eerst. Een punt boven elk cijfer geeft grondtal 10 aan, een punt eronder grondtal 12. Is in grondtal 12 het cijfer van de twaalven 1, dan wordt het getal een tweede keer getoond, met het teken voor twaalf op de tweede plaats.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="77"/>
+        <location filename="../help_window.cpp" line="79"/>
         <source>About</source>
         <translation>Over Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="78"/>
+        <location filename="../help_window.cpp" line="80"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Vrije software onder de GNU General Public License, versie 3 of later (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="81"/>
+        <location filename="../help_window.cpp" line="83"/>
         <source>The number words&apos; periods, marks and sources: Eldamo (An Elvish Lexicon) by Paul Strack, %1, under CC BY 4.0 (%2).</source>
         <translation>Perioden, markeringen en bronnen van de telwoorden: Eldamo (An Elvish Lexicon) door Paul Strack, %1, onder CC BY 4.0 (%2).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="88"/>
+        <location filename="../help_window.cpp" line="86"/>
+        <source>Where the words come from</source>
+        <translation>Waar de woorden vandaan komen</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="87"/>
+        <source>The hint of the words names where each stands in the lexicon: attested in Tolkien&apos;s late writings; in earlier writings only, with their decades; reconstructed; a modern coinage; or advised against, with the form the lexicon prefers. A compound the lexicon does not hold is a coinage of Velkaro&apos;s tables, named with its parts. The ordinal and the fraction of the number follow where the lexicon has them. With %1 the words are those of Tolkien&apos;s last notes, counted in tens, and the switches whose forms they fix are greyed out.</source>
+        <translation>De hint bij de woorden zegt waar elk woord in het lexicon staat: geattesteerd in Tolkiens late geschriften; alleen in eerdere geschriften, met hun decennia; gereconstrueerd; een moderne vorming; of afgeraden, met de vorm die het lexicon verkiest. Een samenstelling die het lexicon niet kent, is een vorming van Velkaro’s tabellen, genoemd met haar delen. Het rangtelwoord en de breuk van het getal volgen waar het lexicon ze heeft. Met %1 zijn de woorden die van Tolkiens laatste aantekeningen, in tientallen geteld, en zijn de schakelaars waarvan ze de vormen vastleggen grijs.</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="99"/>
         <source>Velkaro help</source>
         <translation>Hulp bij Velkaro</translation>
     </message>
