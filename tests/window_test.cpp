@@ -589,26 +589,28 @@ TEST_F(Window, TheWordsHintGivesEachWordsStandingAndTheNumbersOrdinalAndFraction
 
 TEST_F(Window, TheLateFormsCountInTensAndDisableTheSwitchesTheyFix) {
   const auto [form, ui] = Open();
+  // The switches whose forms the late words fix, and the base, which they fix at 10.
+  const auto expectFixedControlsEnabled = [&ui](bool enabled) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque, ui.rb10, ui.rb12}) {
+      EXPECT_EQ(control->isEnabled(), enabled) << control->objectName().toStdString();
+    }
+  };
   Type(ui.edNumber, "444");
   EXPECT_NE(ui.lbQuenya->text(), "canta canquain tuxe canta");
   EXPECT_FALSE(ui.cbLate->isChecked());
+  expectFixedControlsEnabled(true);
   QTest::mouseClick(ui.cbLate, Qt::LeftButton);
   EXPECT_EQ(ui.lbQuenya->text(), "canta canquain tuxe canta");
   EXPECT_EQ(ui.lbBase->text(), "444");
   EXPECT_EQ(ui.imgNumber->Picture(), NumeralPicture("444", false, NumeralConventions{}));
-  for (QWidget* fixed :
-       std::initializer_list<QWidget*>{ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque, ui.rb10, ui.rb12}) {
-    EXPECT_FALSE(fixed->isEnabled()) << fixed->objectName().toStdString();
-  }
+  expectFixedControlsEnabled(false);
   EXPECT_TRUE(ui.cbAr->isEnabled() && ui.cbHiFirst->isEnabled());
   QTest::mouseClick(ui.cbAr, Qt::LeftButton);
   EXPECT_EQ(ui.lbQuenya->text(), "canta ar canquain tuxe canta");
   QTest::mouseClick(ui.cbLate, Qt::LeftButton);
   EXPECT_EQ(ui.lbBase->text(), "310");
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque, ui.rb10, ui.rb12}) {
-    EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
-  }
+  expectFixedControlsEnabled(true);
 }
 
 TEST_F(Window, TheLateChoiceIsSavedOnlyOnceSetAndComesBack) {
