@@ -42,6 +42,8 @@ QString HelpText(const HelpAddresses& addresses) {
   }
   const QString diacritics = Caption(captions::kDiacritics);
   switches += Row(AltKey(diacritics), Plain(diacritics) + " — " + Caption(captions::kDiacriticsHint));
+  const QString late = Caption(captions::kLate);
+  switches += Row(AltKey(late), Plain(late) + " — " + Caption(captions::kLateHint));
 
   const QString keys =
       Row(AltKey(Caption(captions::kQuenya)) + ", " + HelpWindow::tr("Enter"), HelpWindow::tr("spell the number")) +
@@ -67,7 +69,7 @@ QString HelpText(const HelpAddresses& addresses) {
 
   return QStringLiteral(
              "<h3>%1</h3><table>%2</table><h3>%3</h3><table>%4</table><h3>%5</h3><p>%6</p><p>%7</p>"
-             "<h3>%8</h3><p>Velkaro %9<br>%10</p><p>%13</p><p>%11<br>%12</p>")
+             "<h3>%14</h3><p>%15</p><h3>%8</h3><p>Velkaro %9<br>%10</p><p>%13</p><p>%11<br>%12</p>")
       .arg(HelpWindow::tr("The switches"), switches, HelpWindow::tr("Keys"), keys,
            HelpWindow::tr("Reading the numerals"),
            HelpWindow::tr("The numerals read units first, from the left: the lowest digit comes first. A dot "
@@ -80,7 +82,16 @@ QString HelpText(const HelpAddresses& addresses) {
            addresses.web.toHtmlEscaped(), addresses.mail.toHtmlEscaped(),
            HelpWindow::tr("The number words' periods, marks and sources: Eldamo (An Elvish Lexicon) by Paul "
                           "Strack, %1, under CC BY 4.0 (%2).")
-               .arg("https://eldamo.org", "https://creativecommons.org/licenses/by/4.0/"));
+               .arg("https://eldamo.org", "https://creativecommons.org/licenses/by/4.0/"),
+           HelpWindow::tr("Where the words come from"),
+           HelpWindow::tr("The hint of the words names where each stands in the lexicon: attested in Tolkien's "
+                          "late writings; in earlier writings only, with their decades; reconstructed; a modern "
+                          "coinage; or advised against, with the form the lexicon prefers. A compound the lexicon "
+                          "does not hold is a coinage of Velkaro's tables, named with its parts. The ordinal and "
+                          "the fraction of the number follow where the lexicon has them. With %1 the words are "
+                          "those of Tolkien's last notes, counted in tens, and the switches whose forms they fix "
+                          "are greyed out.")
+               .arg("<i>" + Plain(late) + "</i>"));
 }
 
 HelpWindow::HelpWindow(const HelpAddresses& addresses, QWidget* parent) : QDialog(parent) {

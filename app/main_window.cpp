@@ -51,9 +51,12 @@
 #include "glyphs/picture_file.hpp"
 #include "io/output_file.hpp"
 #include "words/hints.hpp"
+#include "words/late_numbers.hpp"
+#include "words/lexicon.hpp"
 #include "words/reader.hpp"
 #include "words/spell_number.hpp"
 #include "words/text.hpp"
+#include "words/word_standing.hpp"
 
 namespace velkaro {
 namespace {
@@ -184,6 +187,9 @@ void MainWindow::BuildControls() {
   cbDiacritics = Placed(new QCheckBox(tr(captions::kDiacritics), numberGroup), "cbDiacritics", 9, 196, 64, 17);
   Explain(cbDiacritics, tr(captions::kDiacriticsHint));
   cbDiacritics->setChecked(true);
+  // Beside the diacritics, on the only line wide enough in every language: the specified controls keep their places.
+  cbLate = Placed(new QCheckBox(tr(captions::kLate), numberGroup), "cbLate", 80, 196, 188, 17);
+  Explain(cbLate, tr(captions::kLateHint));
   imgNumber = Placed(new NumeralBox(numberGroup), "imgNumber", 8, 216, 260, 49);
   imgNumber->setContextMenuPolicy(Qt::CustomContextMenu);
   imgNumber->setFocusPolicy(Qt::StrongFocus);
@@ -218,8 +224,8 @@ void MainWindow::BuildControls() {
   // Tab order, within each parent as designed; the picture, the words and the icons after them.
   std::vector<QWidget*> order = {edNumber};
   order.insert(order.end(), switchBoxes_.begin(), switchBoxes_.end());
-  order.insert(order.end(), {rb10, rb12, btQuenya, btCopy, lbQuenya, cbDiacritics, imgNumber, edQuenya, btNumber,
-                             mailIcon, webIcon});
+  order.insert(order.end(), {rb10, rb12, btQuenya, btCopy, lbQuenya, cbDiacritics, cbLate, imgNumber, edQuenya,
+                             btNumber, mailIcon, webIcon});
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   for (QLabel* label : {outputBaseLabel, equalsLabel, lbBase, lbNumber, footerLabel})
     label->setFocusPolicy(Qt::NoFocus);
@@ -232,7 +238,7 @@ void MainWindow::BuildControls() {
   // Visible on a dark desktop too.
   indicators_ = new IndicatorStyle();
   indicators_->setParent(this);
-  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{cbDiacritics, rb10, rb12})
+  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{cbDiacritics, cbLate, rb10, rb12})
     button->setStyle(indicators_);
   for (QCheckBox* box : switchBoxes_) box->setStyle(indicators_);
 }
@@ -243,6 +249,10 @@ void MainWindow::WireEvents() {
   connect(btNumber, &QPushButton::clicked, this, &MainWindow::btNumberClick);
   for (QCheckBox* option : switchBoxes_) connect(option, &QCheckBox::toggled, this, &MainWindow::Respell);
   connect(cbDiacritics, &QCheckBox::toggled, this, &MainWindow::Respell);
+  connect(cbLate, &QCheckBox::toggled, this, [this] {
+    UpdateLateControls();
+    Respell();
+  });
   // A radio button "clicks" when it becomes checked, not when it is unchecked.
   for (QRadioButton* base : {rb10, rb12}) {
     connect(base, &QRadioButton::toggled, this, [this](bool checked) {
@@ -366,16 +376,21 @@ void MainWindow::ShowQuenya() {
           ? QString()
           : tr("%1 is not a whole number from −2147483648 to 2147483647").arg(Quoted(std::string(Trim(typed))));
   numberFaultText_ = edNumber->text();
-  const Spelling spelling = SpellNumber(n, state.base12 ? OutputBase::Duodecimal : OutputBase::Decimal, state.switches);
+  const bool base12 = state.base12 && !state.late;
+  const Spelling spelling = state.late
+                                ? Spelling{DigitsInBase(n, OutputBase::Decimal),
+                                           late::SpellLate(n, state.switches.Ar, state.switches.HiFirst)}
+                                : SpellNumber(n, base12 ? OutputBase::Duodecimal : OutputBase::Decimal, state.switches);
   lbBase->setText(Text(spelling.digits));
-  const std::uint32_t base = state.base12 ? 12 : 10;
+  const std::uint32_t base = base12 ? 12 : 10;
   lbBase->setToolTip(
       tr("%1 in base %2 = %3").arg(Text(spelling.digits)).arg(base).arg(Text(PlaceValues(spelling.digits, base))));
   shownDigits_ = spelling.digits;
-  shownBase12_ = state.base12;
+  shownBase12_ = base12;
   shownConventions_ = state.Conventions();
   if (!noticeTimer_->isActive()) ShowBaseNotice();
   lbQuenya->SetWords(Text(spelling.words));
+  Explain(lbQuenya, WordsHint(spelling.words, state.late, n));
   DrawShownNumber();
   UpdateNumeralItems();
 }
@@ -505,10 +520,36 @@ void MainWindow::ShowNumerals(const std::string& typed) {
 void MainWindow::ShowNumber() {
   const std::string typed = Utf8(edQuenya->text());
   if (HoldsNumerals(typed)) return ShowNumerals(typed);
-  const ReadResult result = ReadQuenya(typed);
+  const bool late = cbLate->isChecked();
+  // Late words highest first are the smaller-first ones in reverse, read from the last.
+  const ReadResult result = late ? late::ReadLate(typed, State().switches.HiFirst) : ReadQuenya(typed);
   lbNumber->setText(ReadResultText(result));
-  const std::string unknown = UnknownWordsList(typed);
+  // The list names words that the tables' reader does not know, which the late reader may.
+  const std::string unknown = late ? std::string() : UnknownWordsList(typed);
   edQuenya->setToolTip(unknown.empty() ? QString() : tr("not recognised: %1").arg(Text(unknown)));
+}
+
+QString MainWindow::WordsHint(const std::string& words, bool late, std::uint32_t n) {
+  QStringList lines;
+  for (const WordStanding& standing : StandingsOfPhrase(words, late ? CountingWords::Late : CountingWords::Tables)) {
+    lines << Text(WordStandingLine(standing));
+  }
+  const auto addForm = [&](lexicon::Kind kind, const QString& line) {
+    if (const std::vector<lexicon::Form> forms = lexicon::FormsOf(kind, n); !forms.empty()) {
+      lines << line.arg(Text(forms.front().text), Text(lexicon::StandingText(*forms.front().entry)));
+    }
+  };
+  addForm(lexicon::Kind::Ordinal, tr("ordinal: %1, %2"));
+  addForm(lexicon::Kind::Fraction, tr("fraction 1/%1: %2, %3").arg(n));
+  return lines.join('\n');
+}
+
+void MainWindow::UpdateLateControls() {
+  const bool late = cbLate->isChecked();
+  for (std::size_t i = 0; i < kSwitches.size(); ++i)
+    switchBoxes_[i]->setEnabled(!late || !FixedByLateWords(kSwitches[i]));
+  // The late words count in tens.
+  for (QRadioButton* base : {rb10, rb12}) base->setEnabled(!late);
 }
 
 QString MainWindow::ReadResultText(const ReadResult& result) {
@@ -643,7 +684,7 @@ void MainWindow::edQuenyaKeyDown(QKeyEvent* key) {
 
 bool MainWindow::FormKeyUp(QKeyEvent* key) {
   const WindowKey::Verdict verdict = baseKey_.Release(key->key(), key->isAutoRepeat());
-  if (verdict == WindowKey::Verdict::Act) (rb10->isChecked() ? rb12 : rb10)->setChecked(true);
+  if (verdict == WindowKey::Verdict::Act && rb10->isEnabled()) (rb10->isChecked() ? rb12 : rb10)->setChecked(true);
   return verdict != WindowKey::Verdict::Pass;
 }
 
@@ -675,6 +716,7 @@ WindowState MainWindow::State() const {
   WindowState state{Utf8(edNumber->text()), rb12->isChecked(), cbDiacritics->isChecked(), {}, Utf8(edQuenya->text())};
   for (std::size_t i = 0; i < kSwitches.size(); ++i) state.switches.*kSwitches[i].member = switchBoxes_[i]->isChecked();
   state.numerals = numerals_;
+  state.late = cbLate->isChecked();
   return state;
 }
 
@@ -682,6 +724,8 @@ void MainWindow::Render(const WindowState& state) {
   edNumber->setText(Text(state.numberText));
   for (std::size_t i = 0; i < kSwitches.size(); ++i) switchBoxes_[i]->setChecked(state.switches.*kSwitches[i].member);
   cbDiacritics->setChecked(state.marked);
+  cbLate->setChecked(state.late);
+  UpdateLateControls();
   numerals_ = state.numerals;
   UpdateNumeralItems();
   edQuenya->setText(Text(state.words));

@@ -119,6 +119,10 @@ class MainWindow : public QWidget {
   static QString PicturesFolder();
 
   static QString ReadResultText(const ReadResult& result);
+  // The words label's hint: each word with its standing, one a line, then the ordinal and fraction of `n`.
+  static QString WordsHint(const std::string& words, bool late, std::uint32_t n);
+  // The late words fix the stems' and tens' switches and count in tens.
+  void UpdateLateControls();
   WindowState State() const;
   void Render(const WindowState& state);
   void ApplySettings(const Settings& settings);
@@ -139,6 +143,7 @@ class MainWindow : public QWidget {
   QPushButton* btCopy;
   WordsLabel* lbQuenya;
   QCheckBox* cbDiacritics;
+  QCheckBox* cbLate;
   NumeralBox* imgNumber;
   QGroupBox* wordsGroup;
   QLineEdit* edQuenya;

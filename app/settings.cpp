@@ -64,6 +64,7 @@ std::vector<KeyValue> SavedValues(const Settings& s) {
   for (const NumeralOptionRow& row : kNumeralOptions) {
     if (!row.settingsKey.empty()) values.push_back({row.settingsKey, Bool(s.Numerals.*row.member)});
   }
+  values.push_back({"Late", Bool(s.Late)});
   return values;
 }
 
@@ -112,6 +113,7 @@ Settings LoadSettings(const SettingsLocation& location) {
     if (!row.settingsKey.empty())
       s.Numerals.*row.member = ReadBool(ini, row.settingsKey, defaults.Numerals.*row.member);
   }
+  s.Late = ReadBool(ini, "Late", defaults.Late);
   return s;
 }
 
@@ -126,13 +128,13 @@ Result<bool> SaveSettings(const SettingsLocation& location, const Settings& s, c
   }
   const std::vector<KeyValue> values = SavedValues(s);
   const std::vector<KeyValue> before = since ? SavedValues(*since) : std::vector<KeyValue>();
-  // The numerals' keys, last: a file that lacks one lacks nothing while it has its default value.
+  // The numerals' keys and Late, last: a file that lacks one lacks nothing while it has its default value.
   const std::vector<KeyValue> defaults = SavedValues(Settings{});
-  const std::size_t firstNumeralsKey = values.size() - WindowOptionCount();
+  const std::size_t firstOnceSetKey = values.size() - WindowOptionCount() - 1;
   std::vector<KeyValue> changed;
   for (std::size_t i = 0; i < values.size(); ++i) {
     const bool missing = !fileExists || !ini.Find(kSection, values[i].key);
-    if (missing && i >= firstNumeralsKey) {
+    if (missing && i >= firstOnceSetKey) {
       if (values[i].value != defaults[i].value) changed.push_back(values[i]);
     } else if (missing || before.empty() || values[i].value != before[i].value) {
       changed.push_back(values[i]);

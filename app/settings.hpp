@@ -35,6 +35,7 @@ struct Settings {
   // differs from its default: a file without them reads, and is saved, as
   // before. Whether there are marks at all is Diacritics.
   NumeralConventions Numerals;
+  bool Late = false;  // the late (1960s) words; saved last, under "Late", and only once set as the numerals' keys
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 

@@ -19,6 +19,9 @@ inline constexpr const char* kOutputBase = QT_TRANSLATE_NOOP("velkaro::MainWindo
 inline constexpr const char* kDiacritics = QT_TRANSLATE_NOOP("velkaro::MainWindow", "d&iacritics");
 inline constexpr const char* kDiacriticsHint =
     QT_TRANSLATE_NOOP("velkaro::MainWindow", "A dot on every numeral: above in base 10, below in base 12");
+inline constexpr const char* kLate = QT_TRANSLATE_NOOP("velkaro::MainWindow", "&late forms (1960s)");
+inline constexpr const char* kLateHint = QT_TRANSLATE_NOOP(
+    "velkaro::MainWindow", "Tolkien's last words, counted in tens: 300 is tuxe neldë, the smaller part first");
 
 // Named, not taken from the platform's key bindings: some platforms bind none to help or quit.
 inline const QKeySequence kHelpKey{Qt::Key_F1};

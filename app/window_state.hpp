@@ -20,6 +20,7 @@ struct WindowState {
   SpellOptions switches;
   std::string words;                 // the Quenya field, as typed
   NumeralConventions numerals = {};  // the numerals menu's ring, lines and order; the marks' on/off is `marked`
+  bool late = false;                 // the late (1960s) words, in tens
   // What the numerals are drawn and copied in.
   NumeralConventions Conventions() const {
     NumeralConventions conventions = numerals;
@@ -30,7 +31,7 @@ struct WindowState {
 };
 
 inline WindowState StateOf(const Settings& s) {
-  return {std::to_string(s.DecimalNumber), s.Base12, s.Diacritics, s.Switches, s.QuenyaNumber, s.Numerals};
+  return {std::to_string(s.DecimalNumber), s.Base12, s.Diacritics, s.Switches, s.QuenyaNumber, s.Numerals, s.Late};
 }
 
 // `settings` with what the window shows; the addresses are kept.
@@ -41,6 +42,7 @@ inline Settings WithState(Settings settings, const WindowState& state) {
   settings.Switches = state.switches;
   settings.QuenyaNumber = state.words;
   settings.Numerals = state.numerals;
+  settings.Late = state.late;
   return settings;
 }
 

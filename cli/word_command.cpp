@@ -29,7 +29,7 @@ std::string EntryLine(const lexicon::Entry& entry) {
 
 // "  tolto: advised against; the lexicon prefers Q. toldo; sources: ...", a compound's parts on lines beneath.
 void AddWordLines(const WordStanding& standing, const std::string& indent, std::vector<std::string>& lines) {
-  std::string line = indent + standing.word + ": " + StandingLine(standing);
+  std::string line = indent + WordStandingLine(standing);
   if (!standing.entries.empty()) line += "; sources: " + SourcesText(*standing.entries.front().entry);
   lines.push_back(std::move(line));
   for (const std::string& part : standing.parts) {

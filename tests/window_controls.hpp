@@ -67,6 +67,7 @@ class WindowControls {
   QPushButton* btCopy = Find<QPushButton>("btCopy");
   QLabel* lbQuenya = Find<QLabel>("lbQuenya");
   QCheckBox* cbDiacritics = Find<QCheckBox>("cbDiacritics");
+  QCheckBox* cbLate = Find<QCheckBox>("cbLate");
   NumeralBox* imgNumber = Find<NumeralBox>("imgNumber");
   QGroupBox* wordsGroup = Find<QGroupBox>("wordsGroup");
   QLineEdit* edQuenya = Find<QLineEdit>("edQuenya");

@@ -560,6 +560,94 @@ TEST_F(Window, ReadsTypedWords) {
   EXPECT_EQ(ui.edQuenya->text(), "attamencë tuxa nertë");  // never rewritten
 }
 
+TEST_F(Window, TheWordsHintGivesEachWordsStandingAndTheNumbersOrdinalAndFraction) {
+  const auto [form, ui] = Open();
+  const struct {
+    const char* number;
+    QStringList lines;
+  } cases[] = {
+      {"2023",
+       {"otso: attested in Tolkien's late writings (1950s–1973)",
+        "attatuxa: not in the lexicon: a compound of the tables, atta + tuxa (coined)",
+        "mencë: advised against; the lexicon prefers NQ. húmë; the lexicon counts it 1000, the tables 1728"}},
+      {"3",
+       {"neldë: attested in Tolkien's late writings (1950s–1973)",
+        "ordinal: neldëa, attested in Tolkien's late writings (1950s–1973)",
+        "fraction 1/3: neldesta, attested in Tolkien's late writings (1950s–1973)"}},
+  };
+  for (const auto& [number, lines] : cases) {
+    Type(ui.edNumber, number);
+    EXPECT_EQ(ui.lbQuenya->toolTip().split('\n'), lines) << number;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(ui.lbQuenya)->text(QAccessible::Description),
+              ui.lbQuenya->toolTip());
+  }
+  // The late words have standings of their own.
+  QTest::mouseClick(ui.cbLate, Qt::LeftButton);
+  Type(ui.edNumber, "1000");
+  EXPECT_TRUE(ui.lbQuenya->toolTip().startsWith("húmë: ")) << ui.lbQuenya->toolTip().toStdString();
+}
+
+TEST_F(Window, TheLateFormsCountInTensAndDisableTheSwitchesTheyFix) {
+  const auto [form, ui] = Open();
+  // The switches whose forms the late words fix, and the base, which they fix at 10.
+  const auto expectFixedControlsEnabled = [&ui](bool enabled) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque, ui.rb10, ui.rb12}) {
+      EXPECT_EQ(control->isEnabled(), enabled) << control->objectName().toStdString();
+    }
+  };
+  Type(ui.edNumber, "444");
+  EXPECT_NE(ui.lbQuenya->text(), "canta canquain tuxe canta");
+  EXPECT_FALSE(ui.cbLate->isChecked());
+  expectFixedControlsEnabled(true);
+  QTest::mouseClick(ui.cbLate, Qt::LeftButton);
+  EXPECT_EQ(ui.lbQuenya->text(), "canta canquain tuxe canta");
+  EXPECT_EQ(ui.lbBase->text(), "444");
+  EXPECT_EQ(ui.imgNumber->Picture(), NumeralPicture("444", false, NumeralConventions{}));
+  expectFixedControlsEnabled(false);
+  EXPECT_TRUE(ui.cbAr->isEnabled() && ui.cbHiFirst->isEnabled());
+  QTest::mouseClick(ui.cbAr, Qt::LeftButton);
+  EXPECT_EQ(ui.lbQuenya->text(), "canta ar canquain tuxe canta");
+  QTest::mouseClick(ui.cbLate, Qt::LeftButton);
+  EXPECT_EQ(ui.lbBase->text(), "310");
+  expectFixedControlsEnabled(true);
+}
+
+TEST_F(Window, TheLateChoiceIsSavedOnlyOnceSetAndComesBack) {
+  Open().form->close();
+  ASSERT_FALSE(SavedSettings().isEmpty());
+  EXPECT_FALSE(SavedSettings().contains("Late="));
+  {
+    const auto [form, ui] = Open();
+    QTest::mouseClick(ui.cbLate, Qt::LeftButton);
+    form->close();
+  }
+  EXPECT_TRUE(SavedSettings().endsWith("\nLate=1\n")) << SavedSettings().toStdString();
+  const auto [form, ui] = Open();
+  EXPECT_TRUE(ui.cbLate->isChecked());
+  EXPECT_FALSE(ui.cbToldo->isEnabled());
+  EXPECT_EQ(ui.lbQuenya->text(), "min");
+  QTest::mouseClick(ui.cbLate, Qt::LeftButton);
+  form->close();
+  EXPECT_TRUE(SavedSettings().endsWith("\nLate=0\n"));
+}
+
+TEST_F(Window, TheWordsFieldReadsLateWordsWhenTheLateFormsAreOn) {
+  const auto [form, ui] = Open();
+  Type(ui.edQuenya, "canta canquain tuxe canta");
+  const QString tablesReading = ui.lbNumber->text();
+  EXPECT_NE(tablesReading, "444");
+  QTest::mouseClick(ui.cbLate, Qt::LeftButton);
+  Type(ui.edQuenya, "canta canquain tuxe canta");
+  EXPECT_EQ(ui.lbNumber->text(), "444");
+  EXPECT_TRUE(ui.edQuenya->toolTip().isEmpty());
+  Type(ui.edQuenya, "tuxa atta");
+  EXPECT_EQ(ui.lbNumber->text(), "200");
+  QTest::mouseClick(ui.cbLate, Qt::LeftButton);
+  Type(ui.edQuenya, "canta canquain tuxe canta");
+  EXPECT_EQ(ui.lbNumber->text(), tablesReading);
+}
+
 TEST_F(Window, CopyPutsTheWordsOnTheClipboard) {
   const auto [form, ui] = Open();
   Type(ui.edNumber, "0");
@@ -654,10 +742,10 @@ TEST_F(Window, AltCombinationsTypeNothingIntoTheFields) {
 
 TEST_F(Window, TabVisitsEveryControlOnceAndEntersTheBasesAtTheCheckedOne) {
   const auto [form, ui] = Open();
-  const std::vector<QWidget*> expected = {ui.cbShort,      ui.cbToldo,   ui.cbQuaine, ui.cbYunque, ui.cbAr,
-                                          ui.cbHiFirst,    ui.rb12,      ui.btQuenya, ui.btCopy,   ui.lbQuenya,
-                                          ui.cbDiacritics, ui.imgNumber, ui.edQuenya, ui.btNumber, ui.mailIcon,
-                                          ui.webIcon,      ui.edNumber};
+  const std::vector<QWidget*> expected = {ui.cbShort,      ui.cbToldo, ui.cbQuaine,  ui.cbYunque, ui.cbAr,
+                                          ui.cbHiFirst,    ui.rb12,    ui.btQuenya,  ui.btCopy,   ui.lbQuenya,
+                                          ui.cbDiacritics, ui.cbLate,  ui.imgNumber, ui.edQuenya, ui.btNumber,
+                                          ui.mailIcon,     ui.webIcon, ui.edNumber};
   std::vector<QWidget*> visited;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -726,7 +814,7 @@ TEST_F(Window, TheMenuKeyOpensTheMenuOfWhatHasTheFocus) {
 
 TEST_F(Window, ThePictureAndTheIconsShowWhenTheyHaveTheFocus) {
   const auto [form, ui] = Open();
-  const std::pair<QWidget*, QWidget*> before[] = {{ui.cbDiacritics, ui.imgNumber}, {ui.btNumber, ui.mailIcon}};
+  const std::pair<QWidget*, QWidget*> before[] = {{ui.cbLate, ui.imgNumber}, {ui.btNumber, ui.mailIcon}};
   for (const auto& [previous, control] : before) {
     previous->setFocus();
     const QImage unfocused = control->grab().toImage();
@@ -1305,7 +1393,8 @@ TEST_F(Window, EverySwitchSaysWhatItChangesInOneLine) {
     application->UseLanguage(QLocale(language));
     const auto [form, ui] = Open();
     QStringList hints;
-    for (QCheckBox* box : {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque, ui.cbAr, ui.cbHiFirst, ui.cbDiacritics}) {
+    for (QCheckBox* box :
+         {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque, ui.cbAr, ui.cbHiFirst, ui.cbDiacritics, ui.cbLate}) {
       const QString hint = box->toolTip();
       EXPECT_FALSE(hint.isEmpty()) << box->objectName().toStdString();
       EXPECT_FALSE(hint.contains('\n'));
@@ -1357,12 +1446,14 @@ TEST_F(Window, F1AndTheNumeralMenuOpenTheHelpAndEscClosesIt) {
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(QTest::qWaitFor([&] { return help->isVisible(); }));
   const QString text = FindNamed<QTextBrowser>(*help, "helpText")->toPlainText();
-  for (QCheckBox* box : {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque, ui.cbAr, ui.cbHiFirst, ui.cbDiacritics}) {
+  for (QCheckBox* box :
+       {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque, ui.cbAr, ui.cbHiFirst, ui.cbDiacritics, ui.cbLate}) {
     EXPECT_TRUE(text.contains(box->toolTip())) << box->toolTip().toStdString();
   }
   for (const char* said : {"Alt+S", "Alt+B", "Alt+Y", "Ctrl+Z", "Shift+F10", "Ctrl+Q", "units first",
                            "below marks base 12", "sign for twelve", "Velkaro " VELKARO_VERSION, "GPL-3.0-or-later",
-                           "https://example.com/<quenya>/", "me@example.com", "Eldamo", "Paul Strack", "CC BY 4.0"}) {
+                           "https://example.com/<quenya>/", "me@example.com", "Eldamo", "Paul Strack", "CC BY 4.0",
+                           "advised against, with the form the lexicon prefers", "late forms (1960s)"}) {
     EXPECT_TRUE(text.contains(said)) << said;
   }
   QTest::keyClick(help, Qt::Key_Escape);
@@ -1591,9 +1682,9 @@ TEST_F(Window, TheFocusFrameLiesOnThePicturesBorderClearOfTheNumerals) {
         }
       }
     }
-    ui.cbDiacritics->setFocus();
+    ui.cbLate->setFocus();
     const QImage unfocused = ui.imgNumber->grab().toImage();
-    QTest::keyClick(ui.cbDiacritics, Qt::Key_Tab);
+    QTest::keyClick(ui.cbLate, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), ui.imgNumber);
     const QImage focused = ui.imgNumber->grab().toImage();
     int framed = 0;

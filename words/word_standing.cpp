@@ -174,4 +174,6 @@ std::string StandingLine(const WordStanding& standing) {
   return line + " (" + std::string(lexicon::StandingName(standing.standing)) + ")";
 }
 
+std::string WordStandingLine(const WordStanding& standing) { return standing.word + ": " + StandingLine(standing); }
+
 }  // namespace velkaro

@@ -43,4 +43,7 @@ std::vector<WordStanding> StandingsOfPhrase(std::string_view phrase, CountingWor
 // "a compound of atta + mencë (mencë: advised against; ...)", with the lexicon's value when it counts otherwise.
 std::string StandingLine(const WordStanding& standing);
 
+// The word and its StandingLine: "attatuxa: not in the lexicon: a compound of the tables, atta + tuxa (coined)".
+std::string WordStandingLine(const WordStanding& standing);
+
 }  // namespace velkaro

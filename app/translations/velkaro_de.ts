@@ -4,97 +4,107 @@
 <context>
     <name>velkaro::HelpWindow</name>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>Enter</source>
         <translation>Eingabe</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>spell the number</source>
         <translation>die Zahl in Worten schreiben</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="48"/>
+        <location filename="../help_window.cpp" line="50"/>
         <source>copy the words</source>
         <translation>die Wörter kopieren</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="49"/>
+        <location filename="../help_window.cpp" line="51"/>
         <source>switch the output base between 10 and 12</source>
         <translation>die Ausgabebasis zwischen 10 und 12 wechseln</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="50"/>
+        <location filename="../help_window.cpp" line="52"/>
         <source>read the typed words back into a number</source>
         <translation>die eingegebenen Wörter wieder als Zahl lesen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="52"/>
+        <location filename="../help_window.cpp" line="54"/>
         <source>in the number field: bring back what was typed before it was rewritten</source>
         <translation>im Zahlenfeld: das vor dem Umschreiben Getippte zurückholen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="53"/>
+        <location filename="../help_window.cpp" line="55"/>
         <source>Menu, Shift+F10</source>
         <translation>Menü, Umschalt+F10</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="53"/>
+        <location filename="../help_window.cpp" line="55"/>
         <source>on the numerals: copy or save them</source>
         <translation>auf den Ziffern: sie kopieren oder speichern</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="56"/>
         <source>this help</source>
         <translation>diese Hilfe</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="56"/>
+        <location filename="../help_window.cpp" line="58"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>beenden und die Einstellungen speichern, wie beim Schließen des Fensters</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="61"/>
+        <location filename="../help_window.cpp" line="63"/>
         <source>The numerals menu changes how they are drawn and copied: %1, %2 and %3. Numerals pasted into the words field are read back into a number: dots or lines above mean base 10, below base 12, and the ring marks the units.</source>
         <translation>Das Ziffernmenü ändert, wie sie gezeichnet und kopiert werden: %1, %2 und %3. Ziffern, die in das Wortfeld eingefügt werden, werden als Zahl zurückgelesen: Punkte oder Linien oben bedeuten Basis 10, unten Basis 12, und der Ring kennzeichnet die Einer.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>The switches</source>
         <translation>Die Schalter</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="72"/>
+        <location filename="../help_window.cpp" line="74"/>
         <source>Reading the numerals</source>
         <translation>Die Ziffern lesen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="73"/>
+        <location filename="../help_window.cpp" line="75"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Die Ziffern lesen sich mit den Einern zuerst, von links: Die niedrigste Stelle kommt zuerst. Ein Punkt über jeder Ziffer kennzeichnet die Basis 10, ein Punkt darunter die Basis 12. Ist zur Basis 12 die Zwölferstelle 1, wird die Zahl ein zweites Mal gezeigt, mit dem Zeichen für zwölf an zweiter Stelle.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="77"/>
+        <location filename="../help_window.cpp" line="79"/>
         <source>About</source>
         <translation>Über Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="78"/>
+        <location filename="../help_window.cpp" line="80"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Freie Software unter der GNU General Public License, Version 3 oder später (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="81"/>
+        <location filename="../help_window.cpp" line="83"/>
         <source>The number words&apos; periods, marks and sources: Eldamo (An Elvish Lexicon) by Paul Strack, %1, under CC BY 4.0 (%2).</source>
         <translation>Perioden, Kennzeichen und Quellen der Zahlwörter: Eldamo (An Elvish Lexicon) von Paul Strack, %1, unter CC BY 4.0 (%2).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="85"/>
+        <location filename="../help_window.cpp" line="86"/>
+        <source>Where the words come from</source>
+        <translation>Woher die Wörter kommen</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="87"/>
+        <source>The hint of the words names where each stands in the lexicon: attested in Tolkien&apos;s late writings; in earlier writings only, with their decades; reconstructed; a modern coinage; or advised against, with the form the lexicon prefers. A compound the lexicon does not hold is a coinage of Velkaro&apos;s tables, named with its parts. The ordinal and the fraction of the number follow where the lexicon has them. With %1 the words are those of Tolkien&apos;s last notes, counted in tens, and the switches whose forms they fix are greyed out.</source>
+        <translation>Der Hinweis zu den Wörtern nennt, wo jedes im Lexikon steht: belegt in Tolkiens späten Schriften; nur in früheren Schriften, mit den Jahrzehnten; rekonstruiert; eine moderne Prägung; oder nicht empfohlen, mit der Form, die das Lexikon vorzieht. Eine Zusammensetzung, die das Lexikon nicht führt, ist eine Prägung von Velkaros Tabellen und wird mit ihren Teilen genannt. Ordinalzahl und Bruch der Zahl folgen, wo das Lexikon sie hat. Mit %1 sind die Wörter die aus Tolkiens letzten Notizen, in Zehnern gezählt, und die Schalter, deren Formen sie festlegen, sind ausgegraut.</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="99"/>
         <source>Velkaro help</source>
         <translation>Velkaro-Hilfe</translation>
     </message>
@@ -185,173 +195,193 @@
         <translation>Ein Punkt an jeder Ziffer: darüber zur Basis 10, darunter zur Basis 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="93"/>
+        <location filename="../window_captions.hpp" line="22"/>
+        <source>&amp;late forms (1960s)</source>
+        <translation>&amp;späte Formen (1960er)</translation>
+    </message>
+    <message>
+        <location filename="../window_captions.hpp" line="23"/>
+        <source>Tolkien&apos;s last words, counted in tens: 300 is tuxe neldë, the smaller part first</source>
+        <translation>Tolkiens letzte Wörter, in Zehnern gezählt: 300 ist tuxe neldë, der kleinere Teil zuerst</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="96"/>
         <source>send me an email</source>
         <translation>Schicken Sie mir eine E-Mail</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="94"/>
+        <location filename="../main_window.cpp" line="97"/>
         <source>visit my web page</source>
         <translation>Besuchen Sie meine Webseite</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="128"/>
+        <location filename="../main_window.cpp" line="131"/>
         <source>Save picture as</source>
         <translation>Bild speichern unter</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="128"/>
+        <location filename="../main_window.cpp" line="131"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="149"/>
+        <location filename="../main_window.cpp" line="152"/>
         <source> input whole numbers base 10 </source>
         <translation> Eingabe: ganze Zahlen zur Basis 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="190"/>
+        <location filename="../main_window.cpp" line="196"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Rechtsklick oder Menütaste für mehr</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="303"/>
+        <location filename="../main_window.cpp" line="313"/>
         <source>Close without saving?</source>
         <translation>Ohne Speichern schließen?</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="306"/>
+        <location filename="../main_window.cpp" line="316"/>
         <source>Close &amp;without saving</source>
         <translation>&amp;Ohne Speichern schließen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="325"/>
+        <location filename="../main_window.cpp" line="335"/>
         <source>Unable to write to %1</source>
         <translation>Kann nicht nach %1 schreiben</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="331"/>
+        <location filename="../main_window.cpp" line="341"/>
         <source>Closing by a signal will not save the settings: %1</source>
         <translation>Ein Beenden durch ein Signal speichert die Einstellungen nicht: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="367"/>
+        <location filename="../main_window.cpp" line="377"/>
         <source>%1 is not a whole number from −2147483648 to 2147483647</source>
         <translation>%1 ist keine ganze Zahl von −2147483648 bis 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="390"/>
+        <location filename="../main_window.cpp" line="404"/>
         <source>%1 in base %2, highest digit first</source>
         <translation>%1 zur Basis %2, höchste Stelle zuerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="402"/>
+        <location filename="../main_window.cpp" line="416"/>
         <source>Copied the picture</source>
         <translation>Bild kopiert</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="427"/>
+        <location filename="../main_window.cpp" line="441"/>
         <source>&amp;Copy picture</source>
         <translation>Bild &amp;kopieren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="428"/>
+        <location filename="../main_window.cpp" line="442"/>
         <source>&amp;Save picture as…</source>
         <translation>Bild &amp;speichern unter…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="429"/>
+        <location filename="../main_window.cpp" line="443"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Ziffern als &amp;Text kopieren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="193"/>
+        <location filename="../main_window.cpp" line="199"/>
         <source> input number as words in quenya  </source>
         <translation> Eingabe: Zahl in Quenya-Wörtern  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="606"/>
+        <location filename="../main_window.cpp" line="645"/>
         <source>Quenya numbers in twelves</source>
         <translation>Quenya-Zahlen in Zwölfern</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="216"/>
+        <location filename="../main_window.cpp" line="222"/>
         <source>Tengwar numerals</source>
         <translation>Tengwar-Ziffern</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="363"/>
+        <location filename="../main_window.cpp" line="373"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>keine ganze Zahl von −2147483648 bis 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="373"/>
+        <location filename="../main_window.cpp" line="386"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 zur Basis %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="391"/>
+        <location filename="../main_window.cpp" line="405"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 zur Basis %2, niedrigste Stelle zuerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="350"/>
+        <location filename="../main_window.cpp" line="360"/>
         <source>Unable to write to %1: %2</source>
         <translation>Kann nicht nach %1 schreiben: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="327"/>
+        <location filename="../main_window.cpp" line="337"/>
         <source>Unable to create the folder %1</source>
         <translation>Der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="415"/>
+        <location filename="../main_window.cpp" line="429"/>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="430"/>
+        <location filename="../main_window.cpp" line="444"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="511"/>
+        <location filename="../main_window.cpp" line="527"/>
         <source>not recognised: %1</source>
         <translation>nicht erkannt: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="496"/>
-        <location filename="../main_window.cpp" line="515"/>
+        <location filename="../main_window.cpp" line="510"/>
+        <location filename="../main_window.cpp" line="554"/>
         <source>not a number</source>
         <translation>keine Zahl</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="474"/>
+        <location filename="../main_window.cpp" line="488"/>
         <source>Copied the numerals as text</source>
         <translation>Ziffern als Text kopiert</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="516"/>
+        <location filename="../main_window.cpp" line="540"/>
+        <source>ordinal: %1, %2</source>
+        <translation>Ordinalzahl: %1, %2</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="541"/>
+        <source>fraction 1/%1: %2, %3</source>
+        <translation>Bruch 1/%1: %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="555"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 Fehler</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="595"/>
+        <location filename="../main_window.cpp" line="634"/>
         <source>Copied: %1</source>
         <translation>Kopiert: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="606"/>
+        <location filename="../main_window.cpp" line="645"/>
         <source>Quenya numbers in tens</source>
         <translation>Quenya-Zahlen in Zehnern</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="329"/>
+        <location filename="../main_window.cpp" line="339"/>
         <source>The link was not opened: %1.</source>
         <translation>Der Link wurde nicht geöffnet: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="667"/>
+        <location filename="../main_window.cpp" line="706"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (nicht geöffnet: %2)</translation>
     </message>

@@ -4,97 +4,107 @@
 <context>
     <name>velkaro::HelpWindow</name>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>Enter</source>
         <translation>Intro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>spell the number</source>
         <translation>escribir el número en palabras</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="48"/>
+        <location filename="../help_window.cpp" line="50"/>
         <source>copy the words</source>
         <translation>copiar las palabras</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="49"/>
+        <location filename="../help_window.cpp" line="51"/>
         <source>switch the output base between 10 and 12</source>
         <translation>cambiar la base de salida entre 10 y 12</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="50"/>
+        <location filename="../help_window.cpp" line="52"/>
         <source>read the typed words back into a number</source>
         <translation>volver a leer como número las palabras escritas</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="52"/>
+        <location filename="../help_window.cpp" line="54"/>
         <source>in the number field: bring back what was typed before it was rewritten</source>
         <translation>en el campo del número: recuperar lo escrito antes de que se reescribiera</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="53"/>
+        <location filename="../help_window.cpp" line="55"/>
         <source>Menu, Shift+F10</source>
         <translation>Menú, Mayús+F10</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="53"/>
+        <location filename="../help_window.cpp" line="55"/>
         <source>on the numerals: copy or save them</source>
         <translation>sobre los numerales: copiarlos o guardarlos</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="56"/>
         <source>this help</source>
         <translation>esta ayuda</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="56"/>
+        <location filename="../help_window.cpp" line="58"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>salir guardando los ajustes, como al cerrar la ventana</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="61"/>
+        <location filename="../help_window.cpp" line="63"/>
         <source>The numerals menu changes how they are drawn and copied: %1, %2 and %3. Numerals pasted into the words field are read back into a number: dots or lines above mean base 10, below base 12, and the ring marks the units.</source>
         <translation>El menú de los numerales cambia cómo se dibujan y se copian: %1, %2 y %3. Los numerales pegados en el campo de palabras se leen como un número: puntos o líneas arriba significan base 10, abajo base 12, y el anillo marca las unidades.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>The switches</source>
         <translation>Las opciones</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="72"/>
+        <location filename="../help_window.cpp" line="74"/>
         <source>Reading the numerals</source>
         <translation>Cómo leer los numerales</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="73"/>
+        <location filename="../help_window.cpp" line="75"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Los numerales se leen empezando por las unidades, desde la izquierda: la cifra más baja va primero. Un punto encima de cada cifra indica base 10; un punto debajo, base 12. En base 12, cuando la cifra de las docenas es 1, el número se muestra una segunda vez con el signo del doce en segundo lugar.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="77"/>
+        <location filename="../help_window.cpp" line="79"/>
         <source>About</source>
         <translation>Acerca de Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="78"/>
+        <location filename="../help_window.cpp" line="80"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="81"/>
+        <location filename="../help_window.cpp" line="83"/>
         <source>The number words&apos; periods, marks and sources: Eldamo (An Elvish Lexicon) by Paul Strack, %1, under CC BY 4.0 (%2).</source>
         <translation>Periodos, marcas y fuentes de los numerales: Eldamo (An Elvish Lexicon), de Paul Strack, %1, bajo CC BY 4.0 (%2).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="85"/>
+        <location filename="../help_window.cpp" line="86"/>
+        <source>Where the words come from</source>
+        <translation>De dónde vienen las palabras</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="87"/>
+        <source>The hint of the words names where each stands in the lexicon: attested in Tolkien&apos;s late writings; in earlier writings only, with their decades; reconstructed; a modern coinage; or advised against, with the form the lexicon prefers. A compound the lexicon does not hold is a coinage of Velkaro&apos;s tables, named with its parts. The ordinal and the fraction of the number follow where the lexicon has them. With %1 the words are those of Tolkien&apos;s last notes, counted in tens, and the switches whose forms they fix are greyed out.</source>
+        <translation>La pista de las palabras dice dónde está cada una en el léxico: atestiguada en los últimos escritos de Tolkien; solo en escritos anteriores, con sus décadas; reconstruida; una creación moderna; o desaconsejada, con la forma que prefiere el léxico. Un compuesto que el léxico no recoge es una creación de las tablas de Velkaro, nombrada con sus partes. El ordinal y la fracción del número siguen cuando el léxico los tiene. Con %1 las palabras son las de las últimas notas de Tolkien, de diez en diez, y los interruptores cuyas formas fijan quedan en gris.</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="99"/>
         <source>Velkaro help</source>
         <translation>Ayuda de Velkaro</translation>
     </message>
@@ -185,173 +195,193 @@
         <translation>Un punto en cada numeral: encima en base 10, debajo en base 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="93"/>
+        <location filename="../window_captions.hpp" line="22"/>
+        <source>&amp;late forms (1960s)</source>
+        <translation>formas &amp;tardías (años 60)</translation>
+    </message>
+    <message>
+        <location filename="../window_captions.hpp" line="23"/>
+        <source>Tolkien&apos;s last words, counted in tens: 300 is tuxe neldë, the smaller part first</source>
+        <translation>Las últimas palabras de Tolkien, de diez en diez: 300 es tuxe neldë, la parte menor primero</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="96"/>
         <source>send me an email</source>
         <translation>envíame un correo</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="94"/>
+        <location filename="../main_window.cpp" line="97"/>
         <source>visit my web page</source>
         <translation>visita mi página web</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="128"/>
+        <location filename="../main_window.cpp" line="131"/>
         <source>Save picture as</source>
         <translation>Guardar imagen como</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="128"/>
+        <location filename="../main_window.cpp" line="131"/>
         <source>PNG pictures (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="149"/>
+        <location filename="../main_window.cpp" line="152"/>
         <source> input whole numbers base 10 </source>
         <translation> introducir números enteros en base 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="190"/>
+        <location filename="../main_window.cpp" line="196"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Clic derecho o tecla Menú para más opciones</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="303"/>
+        <location filename="../main_window.cpp" line="313"/>
         <source>Close without saving?</source>
         <translation>¿Cerrar sin guardar?</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="306"/>
+        <location filename="../main_window.cpp" line="316"/>
         <source>Close &amp;without saving</source>
         <translation>Cerrar &amp;sin guardar</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="325"/>
+        <location filename="../main_window.cpp" line="335"/>
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="331"/>
+        <location filename="../main_window.cpp" line="341"/>
         <source>Closing by a signal will not save the settings: %1</source>
         <translation>Cerrar mediante una señal no guardará la configuración: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="367"/>
+        <location filename="../main_window.cpp" line="377"/>
         <source>%1 is not a whole number from −2147483648 to 2147483647</source>
         <translation>%1 no es un número entero de −2147483648 a 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="390"/>
+        <location filename="../main_window.cpp" line="404"/>
         <source>%1 in base %2, highest digit first</source>
         <translation>%1 en base %2, la cifra más significativa primero</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="402"/>
+        <location filename="../main_window.cpp" line="416"/>
         <source>Copied the picture</source>
         <translation>Imagen copiada</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="427"/>
+        <location filename="../main_window.cpp" line="441"/>
         <source>&amp;Copy picture</source>
         <translation>&amp;Copiar imagen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="428"/>
+        <location filename="../main_window.cpp" line="442"/>
         <source>&amp;Save picture as…</source>
         <translation>&amp;Guardar imagen como…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="429"/>
+        <location filename="../main_window.cpp" line="443"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Copiar &amp;numerales como texto</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="193"/>
+        <location filename="../main_window.cpp" line="199"/>
         <source> input number as words in quenya  </source>
         <translation> introducir un número en palabras quenya  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="606"/>
+        <location filename="../main_window.cpp" line="645"/>
         <source>Quenya numbers in twelves</source>
         <translation>quenya en docenas</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="216"/>
+        <location filename="../main_window.cpp" line="222"/>
         <source>Tengwar numerals</source>
         <translation>numerales tengwar</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="363"/>
+        <location filename="../main_window.cpp" line="373"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>no es un número entero de −2147483648 a 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="373"/>
+        <location filename="../main_window.cpp" line="386"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 en base %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="391"/>
+        <location filename="../main_window.cpp" line="405"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 en base %2, la cifra menos significativa primero</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="350"/>
+        <location filename="../main_window.cpp" line="360"/>
         <source>Unable to write to %1: %2</source>
         <translation>No se puede escribir en %1: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="327"/>
+        <location filename="../main_window.cpp" line="337"/>
         <source>Unable to create the folder %1</source>
         <translation>No se puede crear la carpeta %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="415"/>
+        <location filename="../main_window.cpp" line="429"/>
         <source>Saved %1</source>
         <translation>Guardado: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="430"/>
+        <location filename="../main_window.cpp" line="444"/>
         <source>&amp;Help</source>
         <translation>&amp;Ayuda</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="511"/>
+        <location filename="../main_window.cpp" line="527"/>
         <source>not recognised: %1</source>
         <translation>no reconocidas: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="496"/>
-        <location filename="../main_window.cpp" line="515"/>
+        <location filename="../main_window.cpp" line="510"/>
+        <location filename="../main_window.cpp" line="554"/>
         <source>not a number</source>
         <translation>no es un número</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="474"/>
+        <location filename="../main_window.cpp" line="488"/>
         <source>Copied the numerals as text</source>
         <translation>Numerales copiados como texto</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="516"/>
+        <location filename="../main_window.cpp" line="540"/>
+        <source>ordinal: %1, %2</source>
+        <translation>número ordinal: %1, %2</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="541"/>
+        <source>fraction 1/%1: %2, %3</source>
+        <translation>fracción 1/%1: %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="555"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 error(es)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="595"/>
+        <location filename="../main_window.cpp" line="634"/>
         <source>Copied: %1</source>
         <translation>Copiado: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="606"/>
+        <location filename="../main_window.cpp" line="645"/>
         <source>Quenya numbers in tens</source>
         <translation>quenya en decenas</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="329"/>
+        <location filename="../main_window.cpp" line="339"/>
         <source>The link was not opened: %1.</source>
         <translation>El enlace no se abrió: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="667"/>
+        <location filename="../main_window.cpp" line="706"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (no abierto: %2)</translation>
     </message>

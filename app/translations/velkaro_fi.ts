@@ -4,97 +4,107 @@
 <context>
     <name>velkaro::HelpWindow</name>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>spell the number</source>
         <translation>kirjoita luku sanoin</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="48"/>
+        <location filename="../help_window.cpp" line="50"/>
         <source>copy the words</source>
         <translation>kopioi sanat</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="49"/>
+        <location filename="../help_window.cpp" line="51"/>
         <source>switch the output base between 10 and 12</source>
         <translation>vaihda tulosteen kantaluku 10:n ja 12:n välillä</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="50"/>
+        <location filename="../help_window.cpp" line="52"/>
         <source>read the typed words back into a number</source>
         <translation>lue kirjoitetut sanat takaisin luvuksi</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="52"/>
+        <location filename="../help_window.cpp" line="54"/>
         <source>in the number field: bring back what was typed before it was rewritten</source>
         <translation>lukukentässä: palauta se, mitä kirjoitettiin ennen uudelleenkirjoitusta</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="53"/>
+        <location filename="../help_window.cpp" line="55"/>
         <source>Menu, Shift+F10</source>
         <translation>Valikko, Vaihto+F10</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="53"/>
+        <location filename="../help_window.cpp" line="55"/>
         <source>on the numerals: copy or save them</source>
         <translation>numeroissa: kopioi tai tallenna ne</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="56"/>
         <source>this help</source>
         <translation>tämä ohje</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="56"/>
+        <location filename="../help_window.cpp" line="58"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>lopeta ja tallenna asetukset, kuten ikkunan sulkeminen tekee</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="61"/>
+        <location filename="../help_window.cpp" line="63"/>
         <source>The numerals menu changes how they are drawn and copied: %1, %2 and %3. Numerals pasted into the words field are read back into a number: dots or lines above mean base 10, below base 12, and the ring marks the units.</source>
         <translation>Numerovalikko muuttaa, miten numerot piirretään ja kopioidaan: %1, %2 ja %3. Sanakenttään liitetyt numerot luetaan takaisin luvuksi: pisteet tai viivat ylhäällä tarkoittavat kantalukua 10, alhaalla kantalukua 12, ja rengas merkitsee ykköset.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>The switches</source>
         <translation>Valitsimet</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>Keys</source>
         <translation>Näppäimet</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="72"/>
+        <location filename="../help_window.cpp" line="74"/>
         <source>Reading the numerals</source>
         <translation>Numeroiden lukeminen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="73"/>
+        <location filename="../help_window.cpp" line="75"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Numerot luetaan ykkösistä alkaen vasemmalta: alin numero tulee ensin. Piste jokaisen numeron yläpuolella merkitsee kantalukua 10, piste alapuolella kantalukua 12. Kun kantaluvussa 12 tusinoiden numero on 1, luku näytetään toisen kerran niin, että kahdentoista merkki on toisella paikalla.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="77"/>
+        <location filename="../help_window.cpp" line="79"/>
         <source>About</source>
         <translation>Tietoja</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="78"/>
+        <location filename="../help_window.cpp" line="80"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Vapaa ohjelmisto GNU General Public License -lisenssin version 3 tai myöhemmän ehdoilla (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="81"/>
+        <location filename="../help_window.cpp" line="83"/>
         <source>The number words&apos; periods, marks and sources: Eldamo (An Elvish Lexicon) by Paul Strack, %1, under CC BY 4.0 (%2).</source>
         <translation>Lukusanojen kaudet, merkinnät ja lähteet: Eldamo (An Elvish Lexicon), tekijä Paul Strack, %1, lisenssillä CC BY 4.0 (%2).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="85"/>
+        <location filename="../help_window.cpp" line="86"/>
+        <source>Where the words come from</source>
+        <translation>Mistä sanat tulevat</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="87"/>
+        <source>The hint of the words names where each stands in the lexicon: attested in Tolkien&apos;s late writings; in earlier writings only, with their decades; reconstructed; a modern coinage; or advised against, with the form the lexicon prefers. A compound the lexicon does not hold is a coinage of Velkaro&apos;s tables, named with its parts. The ordinal and the fraction of the number follow where the lexicon has them. With %1 the words are those of Tolkien&apos;s last notes, counted in tens, and the switches whose forms they fix are greyed out.</source>
+        <translation>Sanojen vihje kertoo, mihin kukin sana sanakirjassa sijoittuu: todistettu Tolkienin myöhäisissä kirjoituksissa; vain aiemmissa kirjoituksissa, vuosikymmenineen; rekonstruoitu; nykyaikainen uudissana; tai ei suositeltu, sanakirjan suosittaman muodon kera. Yhdyssana, jota sanakirjassa ei ole, on Velkaron taulukoiden uudissana, ja sen osat nimetään. Luvun järjestysluku ja murtoluku seuraavat, kun sanakirjassa on ne. Kun %1 on valittu, sanat ovat Tolkienin viimeisten muistiinpanojen sanoja kymmenittäin, ja kytkimet, joiden muodot ne kiinnittävät, ovat harmaina.</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="99"/>
         <source>Velkaro help</source>
         <translation>Velkaron ohje</translation>
     </message>
@@ -185,173 +195,193 @@
         <translation>Piste joka numerossa: yllä kantaluvussa 10, alla kantaluvussa 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="93"/>
+        <location filename="../window_captions.hpp" line="22"/>
+        <source>&amp;late forms (1960s)</source>
+        <translation>&amp;myöhäismuodot (1960-luku)</translation>
+    </message>
+    <message>
+        <location filename="../window_captions.hpp" line="23"/>
+        <source>Tolkien&apos;s last words, counted in tens: 300 is tuxe neldë, the smaller part first</source>
+        <translation>Tolkienin viimeiset sanat kymmenittäin: 300 on tuxe neldë, pienempi osa ensin</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="96"/>
         <source>send me an email</source>
         <translation>lähetä minulle sähköpostia</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="94"/>
+        <location filename="../main_window.cpp" line="97"/>
         <source>visit my web page</source>
         <translation>käy verkkosivullani</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="128"/>
+        <location filename="../main_window.cpp" line="131"/>
         <source>Save picture as</source>
         <translation>Tallenna kuva nimellä</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="128"/>
+        <location filename="../main_window.cpp" line="131"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-kuvat (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="149"/>
+        <location filename="../main_window.cpp" line="152"/>
         <source> input whole numbers base 10 </source>
         <translation> syötä kokonaislukuja kantaluvussa 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="190"/>
+        <location filename="../main_window.cpp" line="196"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Lisää oikealla napsautuksella tai valikkonäppäimellä</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="303"/>
+        <location filename="../main_window.cpp" line="313"/>
         <source>Close without saving?</source>
         <translation>Suljetaanko tallentamatta?</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="306"/>
+        <location filename="../main_window.cpp" line="316"/>
         <source>Close &amp;without saving</source>
         <translation>Sulje &amp;tallentamatta</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="325"/>
+        <location filename="../main_window.cpp" line="335"/>
         <source>Unable to write to %1</source>
         <translation>Kohteeseen %1 ei voi kirjoittaa</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="331"/>
+        <location filename="../main_window.cpp" line="341"/>
         <source>Closing by a signal will not save the settings: %1</source>
         <translation>Signaalilla sulkeminen ei tallenna asetuksia: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="367"/>
+        <location filename="../main_window.cpp" line="377"/>
         <source>%1 is not a whole number from −2147483648 to 2147483647</source>
         <translation>%1 ei ole kokonaisluku väliltä −2147483648…2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="390"/>
+        <location filename="../main_window.cpp" line="404"/>
         <source>%1 in base %2, highest digit first</source>
         <translation>%1 kantaluvussa %2, merkitsevin numero ensin</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="402"/>
+        <location filename="../main_window.cpp" line="416"/>
         <source>Copied the picture</source>
         <translation>Kuva kopioitu</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="427"/>
+        <location filename="../main_window.cpp" line="441"/>
         <source>&amp;Copy picture</source>
         <translation>&amp;Kopioi kuva</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="428"/>
+        <location filename="../main_window.cpp" line="442"/>
         <source>&amp;Save picture as…</source>
         <translation>&amp;Tallenna kuva nimellä…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="429"/>
+        <location filename="../main_window.cpp" line="443"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Kopioi &amp;numerot tekstinä</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="193"/>
+        <location filename="../main_window.cpp" line="199"/>
         <source> input number as words in quenya  </source>
         <translation> syötä luku quenyan sanoina  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="606"/>
+        <location filename="../main_window.cpp" line="645"/>
         <source>Quenya numbers in twelves</source>
         <translation>quenyan luvut tusinoittain</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="216"/>
+        <location filename="../main_window.cpp" line="222"/>
         <source>Tengwar numerals</source>
         <translation>tengwar-numerot</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="363"/>
+        <location filename="../main_window.cpp" line="373"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>ei kokonaisluku väliltä −2147483648…2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="373"/>
+        <location filename="../main_window.cpp" line="386"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 kantaluvussa %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="391"/>
+        <location filename="../main_window.cpp" line="405"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 kantaluvussa %2, vähiten merkitsevä numero ensin</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="350"/>
+        <location filename="../main_window.cpp" line="360"/>
         <source>Unable to write to %1: %2</source>
         <translation>Kohteeseen %1 ei voi kirjoittaa: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="327"/>
+        <location filename="../main_window.cpp" line="337"/>
         <source>Unable to create the folder %1</source>
         <translation>Kansiota %1 ei voi luoda</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="415"/>
+        <location filename="../main_window.cpp" line="429"/>
         <source>Saved %1</source>
         <translation>Tallennettu: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="430"/>
+        <location filename="../main_window.cpp" line="444"/>
         <source>&amp;Help</source>
         <translation>&amp;Ohje</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="511"/>
+        <location filename="../main_window.cpp" line="527"/>
         <source>not recognised: %1</source>
         <translation>ei tunnistettu: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="496"/>
-        <location filename="../main_window.cpp" line="515"/>
+        <location filename="../main_window.cpp" line="510"/>
+        <location filename="../main_window.cpp" line="554"/>
         <source>not a number</source>
         <translation>ei luku</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="474"/>
+        <location filename="../main_window.cpp" line="488"/>
         <source>Copied the numerals as text</source>
         <translation>Numerot kopioitu tekstinä</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="516"/>
+        <location filename="../main_window.cpp" line="540"/>
+        <source>ordinal: %1, %2</source>
+        <translation>järjestysluku: %1, %2</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="541"/>
+        <source>fraction 1/%1: %2, %3</source>
+        <translation>murtoluku 1/%1: %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="555"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 virhe(ttä)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="595"/>
+        <location filename="../main_window.cpp" line="634"/>
         <source>Copied: %1</source>
         <translation>Kopioitu: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="606"/>
+        <location filename="../main_window.cpp" line="645"/>
         <source>Quenya numbers in tens</source>
         <translation>quenyan luvut kymmenittäin</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="329"/>
+        <location filename="../main_window.cpp" line="339"/>
         <source>The link was not opened: %1.</source>
         <translation>Linkkiä ei avattu: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="667"/>
+        <location filename="../main_window.cpp" line="706"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (ei avattu: %2)</translation>
     </message>

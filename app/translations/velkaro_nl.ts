@@ -4,97 +4,107 @@
 <context>
     <name>velkaro::HelpWindow</name>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="47"/>
+        <location filename="../help_window.cpp" line="49"/>
         <source>spell the number</source>
         <translation>schrijf het getal in woorden</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="48"/>
+        <location filename="../help_window.cpp" line="50"/>
         <source>copy the words</source>
         <translation>kopieer de woorden</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="49"/>
+        <location filename="../help_window.cpp" line="51"/>
         <source>switch the output base between 10 and 12</source>
         <translation>wissel het grondtal van de uitvoer tussen 10 en 12</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="50"/>
+        <location filename="../help_window.cpp" line="52"/>
         <source>read the typed words back into a number</source>
         <translation>lees de getypte woorden terug als getal</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="52"/>
+        <location filename="../help_window.cpp" line="54"/>
         <source>in the number field: bring back what was typed before it was rewritten</source>
         <translation>in het getalveld: haal terug wat er getypt was voordat het herschreven werd</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="53"/>
+        <location filename="../help_window.cpp" line="55"/>
         <source>Menu, Shift+F10</source>
         <translation>Menutoets, Shift+F10</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="53"/>
+        <location filename="../help_window.cpp" line="55"/>
         <source>on the numerals: copy or save them</source>
         <translation>op de cijfers: kopieer of bewaar ze</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="54"/>
+        <location filename="../help_window.cpp" line="56"/>
         <source>this help</source>
         <translation>deze hulp</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="56"/>
+        <location filename="../help_window.cpp" line="58"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>afsluiten en de instellingen bewaren, zoals bij het sluiten van het venster</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="61"/>
+        <location filename="../help_window.cpp" line="63"/>
         <source>The numerals menu changes how they are drawn and copied: %1, %2 and %3. Numerals pasted into the words field are read back into a number: dots or lines above mean base 10, below base 12, and the ring marks the units.</source>
         <translation>Het cijfermenu verandert hoe ze getekend en gekopieerd worden: %1, %2 en %3. Cijfers die in het woordveld worden geplakt, worden teruggelezen als getal: punten of lijnen boven betekenen grondtal 10, onder grondtal 12, en de ring markeert de eenheden.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>The switches</source>
         <translation>De schakelaars</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="71"/>
+        <location filename="../help_window.cpp" line="73"/>
         <source>Keys</source>
         <translation>Toetsen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="72"/>
+        <location filename="../help_window.cpp" line="74"/>
         <source>Reading the numerals</source>
         <translation>De cijfers lezen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="73"/>
+        <location filename="../help_window.cpp" line="75"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>De cijfers lezen met de eenheden eerst, van links: het laagste cijfer komt eerst. Een punt boven elk cijfer geeft grondtal 10 aan, een punt eronder grondtal 12. Is in grondtal 12 het cijfer van de twaalven 1, dan wordt het getal een tweede keer getoond, met het teken voor twaalf op de tweede plaats.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="77"/>
+        <location filename="../help_window.cpp" line="79"/>
         <source>About</source>
         <translation>Over Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="78"/>
+        <location filename="../help_window.cpp" line="80"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Vrije software onder de GNU General Public License, versie 3 of later (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="81"/>
+        <location filename="../help_window.cpp" line="83"/>
         <source>The number words&apos; periods, marks and sources: Eldamo (An Elvish Lexicon) by Paul Strack, %1, under CC BY 4.0 (%2).</source>
         <translation>Perioden, markeringen en bronnen van de telwoorden: Eldamo (An Elvish Lexicon) door Paul Strack, %1, onder CC BY 4.0 (%2).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="85"/>
+        <location filename="../help_window.cpp" line="86"/>
+        <source>Where the words come from</source>
+        <translation>Waar de woorden vandaan komen</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="87"/>
+        <source>The hint of the words names where each stands in the lexicon: attested in Tolkien&apos;s late writings; in earlier writings only, with their decades; reconstructed; a modern coinage; or advised against, with the form the lexicon prefers. A compound the lexicon does not hold is a coinage of Velkaro&apos;s tables, named with its parts. The ordinal and the fraction of the number follow where the lexicon has them. With %1 the words are those of Tolkien&apos;s last notes, counted in tens, and the switches whose forms they fix are greyed out.</source>
+        <translation>De hint bij de woorden zegt waar elk woord in het lexicon staat: geattesteerd in Tolkiens late geschriften; alleen in eerdere geschriften, met hun decennia; gereconstrueerd; een moderne vorming; of afgeraden, met de vorm die het lexicon verkiest. Een samenstelling die het lexicon niet kent, is een vorming van Velkaro’s tabellen, genoemd met haar delen. Het rangtelwoord en de breuk van het getal volgen waar het lexicon ze heeft. Met %1 zijn de woorden die van Tolkiens laatste aantekeningen, in tientallen geteld, en zijn de schakelaars waarvan ze de vormen vastleggen grijs.</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="99"/>
         <source>Velkaro help</source>
         <translation>Hulp bij Velkaro</translation>
     </message>
@@ -185,173 +195,193 @@
         <translation>Een punt bij elk cijfer: erboven in grondtal 10, eronder in grondtal 12</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="93"/>
+        <location filename="../window_captions.hpp" line="22"/>
+        <source>&amp;late forms (1960s)</source>
+        <translation>&amp;late vormen (jaren 60)</translation>
+    </message>
+    <message>
+        <location filename="../window_captions.hpp" line="23"/>
+        <source>Tolkien&apos;s last words, counted in tens: 300 is tuxe neldë, the smaller part first</source>
+        <translation>Tolkiens laatste woorden, in tientallen geteld: 300 is tuxe neldë, het kleinere deel eerst</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="96"/>
         <source>send me an email</source>
         <translation>stuur me een e-mail</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="94"/>
+        <location filename="../main_window.cpp" line="97"/>
         <source>visit my web page</source>
         <translation>bezoek mijn webpagina</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="128"/>
+        <location filename="../main_window.cpp" line="131"/>
         <source>Save picture as</source>
         <translation>Afbeelding opslaan als</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="128"/>
+        <location filename="../main_window.cpp" line="131"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-afbeeldingen (*.png)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="149"/>
+        <location filename="../main_window.cpp" line="152"/>
         <source> input whole numbers base 10 </source>
         <translation> voer hele getallen in, grondtal 10 </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="190"/>
+        <location filename="../main_window.cpp" line="196"/>
         <source>Right-click, or press the Menu key, for more</source>
         <translation>Rechtsklik of menutoets voor meer</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="303"/>
+        <location filename="../main_window.cpp" line="313"/>
         <source>Close without saving?</source>
         <translation>Sluiten zonder opslaan?</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="306"/>
+        <location filename="../main_window.cpp" line="316"/>
         <source>Close &amp;without saving</source>
         <translation>Sluiten &amp;zonder opslaan</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="325"/>
+        <location filename="../main_window.cpp" line="335"/>
         <source>Unable to write to %1</source>
         <translation>Kan niet schrijven naar %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="331"/>
+        <location filename="../main_window.cpp" line="341"/>
         <source>Closing by a signal will not save the settings: %1</source>
         <translation>Afsluiten door een signaal slaat de instellingen niet op: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="367"/>
+        <location filename="../main_window.cpp" line="377"/>
         <source>%1 is not a whole number from −2147483648 to 2147483647</source>
         <translation>%1 is geen geheel getal van −2147483648 tot 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="390"/>
+        <location filename="../main_window.cpp" line="404"/>
         <source>%1 in base %2, highest digit first</source>
         <translation>%1 in grondtal %2, meest significante cijfer eerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="402"/>
+        <location filename="../main_window.cpp" line="416"/>
         <source>Copied the picture</source>
         <translation>Afbeelding gekopieerd</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="427"/>
+        <location filename="../main_window.cpp" line="441"/>
         <source>&amp;Copy picture</source>
         <translation>Afbeelding &amp;kopiëren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="428"/>
+        <location filename="../main_window.cpp" line="442"/>
         <source>&amp;Save picture as…</source>
         <translation>Afbeelding op&amp;slaan als…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="429"/>
+        <location filename="../main_window.cpp" line="443"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Cijfers als &amp;tekst kopiëren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="193"/>
+        <location filename="../main_window.cpp" line="199"/>
         <source> input number as words in quenya  </source>
         <translation> voer een getal in Quenya-woorden in  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="606"/>
+        <location filename="../main_window.cpp" line="645"/>
         <source>Quenya numbers in twelves</source>
         <translation>Quenya-getallen in twaalven</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="216"/>
+        <location filename="../main_window.cpp" line="222"/>
         <source>Tengwar numerals</source>
         <translation>Tengwar-cijfers</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="363"/>
+        <location filename="../main_window.cpp" line="373"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>geen geheel getal van −2147483648 tot 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="373"/>
+        <location filename="../main_window.cpp" line="386"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 in grondtal %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="391"/>
+        <location filename="../main_window.cpp" line="405"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 in grondtal %2, minst significante cijfer eerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="350"/>
+        <location filename="../main_window.cpp" line="360"/>
         <source>Unable to write to %1: %2</source>
         <translation>Kan niet schrijven naar %1: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="327"/>
+        <location filename="../main_window.cpp" line="337"/>
         <source>Unable to create the folder %1</source>
         <translation>Kan de map %1 niet aanmaken</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="415"/>
+        <location filename="../main_window.cpp" line="429"/>
         <source>Saved %1</source>
         <translation>%1 opgeslagen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="430"/>
+        <location filename="../main_window.cpp" line="444"/>
         <source>&amp;Help</source>
         <translation>&amp;Hulp</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="511"/>
+        <location filename="../main_window.cpp" line="527"/>
         <source>not recognised: %1</source>
         <translation>niet herkend: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="496"/>
-        <location filename="../main_window.cpp" line="515"/>
+        <location filename="../main_window.cpp" line="510"/>
+        <location filename="../main_window.cpp" line="554"/>
         <source>not a number</source>
         <translation>geen getal</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="474"/>
+        <location filename="../main_window.cpp" line="488"/>
         <source>Copied the numerals as text</source>
         <translation>Cijfers als tekst gekopieerd</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="516"/>
+        <location filename="../main_window.cpp" line="540"/>
+        <source>ordinal: %1, %2</source>
+        <translation>rangtelwoord: %1, %2</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="541"/>
+        <source>fraction 1/%1: %2, %3</source>
+        <translation>breuk 1/%1: %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="555"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 fout(en)</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="595"/>
+        <location filename="../main_window.cpp" line="634"/>
         <source>Copied: %1</source>
         <translation>Gekopieerd: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="606"/>
+        <location filename="../main_window.cpp" line="645"/>
         <source>Quenya numbers in tens</source>
         <translation>Quenya-getallen in tienen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="329"/>
+        <location filename="../main_window.cpp" line="339"/>
         <source>The link was not opened: %1.</source>
         <translation>De link is niet geopend: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="667"/>
+        <location filename="../main_window.cpp" line="706"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (niet geopend: %2)</translation>
     </message>
