@@ -376,11 +376,12 @@ void MainWindow::ShowQuenya() {
           ? QString()
           : tr("%1 is not a whole number from −2147483648 to 2147483647").arg(Quoted(std::string(Trim(typed))));
   numberFaultText_ = edNumber->text();
-  const bool base12 = state.base12 && !state.late;
-  const Spelling spelling = state.late
-                                ? Spelling{DigitsInBase(n, OutputBase::Decimal),
-                                           late::SpellLate(n, state.switches.Ar, state.switches.HiFirst)}
-                                : SpellNumber(n, base12 ? OutputBase::Duodecimal : OutputBase::Decimal, state.switches);
+  const bool base12 = state.base12;
+  const OutputBase outputBase = base12 ? OutputBase::Duodecimal : OutputBase::Decimal;
+  // The late words count in tens; the digits and numerals stay those of the base.
+  const Spelling spelling =
+      state.late ? Spelling{DigitsInBase(n, outputBase), late::SpellLate(n, state.switches.Ar, state.switches.HiFirst)}
+                 : SpellNumber(n, outputBase, state.switches);
   lbBase->setText(Text(spelling.digits));
   const std::uint32_t base = base12 ? 12 : 10;
   lbBase->setToolTip(
@@ -548,8 +549,6 @@ void MainWindow::UpdateLateControls() {
   const bool late = cbLate->isChecked();
   for (std::size_t i = 0; i < kSwitches.size(); ++i)
     switchBoxes_[i]->setEnabled(!late || !FixedByLateWords(kSwitches[i]));
-  // The late words count in tens.
-  for (QRadioButton* base : {rb10, rb12}) base->setEnabled(!late);
 }
 
 QString MainWindow::ReadResultText(const ReadResult& result) {
@@ -644,7 +643,9 @@ void MainWindow::ShowNotice(const QString& notice) {
 
 void MainWindow::ShowBaseNotice() {
   if (!numberFault_.isEmpty() && edNumber->text() == numberFaultText_) return SetNoticeLine(numberFault_);
-  SetNoticeLine(shownBase12_ ? tr("Quenya numbers in twelves") : tr("Quenya numbers in tens"));
+  // The notice names how the words count: the late words count in tens in either base.
+  const bool wordsInTwelves = shownBase12_ && !cbLate->isChecked();
+  SetNoticeLine(wordsInTwelves ? tr("Quenya numbers in twelves") : tr("Quenya numbers in tens"));
 }
 
 void MainWindow::SetNoticeLine(const QString& notice) {
@@ -684,7 +685,7 @@ void MainWindow::edQuenyaKeyDown(QKeyEvent* key) {
 
 bool MainWindow::FormKeyUp(QKeyEvent* key) {
   const WindowKey::Verdict verdict = baseKey_.Release(key->key(), key->isAutoRepeat());
-  if (verdict == WindowKey::Verdict::Act && rb10->isEnabled()) (rb10->isChecked() ? rb12 : rb10)->setChecked(true);
+  if (verdict == WindowKey::Verdict::Act) (rb10->isChecked() ? rb12 : rb10)->setChecked(true);
   return verdict != WindowKey::Verdict::Pass;
 }
 

@@ -589,10 +589,9 @@ TEST_F(Window, TheWordsHintGivesEachWordsStandingAndTheNumbersOrdinalAndFraction
 
 TEST_F(Window, TheLateFormsCountInTensAndDisableTheSwitchesTheyFix) {
   const auto [form, ui] = Open();
-  // The switches whose forms the late words fix, and the base, which they fix at 10.
+  // The switches whose forms the late words fix; the base still chooses the digits and numerals.
   const auto expectFixedControlsEnabled = [&ui](bool enabled) {
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque, ui.rb10, ui.rb12}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque}) {
       EXPECT_EQ(control->isEnabled(), enabled) << control->objectName().toStdString();
     }
   };
@@ -602,14 +601,18 @@ TEST_F(Window, TheLateFormsCountInTensAndDisableTheSwitchesTheyFix) {
   expectFixedControlsEnabled(true);
   QTest::mouseClick(ui.cbLate, Qt::LeftButton);
   EXPECT_EQ(ui.lbQuenya->text(), "canta canquain tuxe canta");
-  EXPECT_EQ(ui.lbBase->text(), "444");
-  EXPECT_EQ(ui.imgNumber->Picture(), NumeralPicture("444", false, NumeralConventions{}));
+  EXPECT_EQ(ui.lbBase->text(), "310");
+  EXPECT_EQ(ui.imgNumber->Picture(), NumeralPicture("310", true, NumeralConventions{}));
   expectFixedControlsEnabled(false);
-  EXPECT_TRUE(ui.cbAr->isEnabled() && ui.cbHiFirst->isEnabled());
+  EXPECT_TRUE(ui.cbAr->isEnabled() && ui.cbHiFirst->isEnabled() && ui.rb10->isEnabled() && ui.rb12->isEnabled());
   QTest::mouseClick(ui.cbAr, Qt::LeftButton);
   EXPECT_EQ(ui.lbQuenya->text(), "canta ar canquain tuxe canta");
+  QTest::mouseClick(ui.cbHiFirst, Qt::LeftButton);
+  EXPECT_EQ(ui.lbQuenya->text(), "canta tuxe canquain ar canta");
+  QTest::mouseClick(ui.rb10, Qt::LeftButton);
+  EXPECT_EQ(ui.lbBase->text(), "444");
+  EXPECT_EQ(ui.lbQuenya->text(), "canta tuxe canquain ar canta");
   QTest::mouseClick(ui.cbLate, Qt::LeftButton);
-  EXPECT_EQ(ui.lbBase->text(), "310");
   expectFixedControlsEnabled(true);
 }
 
