@@ -7,15 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "words/reader.hpp"
+#include "words/standing_lines.hpp"
 #include "words/vocabulary.hpp"
 #include "words/word_standing.hpp"
 
 namespace velkaro::cli {
 namespace {
-
-std::string SourcesText(const lexicon::Entry& entry) {
-  return entry.sources.empty() ? "no attestation of Tolkien's" : std::string(entry.sources);
-}
 
 // "Q. toldo, cardinal 8, 'eight': attested in Tolkien's late writings (1950s–1973); sources: VT48/6"
 std::string EntryLine(const lexicon::Entry& entry) {
@@ -25,16 +22,6 @@ std::string EntryLine(const lexicon::Entry& entry) {
   line += ", '" + std::string(entry.gloss) + "'";
   if (const std::string marks = lexicon::MarksText(entry.marks); !marks.empty()) line += ", " + marks;
   return line + ": " + lexicon::StandingText(entry) + "; sources: " + SourcesText(entry);
-}
-
-// "  tolto: advised against; the lexicon prefers Q. toldo; sources: ...", a compound's parts on lines beneath.
-void AddWordLines(const WordStanding& standing, const std::string& indent, std::vector<std::string>& lines) {
-  std::string line = indent + WordStandingLine(standing);
-  if (!standing.entries.empty()) line += "; sources: " + SourcesText(*standing.entries.front().entry);
-  lines.push_back(std::move(line));
-  for (const std::string& part : standing.parts) {
-    if (const std::optional<WordStanding> of = StandingOfWord(part)) AddWordLines(*of, indent + "  ", lines);
-  }
 }
 
 nlohmann::ordered_json StandingJson(const WordStanding& standing) {
@@ -66,7 +53,7 @@ std::optional<std::vector<std::string>> WordLookupLines(std::string_view form) {
   if (!standing && matches.empty()) return std::nullopt;
   std::vector<std::string> lines;
   if (standing) {
-    AddWordLines(*standing, "", lines);
+    AddStandingLines(*standing, "", lines);
   } else {
     lines.push_back(std::string(form) + ": " + lexicon::StandingText(*matches.front().entry));
   }
@@ -82,7 +69,7 @@ std::optional<std::vector<std::string>> WordLookupLines(std::string_view form) {
 
 std::vector<std::string> ExplanationLines(std::string_view words, CountingWords system) {
   std::vector<std::string> lines;
-  for (const WordStanding& standing : StandingsOfPhrase(words, system)) AddWordLines(standing, "  ", lines);
+  for (const WordStanding& standing : StandingsOfPhrase(words, system)) AddStandingLines(standing, "  ", lines);
   return lines;
 }
 

@@ -9,26 +9,24 @@
 #include "words/lexicon.hpp"
 
 namespace velkaro {
-namespace {
 
-// A compound's parts are the tables' words, whichever system joined them.
-void AddWordLines(const WordStanding& standing, const std::string& indent, std::vector<std::string>& lines) {
-  std::string line = indent + standing.word + ": " + StandingLine(standing);
-  if (!standing.entries.empty()) {
-    const std::string_view sources = standing.entries.front().entry->sources;
-    line += "; sources: " + (sources.empty() ? std::string("no attestation of Tolkien's") : std::string(sources));
-  }
+std::string SourcesText(const lexicon::Entry& entry) {
+  return entry.sources.empty() ? "no attestation of Tolkien's" : std::string(entry.sources);
+}
+
+void AddStandingLines(const WordStanding& standing, const std::string& indent, std::vector<std::string>& lines) {
+  std::string line = indent + WordStandingLine(standing);
+  if (!standing.entries.empty()) line += "; sources: " + SourcesText(*standing.entries.front().entry);
   lines.push_back(std::move(line));
+  // A compound's parts are the tables' words, whichever system joined them.
   for (const std::string& part : standing.parts) {
-    if (const std::optional<WordStanding> of = StandingOfWord(part)) AddWordLines(*of, indent + "  ", lines);
+    if (const std::optional<WordStanding> of = StandingOfWord(part)) AddStandingLines(*of, indent + "  ", lines);
   }
 }
 
-}  // namespace
-
 std::vector<std::string> StandingLines(std::string_view words, CountingWords system) {
   std::vector<std::string> lines;
-  for (const WordStanding& standing : StandingsOfPhrase(words, system)) AddWordLines(standing, "", lines);
+  for (const WordStanding& standing : StandingsOfPhrase(words, system)) AddStandingLines(standing, "", lines);
   return lines;
 }
 
