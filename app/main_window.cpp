@@ -548,7 +548,7 @@ QString MainWindow::WordsHint(const std::string& words, bool late, std::uint32_t
 void MainWindow::UpdateLateControls() {
   const bool late = cbLate->isChecked();
   for (std::size_t i = 0; i < kSwitches.size(); ++i)
-    switchBoxes_[i]->setEnabled(!late || !FixedByLateWords(kSwitches[i]));
+    switchBoxes_[i]->setEnabled(!late || !late::FixedByLateWords(kSwitches[i]));
 }
 
 QString MainWindow::ReadResultText(const ReadResult& result) {

@@ -28,10 +28,4 @@ inline constexpr std::array<SwitchControl, 6> kSwitchControls = {{
 }};
 static_assert(kSwitchControls.size() == kSwitches.size(), "one check box for each switch");
 
-// Whether the late words have the switch's choice made already (the stems, toldo, quainë,
-// yunquë): its check box does not apply while they are shown. "ar" and the order keep their meaning.
-constexpr bool FixedByLateWords(const SwitchRow& row) {
-  return row.member != &SpellOptions::Ar && row.member != &SpellOptions::HiFirst;
-}
-
 }  // namespace velkaro

@@ -31,6 +31,12 @@ char* PutNumber(std::int64_t number, char* at) {
   return at + WriteDigits(Magnitude(number), OutputBase::Decimal, at);
 }
 
+std::string NumberAsGiven(std::int64_t number) {
+  std::string shown(kMaxDigits + 1, ' ');
+  shown.resize(static_cast<std::size_t>(PutNumber(number, shown.data()) - shown.data()));
+  return shown;
+}
+
 // A line of numerals text: its number, which may pass 2^63 - 1, or what is wrong with it.
 void ReadNumeralsLine(std::string_view text, std::size_t line, const NumeralsReadingHints& hints, bool json,
                       OutputStream& out, InvalidInputs& invalids) {
@@ -118,11 +124,9 @@ std::string SpellJsonLine(std::int64_t number, OutputBase base, std::string_view
   const bool base12 = base == OutputBase::Duodecimal;
   std::string numerals(kNumeralsTextRoom, ' ');
   numerals.resize(NumeralsWriterFor(base12, true)(n, numerals.data()));
-  std::string shown(kMaxDigits + 1, ' ');
-  shown.resize(static_cast<std::size_t>(PutNumber(number, shown.data()) - shown.data()));
-  return std::string(kJsonN) + shown + std::string(base12 ? kJsonBase12 : kJsonBase10) + DigitsInBase(n, base) +
-         std::string(kJsonWords) + std::string(words) + std::string(kJsonNumerals) + numerals + "\"" +
-         std::string(more) + "}";
+  return std::string(kJsonN) + NumberAsGiven(number) + std::string(base12 ? kJsonBase12 : kJsonBase10) +
+         DigitsInBase(n, base) + std::string(kJsonWords) + std::string(words) + std::string(kJsonNumerals) + numerals +
+         "\"" + std::string(more) + "}";
 }
 
 // An invalid input's row: a JSON line, a table's row that keeps its three columns, or the input.
@@ -160,7 +164,7 @@ void SpellNumberWords(const Invocation& invocation, LineReader& lines, OutputStr
 // "ar" and the order keep their meaning.
 void SpellLateWords(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
   for (const SwitchRow& row : kSwitches) {
-    if (row.member != &SpellOptions::Ar && row.member != &SpellOptions::HiFirst && invocation.IsSet(row.cliFlag)) {
+    if (late::FixedByLateWords(row) && invocation.IsSet(row.cliFlag)) {
       throw UsageError{"--" + std::string(row.cliFlag) + " does not apply to --late"};
     }
   }
@@ -194,9 +198,7 @@ void SpellLateWords(const Invocation& invocation, LineReader& lines, OutputStrea
               SpellJsonLine(number, OutputBase::Decimal, words,
                             explain ? StandingJsonMember(words, CountingWords::Late) : std::string()));
         }
-        std::string shown(kMaxDigits + 1, ' ');
-        shown.resize(static_cast<std::size_t>(PutNumber(number, shown.data()) - shown.data()));
-        out.AppendLine(tsv ? shown + "\t" + std::to_string(n) + "\t" + words : words);
+        out.AppendLine(tsv ? NumberAsGiven(number) + "\t" + std::to_string(n) + "\t" + words : words);
         for (const std::string& line : ExplanationLines(words, CountingWords::Late)) out.AppendLine(line);
       },
       [&](std::string_view text) { AppendInvalidRow(out, text, json, tsv); });

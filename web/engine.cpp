@@ -46,11 +46,6 @@ OutputBase BaseOf(int base12) { return base12 ? OutputBase::Duodecimal : OutputB
 
 CountingWords SystemOf(int late) { return late ? CountingWords::Late : CountingWords::Tables; }
 
-// The late system fixes the forms the word switches choose; only "ar" still applies to it.
-bool AppliesToLate(const SwitchRow& row) {
-  return row.member == &SpellOptions::Ar || row.member == &SpellOptions::HiFirst;
-}
-
 std::string JoinedLines(const std::vector<std::string>& lines) {
   std::string joined;
   for (const std::string& line : lines) joined.append(line).append(1, '\n');
@@ -128,7 +123,7 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_switches() {
     for (const std::string_view field : {row.settingsKey, row.cliFlag, std::string_view(row.caption)}) {
       table.append(field).append(1, '\t');
     }
-    table.append(row.hint).append(1, '\t').append(AppliesToLate(row) ? "1" : "0").append(1, '\n');
+    table.append(row.hint).append(1, '\t').append(late::FixedByLateWords(row) ? "0" : "1").append(1, '\n');
   }
   return Give(std::move(table));
 }

@@ -16,8 +16,15 @@
 #include <string_view>
 
 #include "words/reader.hpp"
+#include "words/switches.hpp"
 
 namespace velkaro::late {
+
+// Whether the late words have the switch's choice made already (the stems, toldo, quainë,
+// yunquë), so that it does not apply to them; "ar" and the order keep their meaning.
+constexpr bool FixedByLateWords(const SwitchRow& row) {
+  return row.member != &SpellOptions::Ar && row.member != &SpellOptions::HiFirst;
+}
 
 // 1 to 19, the words below a ten's.
 inline constexpr std::array<std::string_view, 20> kUnits = {
