@@ -43,6 +43,7 @@
 #include "glyphs/numerals_picture.hpp"
 #include "glyphs/numerals_text.hpp"
 #include "glyphs/numerals_writer.hpp"
+#include "tests/date_vectors.hpp"
 #include "words/spell_number.hpp"
 #include "words/text.hpp"
 
@@ -1592,6 +1593,21 @@ TEST(CliDate, TabsAndJsonHoldEveryField) {
   EXPECT_EQ(special["day_words"].toString(), "");
   EXPECT_FALSE(special.contains("yen"));
   EXPECT_EQ(Cli({"date", "--json", "--tsv", "2026-12-17"}).status, 2);
+}
+
+// The known dates through the real program, one run a line of them.
+TEST(CliDate, KnownDatesInEveryReckoning) {
+  for (const DateVector& vector : LoadDateVectors()) {
+    const CliRun run = Cli({"date", "--tsv", "--reckoning", QString::fromStdString(vector.reckoning), "--sync",
+                            QString::fromStdString(vector.sync), "--imladris-epoch",
+                            QString::fromStdString(vector.epoch), QString::fromStdString(vector.iso)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QStringList columns = QString::fromStdString(run.out).split('\t');
+    ASSERT_EQ(columns.size(), 10) << run.out;
+    EXPECT_EQ(columns.mid(2, 4).join('\t').toStdString(),
+              vector.year + "\t" + vector.period + "\t" + vector.day + "\t" + vector.weekday)
+        << vector.iso << " in " << vector.reckoning;
+  }
 }
 
 // Every day of a common and a leap year through the command in each reckoning, then its fields typed back.

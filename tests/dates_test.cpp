@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "tests/date_vectors.hpp"
+
 namespace velkaro {
 namespace {
 
@@ -43,71 +45,29 @@ std::string Described(Reckoning reckoning, const char* iso, const DateConvention
 constexpr DateConventions kSync23{23, 27};
 constexpr DateConventions kEpoch22{21, 22};
 
-struct Vector {
-  const char* iso;
-  Reckoning reckoning;
-  const char* date;
-  DateConventions conventions = {};
-};
+Reckoning ReckoningOfKey(const std::string& key) {
+  for (const ReckoningRow& row : kReckonings) {
+    if (row.key == key) return row.reckoning;
+  }
+  ADD_FAILURE() << "no reckoning " << key;
+  return Reckoning::Gregorian;
+}
 
-// The vectors of the facts our dates rest on, and a few of the options.
-constexpr Vector kVectors[] = {
-    {"2026-12-17", Reckoning::Gregorian, "2026 December 17"},
-    {"2026-12-17", Reckoning::Kings, "2026 Ringarë 28"},
-    {"2026-12-17", Reckoning::Stewards, "2026 Ringarë 28"},
-    {"2026-12-17", Reckoning::New, "2026 Narvinyë 3"},
-    {"2026-12-17", Reckoning::Imladris, "15/10 hrívë 27"},
-    {"2027-03-25", Reckoning::Kings, "2027 Víressë 4"},
-    {"2027-03-25", Reckoning::Stewards, "2027 Víressë 3"},
-    {"2027-03-25", Reckoning::New, "2027 Víressë 9"},
-    {"2027-03-25", Reckoning::Imladris, "15/10 coirë 53"},
-    {"2024-02-29", Reckoning::Gregorian, "2024 February 29"},
-    {"2024-02-29", Reckoning::Kings, "2024 Súlimë 10"},
-    {"2024-02-29", Reckoning::Stewards, "2024 Súlimë 10"},
-    {"2024-02-29", Reckoning::New, "2023 Súlimë 17"},
-    {"2024-02-29", Reckoning::Imladris, "15/7 coirë 28"},
-    {"2000-01-01", Reckoning::Kings, "2000 Narvinyë 11"},
-    {"2000-01-01", Reckoning::Stewards, "2000 Narvinyë 11"},
-    {"2000-01-01", Reckoning::New, "1999 Narvinyë 18"},
-    {"2000-01-01", Reckoning::Imladris, "14/127 hrívë 41"},
-    {"2026-06-21", Reckoning::Kings, "2026 loëndë"},
-    {"2026-06-21", Reckoning::Stewards, "2026 loëndë"},
-    {"2026-06-21", Reckoning::New, "2026 Cermië 7"},
-    {"2026-06-21", Reckoning::Imladris, "15/10 lairë 31"},
-    {"2025-12-21", Reckoning::Kings, "2026 yestarë"},
-    {"2025-12-21", Reckoning::Stewards, "2026 yestarë"},
-    {"2025-12-21", Reckoning::New, "2025 Narvinyë 7"},
-    {"2027-03-22", Reckoning::Kings, "2027 Víressë 1"},
-    {"2027-03-22", Reckoning::Stewards, "2027 tuilérë"},
-    {"2027-03-22", Reckoning::New, "2027 Víressë 6"},
-    {"2024-09-12", Reckoning::New, "2024 Cormarë"},
-    {"2024-06-20", Reckoning::Kings, "2024 enderi 1"},
-    {"2024-06-21", Reckoning::Kings, "2024 enderi 2"},
-    {"2024-06-20", Reckoning::Stewards, "2024 enderi 1"},
-    {"2024-06-21", Reckoning::Stewards, "2024 enderi 2"},
-    // The New Reckoning's year 2024, day by day where it turns.
-    {"2024-03-15", Reckoning::New, "2024 yestarë"},
-    {"2024-03-16", Reckoning::New, "2024 Víressë 1"},
-    {"2024-08-13", Reckoning::New, "2024 Yavannië 1"},
-    {"2024-09-13", Reckoning::New, "2024 enderi 1"},
-    {"2024-09-14", Reckoning::New, "2024 loëndë"},
-    {"2024-09-15", Reckoning::New, "2024 enderi 3"},
-    {"2024-09-16", Reckoning::New, "2024 Narquelië 1"},
-    {"2025-03-15", Reckoning::New, "2024 mettarë"},
-    // The current yén began on 30 March 2017.
-    {"2017-03-30", Reckoning::Imladris, "15/1 yestarë"},
-    {"2017-03-29", Reckoning::Imladris, "14/144 mettarë"},
-    // Our 1 January is the 9th of the first month when the year begins on 23 December.
-    {"2000-01-01", Reckoning::Kings, "2000 Narvinyë 9", kSync23},
-    {"2026-06-23", Reckoning::Stewards, "2026 loëndë", kSync23},
-    {"2026-03-18", Reckoning::New, "2026 yestarë", kSync23},
-    {"2017-03-25", Reckoning::Imladris, "15/1 yestarë", kEpoch22},
-};
+DateConventions ConventionsOf(const DateVector& vector) {
+  return {static_cast<std::uint8_t>(std::stoi(vector.sync)), static_cast<std::uint8_t>(std::stoi(vector.epoch))};
+}
 
 TEST(Dates, KnownDatesInEveryReckoning) {
-  for (const Vector& vector : kVectors) {
-    EXPECT_EQ(Described(vector.reckoning, vector.iso, vector.conventions), vector.date)
-        << vector.iso << " in " << RowOf(vector.reckoning).key;
+  for (const DateVector& vector : LoadDateVectors()) {
+    const Reckoning reckoning = ReckoningOfKey(vector.reckoning);
+    const std::string date = vector.year + " " + vector.period + (vector.day.empty() ? "" : " " + vector.day);
+    EXPECT_EQ(Described(reckoning, vector.iso.c_str(), ConventionsOf(vector)), date)
+        << vector.iso << " in " << vector.reckoning;
+    const DateResult<ReckonedDate> reckoned = DateIn(reckoning, Iso(vector.iso.c_str()), ConventionsOf(vector));
+    EXPECT_EQ(reckoned.ok() ? reckoned.value().WeekdayName() : "", vector.weekday) << vector.iso;
+    // And typed in the reckoning, it is read back to its day.
+    const DateResult<TypedDate> typed = ReadDate(vector.reckoning + " " + date, ConventionsOf(vector), Day{});
+    EXPECT_EQ(typed.ok() ? IsoOf(typed.value().day) : "not read", vector.iso) << vector.reckoning << " " << date;
   }
 }
 
