@@ -319,6 +319,7 @@ function showDate() {
   const period = () => datePart(tr(date.day === null ? 'dateOwnDay' : imladris ? 'dateSeason' : 'dateMonth'), spanOf('dateName', month));
   const day = () => { if (date.day !== null) dateNumber(tr('dateDayNumber'), date.day, date.day_words, date.day_numerals); };
   if (imladris) {
+    // yén and loa are Quenya, as the names of the seasons and days are: the same in every language.
     dateNumber('yén', date.yen, yearWords, yearNumerals);
     dateNumber('loa', date.loa, loaWords, loaNumerals);
     period();
