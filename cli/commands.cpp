@@ -330,7 +330,7 @@ void Numerals(const Invocation& invocation, LineReader& lines, OutputStream& out
 
 void Date(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
   if (invocation.IsSet("tsv") && invocation.IsSet("json")) throw UsageError{"--tsv and --json exclude each other"};
-  DateCommandOptions options;
+  DateLineOptions options;
   if (invocation.IsSet("reckoning")) {
     options.reckoning = kReckonings[ChooseValue(invocation, "reckoning", kReckoningKeys, 0)].reckoning;
   }

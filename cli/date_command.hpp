@@ -12,11 +12,7 @@
 #include <optional>
 #include <string_view>
 
-#include "dates/dates.hpp"
-#include "glyphs/numerals_conventions.hpp"
-#include "glyphs/numerals_text.hpp"
-#include "glyphs/numerals_writer.hpp"
-#include "words/spell_number.hpp"
+#include "dates/date_lines.hpp"
 
 namespace velkaro::cli {
 
@@ -54,61 +50,10 @@ constexpr bool NamesTheDays(const std::array<std::string_view, 2>& values, const
 }
 static_assert(NamesTheDays(kSyncValues, kYestareDays) && NamesTheDays(kImladrisEpochValues, kImladrisEpochDays));
 
-enum class DateOutput { Plain, Tsv, Json };
-
-// The fields of a --tsv line: the ISO date, the reckoning, the year, the month (season or day of its
-// own), the day, the weekday, the day and the year in words, the day and the year in numerals.
-inline constexpr std::size_t kDateTsvColumns = 10;
-
-struct DateCommandOptions {
-  // None: the Gregorian calendar, and a date typed in a reckoning is printed as its ISO date.
-  std::optional<Reckoning> reckoning;
-  DateConventions conventions;
-  OutputBase base = OutputBase::Duodecimal;
-  SpellOptions switches;
-  NumeralConventions numerals;
-  DateOutput output = DateOutput::Plain;
-};
-
 // "not a date", "no such day", "outside the years 1 to 9999".
 std::string_view DateFaultMessage(DateFault fault);
 
 // Today in the local time zone.
 Day LocalToday();
-
-// The lines of `date`, one for each input, written without the heap.
-class DateLines {
- public:
-  explicit DateLines(const DateCommandOptions& options);
-
-  // What a line shows: the day, its date in the reckoning, and whether it is the ISO date alone.
-  struct Dated {
-    Day day;
-    ReckonedDate date;
-    bool isoOnly = false;
-  };
-  DateResult<Dated> Prepare(std::string_view input, Day today) const;
-
-  // The most a line takes: names, digits and labels, and the words and numerals of three numbers.
-  static constexpr std::size_t kRoom = 512 + 3 * kPhraseRoom + 3 * std::max(kNumeralsTextRoom, kConventionsTextRoom);
-  std::size_t Write(const Dated& dated, char* out) const;
-
- private:
-  // Each writes a number at `out` and returns the end of what it wrote; chosen at compile time, so inlined.
-  using NumberWriter = char* (DateLines::*)(std::uint32_t n, char* out) const;
-  char* Digits(std::uint32_t n, char* out) const;
-  char* Words(std::uint32_t n, char* out) const;
-  char* Numerals(std::uint32_t n, char* out) const;
-  // The year (for Imladris the yén and the loa in it, split by `split`) in the writer's form.
-  template <NumberWriter number>
-  char* Year(const ReckonedDate& date, std::string_view split, char* out) const;
-  // "28 Ringarë 2026", "loëndë 2026", "27 hrívë, yén 15 loa 10", in the writer's form.
-  template <NumberWriter number>
-  char* Phrase(const ReckonedDate& date, char* out) const;
-
-  DateCommandOptions options_;
-  NumberSpeller speller_;
-  NumeralsWriter fastNumerals_ = nullptr;  // for the conventions it writes; else the general writer
-};
 
 }  // namespace velkaro::cli

@@ -14,6 +14,7 @@
 #include "cli/streams.hpp"
 #include "glyphs/numerals_text.hpp"
 #include "words/spell_number.hpp"
+#include "words/text.hpp"
 
 namespace velkaro::cli {
 
@@ -22,8 +23,6 @@ std::string JsonString(std::string_view text);
 
 // An invalid input's line in JSON: the input as it was.
 void AppendInvalidJson(OutputStream& out, std::string_view text);
-
-inline char* Put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
 
 // A JSON line of spell, in the order of the documentation: the number, then what it becomes.
 inline constexpr std::string_view kJsonN = "{\"n\":";

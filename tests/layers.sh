@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$1"
 declare -A allowed=(
   [words]="words io"
-  [dates]="dates words io"
+  [dates]="dates glyphs words io"
   [glyphs]="glyphs words io"
   [io]="io"
   [tools]="tools glyphs words"

@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The pictures of the web page in docs/: 2023 spelled in base 12, in headless Chromium, on a wide screen
+// The pictures of the web page in docs/: 2023 spelled in base 12, and 17 December 2026 in the Kings'
+// Reckoning (a fixed day, not today, so that a picture taken again is the same), in headless Chromium, on a wide screen
 // (1280 px) and a phone's (360 px), light and dark, as docs/web-<width>-<scheme>.png; and the README's and
 // the user guide's docs/web.png at 360 px, light.
 // Usage: node tools/web-picture.mjs [PAGE]   (PAGE: build-web/velkaro.html; scripts/web.sh builds it)
@@ -26,6 +27,8 @@ async function picture(width, scheme, path) {
   await page.$eval('#edNumber', (e) => { e.value = ''; });
   await page.type('#edNumber', '2023');
   await page.keyboard.press('Enter');
+  await page.select('#cbReckoning', 'kings');
+  await page.$eval('#edDate', (e) => { e.value = '2026-12-17'; e.dispatchEvent(new Event('change', { bubbles: true })); });
   await page.$eval('#edNumber', (e) => e.blur());
   const height = await page.evaluate(() => Math.ceil(document.querySelector('main').getBoundingClientRect().bottom));
   await page.screenshot({ path, clip: { x: 0, y: 0, width, height } });

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's engine: the desktop's words and numeral drawing behind a small
+// The page's engine: the desktop's words, dates and numeral drawing behind a small
 // C API. Texts are UTF-8; each returned text lives until the next call.
 #include <emscripten/emscripten.h>
 
@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "dates/date_lines.hpp"
 #include "glyphs/numerals_drawing.hpp"
 #include "glyphs/numerals_reader.hpp"
 #include "glyphs/numerals_writer.hpp"
@@ -200,6 +201,45 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_read_numerals(const char* text, int bas
   if (!read.ok()) return Give("!" + std::to_string(read.error().code) + "\t" + read.error().reason);
   const NumeralsReading& reading = read.value();
   return Give((reading.negative ? "-" : "") + std::to_string(reading.magnitude));
+}
+
+// The reckonings, a line each in their order: key and name, separated by a tab. The page's choice of
+// reckoning is made from it.
+EMSCRIPTEN_KEEPALIVE const char* velkaro_reckonings() {
+  std::string table;
+  for (const ReckoningRow& row : kReckonings) table.append(row.key).append(1, '\t').append(row.name).append(1, '\n');
+  return Give(std::move(table));
+}
+
+// The choices of the two conventions, the default first: the December days the Kings' year may begin
+// on, a line, then the March days loa 1 may have begun on, each separated by tabs.
+EMSCRIPTEN_KEEPALIVE const char* velkaro_date_conventions() {
+  std::string table;
+  for (const auto& days : {kYestareDays, kImladrisEpochDays}) {
+    for (const std::uint8_t day : days) table.append(std::to_string(day)).append(1, day == days.back() ? '\n' : '\t');
+  }
+  return Give(std::move(table));
+}
+
+// The day `iso` ("2027-03-25") in the reckoning `reckoning` (its place in the table), as velkaro-cli date
+// --json prints it; `switches` as velkaro_words and `conventions` as ConventionsOfBits read them. Empty
+// when it is no day of the years 1 to 9999 there.
+EMSCRIPTEN_KEEPALIVE const char* velkaro_date(const char* iso, int reckoning, int yestareInDecember, int epochInMarch,
+                                              int base12, unsigned switches, unsigned conventions) {
+  if (reckoning < 0 || static_cast<std::size_t>(reckoning) >= kReckonings.size()) return Give("");
+  DateLineOptions options;
+  options.reckoning = kReckonings[static_cast<std::size_t>(reckoning)].reckoning;
+  options.conventions = {static_cast<std::uint8_t>(yestareInDecember), static_cast<std::uint8_t>(epochInMarch)};
+  options.base = BaseOf(base12);
+  options.switches = OptionsFromBits(switches);
+  options.numerals = ConventionsOfBits(conventions);
+  options.output = DateOutput::Json;
+  const DateLines lines(options);
+  const DateResult<DateLines::Dated> dated = lines.Prepare(iso, Day{});
+  if (!dated.ok()) return Give("");
+  std::string line(DateLines::kRoom, '\0');
+  line.resize(lines.Write(dated.value(), line.data()));
+  return Give(std::move(line));
 }
 
 // Room for a strip's canvas bytes; velkaro_take_strip then reads them.

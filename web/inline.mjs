@@ -35,6 +35,17 @@ const faultCaptions = engine.ccall('velkaro_numerals_faults', 'string', [], []).
 const tableCaptions = Object.fromEntries([...switches.flatMap(({ key, caption, hint }) => [
   [`switch-${key}`, caption], [`switchHint-${key}`, hint]]), ...faultCaptions]);
 
+// The choice of reckoning and of the two conventions, from the engine's tables: a reckoning's caption is
+// named by its key, and a convention's choice shows its day in the page's language (page.mjs).
+const reckonings = engine.ccall('velkaro_reckonings', 'string', [], []).trimEnd().split('\n')
+  .map((line) => { const [key, name] = line.split('\t'); return { key, name }; });
+const reckoningOptions = reckonings.map(({ key }) => `<option value="${key}" data-text="reckoning-${key}"></option>`).join('\n');
+const [yestareDays, epochDays] = engine.ccall('velkaro_date_conventions', 'string', [], []).trimEnd().split('\n')
+  .map((line) => line.split('\t'));
+// The Kings' year begins on a December day, loa 1 of Imladris on a March day; the default first.
+const dayChoices = (name, days, month) => days.map((day, i) => `<label><input type="radio" name="${name}" id="${name}-${day}" `
+  + `value="${day}" data-month="${month}"${i === 0 ? ' checked' : ''}><span></span></label>`).join('\n');
+
 // The plain strip and the mark layers, from which the engine makes every marked strip, at each
 // ratio the page draws at (tools/web_strips.cpp): <name>@<ratio>x.png.
 const strips = readdirSync(stripsPath).sort().map((file) => {
@@ -48,6 +59,10 @@ const engineModule = readFileSync(enginePath, 'utf8').replace(/export default Ve
 const page = read('page.mjs').replace(/^import .*$/m, '');
 for (const text of [engineModule, page]) if (/<\/script/i.test(text)) throw new Error('a module holds </script');
 const { table, untranslated } = captionTable(tableCaptions);
+// Each reckoning's caption in English is the engine's name for it: a caption that drifted names another.
+for (const { key, name } of reckonings) {
+  if (table.sources[`reckoning-${key}`] !== name) throw new Error(`web/captions.js: reckoning-${key} is not ${JSON.stringify(name)}`);
+}
 for (const [language, names] of Object.entries(untranslated)) {
   console.warn(`inline.mjs: shown in English in ${language}, not yet translated: ${names.join(', ')}`);
 }
@@ -62,6 +77,9 @@ const html = read('index.html')
   .replace('<!--strips-->', () => `${strips.join('\n')}\n<script id="captions" type="application/json">${captions}</script>`
     + `\n<script id="engine-wasm" type="application/octet-stream">${wasm}</script>`)
   .replace('<!--switches-->', () => switchBoxes)
+  .replace('<!--reckonings-->', () => reckoningOptions)
+  .replace('<!--sync-->', () => dayChoices('sync', yestareDays, 12))
+  .replace('<!--epoch-->', () => dayChoices('epoch', epochDays, 3))
   .replace('/*numerals-font*/', () => `@font-face { font-family: "Velkaro Numerals"; src: url(data:font/woff2;base64,${font}) format("woff2"); }`)
   .replace('/*page*/', () => `${engineModule}\n${page}`)
   .replace('@VERSION@', version);

@@ -73,6 +73,12 @@ function showLanguage() {
   for (const element of document.querySelectorAll('[data-caption]')) showCaption(element, tr(element.dataset.caption));
   for (const element of document.querySelectorAll('[data-label]')) element.ariaLabel = withoutMnemonic(tr(element.dataset.label));
   for (const element of document.querySelectorAll('[data-hint]')) showHint(element, tr(element.dataset.hint));
+  for (const element of document.querySelectorAll('[data-text]')) element.textContent = withoutMnemonic(tr(element.dataset.text));
+  // A convention's day, as the page's language writes a day of the month.
+  const dayOfMonth = new Intl.DateTimeFormat(language, { day: 'numeric', month: 'long', timeZone: 'UTC' });
+  for (const choice of document.querySelectorAll('input[data-month]')) {
+    choice.nextElementSibling.textContent = dayOfMonth.format(Date.UTC(2001, choice.dataset.month - 1, choice.value));
+  }
   $('language').value = language;
 }
 
@@ -228,7 +234,7 @@ function showQuenya() {
   $('edNumber').title = tr(unreadable === null ? 'numberHint' : 'notWholeNumber');
   const n = Number(field);
   const digits = call('velkaro_digits', 'string', n, base12 ? 1 : 0);
-  const bits = switches.reduce((set, box, i) => set | (box.checked ? 1 << i : 0), 0);
+  const bits = switchBits();
   $('lbBase').textContent = digits;
   $('lbBase').title = arg(tr('placeValues'), digits, base12 ? 12 : 10, call('velkaro_place_values', 'string', digits, base12 ? 1 : 0));
   const late = $('cbLate').checked;
@@ -242,7 +248,89 @@ function showQuenya() {
   if (!noticeTimer) showBaseNotice();
   drawNumerals();
   $('numeralsText').textContent = call('velkaro_numerals_text', 'string', digits, base12 ? 1 : 0, conventions);
+  // The dates' numbers follow the same base, switches and numerals.
+  showDate();
   save();
+}
+
+// Dates: the day chosen, in the reckoning and conventions chosen, as velkaro-cli date --json gives it.
+const reckoningKeys = [...$('cbReckoning').options].map((option) => option.value);
+const chosenDay = (name) => Number(document.querySelector(`input[name="${name}"]:checked`).value);
+const switchBits = () => switches.reduce((set, box, i) => set | (box.checked ? 1 << i : 0), 0);
+function todayIso() {
+  const now = new Date();
+  return [now.getFullYear(), now.getMonth() + 1, now.getDate()].map((part, i) => String(part).padStart(i ? 2 : 4, '0')).join('-');
+}
+function dateOf(iso) {
+  const json = call('velkaro_date', 'string', iso, reckoningKeys.indexOf($('cbReckoning').value), chosenDay('sync'),
+    chosenDay('epoch'), $('rb12').checked ? 1 : 0, switchBits(), conventionBits());
+  return json ? JSON.parse(json) : null;
+}
+// A part of the date: its name, and what it is.
+function datePart(caption, ...content) {
+  const term = document.createElement('dt');
+  term.textContent = caption;
+  term.id = `datePart${$('dateParts').children.length / 2}`;
+  const value = document.createElement('dd');
+  value.append(...content);
+  $('dateParts').append(term, value);
+  return term.id;
+}
+function spanOf(className, text) {
+  const span = document.createElement('span');
+  span.className = className;
+  span.textContent = text;
+  return span;
+}
+// A button that copies `text`, named by its caption and described by the part it copies.
+function copyButton(caption, text, part) {
+  const button = document.createElement('button');
+  button.textContent = withoutMnemonic(tr(caption));
+  button.setAttribute('aria-describedby', part);
+  button.addEventListener('click', async () => {
+    await navigator.clipboard.writeText(text);
+    showNotice(arg(tr('copied'), text));
+  });
+  return button;
+}
+// A number of the date: its digits, its words and its numerals, each of the two with a copy button.
+function dateNumber(caption, n, words, numerals) {
+  const base12 = $('rb12').checked;
+  const picture = spanOf('dateNumerals', numerals);
+  picture.role = 'img';
+  picture.ariaLabel = arg(tr(highestFirst() ? 'numeralsHighestFirst' : 'numeralsDescription'),
+    call('velkaro_digits', 'string', n, base12 ? 1 : 0), base12 ? 12 : 10);
+  const buttons = spanOf('dateButtons', '');
+  const part = datePart(caption, spanOf('dateDigits', String(n)), spanOf('dateWords', words), picture, buttons);
+  buttons.append(copyButton('copy', words, part), copyButton('copyNumerals', numerals, part));
+}
+function showDate() {
+  const date = $('edDate').value ? dateOf($('edDate').value) : null;
+  $('dateParts').replaceChildren();
+  $('lbDateFault').textContent = date ? '' : tr('noDate');
+  if (!date) return;
+  const imladris = date.reckoning === 'imladris';
+  // Our months in the page's language; the reckonings' names are Quenya.
+  const month = date.reckoning === 'gregorian'
+    ? new Intl.DateTimeFormat(language, { month: 'long', timeZone: 'UTC' }).format(new Date(`${date.date}T00:00:00Z`))
+    : date.month;
+  const [yearWords, loaWords] = date.year_words.split(' / ');
+  const [yearNumerals, loaNumerals] = date.year_numerals.split(' / ');
+  const period = () => datePart(tr(date.day === null ? 'dateOwnDay' : imladris ? 'dateSeason' : 'dateMonth'), spanOf('dateName', month));
+  const day = () => { if (date.day !== null) dateNumber(tr('dateDayNumber'), date.day, date.day_words, date.day_numerals); };
+  if (imladris) {
+    // yén and loa are Quenya, as the names of the seasons and days are: the same in every language.
+    dateNumber('yén', date.yen, yearWords, yearNumerals);
+    dateNumber('loa', date.loa, loaWords, loaNumerals);
+    period();
+    day();
+    datePart(tr('dateEnquieDay'), spanOf('dateName', date.weekday));
+  } else {
+    datePart(tr('dateWeekday'), spanOf('dateName', date.weekday));
+    day();
+    period();
+    dateNumber(tr('dateYear'), date.year, yearWords, yearNumerals);
+  }
 }
 
 function drawNumerals() {
@@ -335,7 +423,8 @@ function showNumber() {
 function save() {
   const state = { number: $('edNumber').value, words: $('edQuenya').value, base12: $('rb12').checked,
     diacritics: $('cbDiacritics').checked, late: $('cbLate').checked, switches: switches.map((box) => box.checked), language: chosenLanguage,
-    numerals: Object.fromEntries(numeralOptions.map((option) => [option.dataset.option, optionChecked(option)])) };
+    numerals: Object.fromEntries(numeralOptions.map((option) => [option.dataset.option, optionChecked(option)])),
+    reckoning: $('cbReckoning').value, sync: chosenDay('sync'), epoch: chosenDay('epoch') };
   try { localStorage.setItem(stored, JSON.stringify(state)); } catch { /* private mode: nothing kept */ }
 }
 
@@ -349,6 +438,13 @@ function load() {
   $('cbLate').checked = state?.late === true;
   switches.forEach((box, i) => { box.checked = state?.switches?.[i] === true; });
   for (const option of numeralOptions) option.ariaChecked = String(state?.numerals?.[option.dataset.option] === true);
+  // Dates begin at today, in the reckoning and conventions last chosen.
+  $('edDate').value = todayIso();
+  if (reckoningKeys.includes(state?.reckoning)) $('cbReckoning').value = state.reckoning;
+  for (const name of ['sync', 'epoch']) {
+    const choice = document.querySelector(`input[name="${name}"][value="${Number(state?.[name])}"]`);
+    if (choice) choice.checked = true;
+  }
 }
 
 const numberFocus = () => $('edNumber').focus();
@@ -366,6 +462,9 @@ $('btCopy').addEventListener('click', async () => {
   numberFocus();
 });
 $('edNumber').addEventListener('keydown', (e) => { if (e.key === 'Enter') showQuenya(); });
+for (const choice of [$('edDate'), $('cbReckoning'), ...document.querySelectorAll('input[name="sync"], input[name="epoch"]')]) {
+  choice.addEventListener('change', () => { showDate(); save(); });
+}
 $('edQuenya').addEventListener('keydown', (e) => { if (e.key === 'Enter') showNumber(); });
 $('btNumber').addEventListener('click', () => { showNumber(); $('edQuenya').focus(); });
 // Alt and the base caption's letter alone switch the base, on the key's release as the window does.

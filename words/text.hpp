@@ -6,6 +6,7 @@
 // and the plain ASCII case changes the word rules are written in.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -24,6 +25,9 @@ constexpr std::string_view Trim(std::string_view text) {
   while (!text.empty() && isTrimmed(text.back())) text.remove_suffix(1);
   return text;
 }
+
+// Copies `text` to `at` and returns the end of it: for lines laid out in place.
+inline char* Put(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
 
 // Reads a 32-bit signed integer the way the settings file and the number
 // field expect: leading spaces skipped, then an optional sign and decimal

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page in headless chromium, opened from its file: the window's flows,
-// the clipboard, state kept over a reload, and the canvas against velkaro-cli draw;
+// the clipboard, state kept over a reload, the canvas against velkaro-cli draw, the dates against velkaro-cli date;
 // then the page in the browser's language, in the dark scheme, at a phone's width,
 // through axe-core, and served from 127.0.0.1: installable, and offline after a visit.
 import { execFileSync } from 'node:child_process';
@@ -298,6 +298,7 @@ try {
   assert.deepEqual(errors, []);
   console.log(`page: flows, clipboard, reload, numerals read and ${pictures} pictures agree`);
 
+  await checkDates();
   await checkLanguages();
   await checkSchemesAndWidth();
   await checkWideAndNarrow();
@@ -357,6 +358,105 @@ async function openPage(acceptLanguage, { url = pathToFileURL(page_path).href, s
   return { page, context, session, problems };
 }
 
+// The Dates section: a day, a reckoning and the conventions chosen through the controls, and what the page
+// shows, part by part, as velkaro-cli date --json gives it; the page's base, switches and numerals apply.
+async function checkDates() {
+  const { page, context, problems } = await openPage('en');
+  await (await browser.target().createCDPSession()).send('Browser.grantPermissions',
+    { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'], browserContextId: context.id });
+  // Today at first, in the Gregorian calendar and the default conventions.
+  const today = await page.evaluate(() => {
+    const now = new Date();
+    return [now.getFullYear(), now.getMonth() + 1, now.getDate()].map((part, i) => String(part).padStart(i ? 2 : 4, '0')).join('-');
+  });
+  assert.deepEqual(await page.$eval('#edDate', (e) => e.value), today);
+  assert.deepEqual(await page.$$eval('#cbReckoning option', (options) => options.map((o) => [o.value, o.textContent, o.selected])),
+    [['gregorian', 'Gregorian calendar', true], ['kings', 'Kings\' Reckoning', false], ['stewards', 'Stewards\' Reckoning', false],
+      ['new', 'New Reckoning', false], ['imladris', 'Calendar of Imladris', false]]);
+  const checkedChoices = () => page.$$eval('input[name="sync"]:checked, input[name="epoch"]:checked', (boxes) => boxes.map((box) => box.value));
+  assert.deepEqual(await checkedChoices(), ['21', '27']);
+
+  // The parts shown: each one's caption, then its name, or its digits, words and numerals.
+  const shownParts = () => page.$$eval('#dateParts dt', (terms) => terms.map((term) => [term.textContent,
+    ...[...term.nextElementSibling.querySelectorAll('.dateName, .dateDigits, .dateWords, .dateNumerals')].map((e) => e.textContent)]));
+  const cliDate = (iso, ...options) => {
+    const line = JSON.parse(execFileSync(cli, ['date', '--json', '--invalid=ignore', ...options, iso], { encoding: 'utf8' }));
+    return line.invalid === undefined ? line : null;
+  };
+  // What the page shows for velkaro-cli's line: Imladris by yén and loa, the day of its own without a number.
+  const expectedParts = (date) => {
+    if (!date) return [];
+    const period = [date.day === null ? 'Day of its own' : date.reckoning === 'imladris' ? 'Season' : 'Month', date.month];
+    const day = date.day === null ? [] : [['Day', String(date.day), date.day_words, date.day_numerals]];
+    const [yearWords, loaWords] = date.year_words.split(' / ');
+    const [yearNumerals, loaNumerals] = date.year_numerals.split(' / ');
+    if (date.reckoning !== 'imladris') return [['Weekday', date.weekday], ...day, period, ['Year', String(date.year), yearWords, yearNumerals]];
+    return [['yén', String(date.yen), yearWords, yearNumerals], ['loa', String(date.loa), loaWords, loaNumerals], period, ...day,
+      ['Day of the enquië', date.weekday]];
+  };
+  const chooseDate = async (iso, reckoning, sync, epoch) => {
+    await page.select('#cbReckoning', reckoning);
+    await page.click(`#sync-${sync}`);
+    await page.click(`#epoch-${epoch}`);
+    // As the date field reports a day chosen in its picker or typed in full.
+    await page.$eval('#edDate', (e, iso) => { e.value = iso; e.dispatchEvent(new Event('change', { bubbles: true })); }, iso);
+  };
+  const dates = ['2026-12-17', '2024-02-29', '2026-06-21', '2025-12-21', '2025-12-23', '2027-03-22', '2024-09-12', '2024-06-20',
+    '2024-06-21', '2017-03-30', '2016-03-28', '2025-03-14', '0001-03-22', '0001-03-27', '9999-12-31'];
+  let shown = 0;
+  for (const reckoning of ['gregorian', 'kings', 'stewards', 'new', 'imladris']) {
+    for (const [sync, epoch] of [['21', '27'], ['23', '22']]) {
+      for (const iso of dates) {
+        await chooseDate(iso, reckoning, sync, epoch);
+        const date = cliDate(iso, '--reckoning', reckoning, '--sync', sync, '--imladris-epoch', epoch);
+        const where = `${iso} in ${reckoning}, ${sync} December, ${epoch} March`;
+        assert.deepEqual(await shownParts(), expectedParts(date), where);
+        assert.equal(await page.$eval('#lbDateFault', (e) => e.textContent), date ? '' : 'No day to show: choose one from the year 1 to 9999', where);
+        ++shown;
+      }
+    }
+  }
+  // Typed into the field, day by day, as a reader types it (this browser's order: month, day, year).
+  await page.focus('#edDate');
+  await page.keyboard.type('03252027');
+  assert.deepEqual(await shownParts(), expectedParts(cliDate('2027-03-25', '--reckoning', 'imladris', '--sync', '23', '--imladris-epoch', '22')));
+
+  // The page's base, switches and numerals apply to the dates' words and numerals; kept over a reload.
+  await chooseDate('2026-12-17', 'kings', '21', '27');
+  await page.click('#rb10');
+  await page.click('#switch-Short34');
+  await page.click('#switch-HiFirst');
+  await page.click('#imgNumber', { button: 'right' });
+  await page.click('#menu [data-option="NumeralsHighestFirst"]');
+  await page.click('#imgNumber', { button: 'right' });
+  await page.click('#menu [data-option="UnitsRing"]');
+  const chosen = ['--reckoning', 'kings', '--base', '10', '--short', '--highest-first', '--ring'];
+  assert.deepEqual(await shownParts(), expectedParts(cliDate('2026-12-17', ...chosen)));
+  assert.notDeepEqual(await shownParts(), expectedParts(cliDate('2026-12-17', '--reckoning', 'kings')));
+  await page.click('#sync-23');
+  await page.reload();
+  await page.waitForSelector('html[data-ready="true"]');
+  assert.deepEqual([await page.$eval('#cbReckoning', (e) => e.value), await checkedChoices()], ['kings', ['23', '27']]);
+  assert.deepEqual(await shownParts(), expectedParts(cliDate(today, ...chosen, '--sync', '23')));
+  // Copy puts a number's words or its numerals on the clipboard, and says so; each button names its part.
+  const year = cliDate(today, ...chosen, '--sync', '23');
+  const yearButtons = await page.$$('#dateParts dd:last-of-type button');
+  assert.deepEqual(await Promise.all(yearButtons.map((button) => button.evaluate((e) => [e.textContent,
+    document.getElementById(e.getAttribute('aria-describedby')).textContent]))), [['Copy', 'Year'], ['Copy numerals as text', 'Year']]);
+  await yearButtons[0].click();
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), year.year_words);
+  assert.equal(await page.$eval('#footerLabel', (e) => e.textContent), `Copied: ${year.year_words}`);
+  await yearButtons[1].click();
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), year.year_numerals);
+  // The numerals are described as the number's are: its digits in the base, and their order.
+  assert.equal(await page.$eval('#dateParts dd:last-of-type .dateNumerals', (e) => e.ariaLabel),
+    `${year.year} in base 10, highest digit first`);
+  assert.deepEqual(await accessibilityViolations(page), [], 'axe-core, dates');
+  assert.deepEqual(problems, []);
+  await context.close();
+  console.log(`page: ${shown} dates chosen in every reckoning agree with velkaro-cli date; the base, switches and numerals apply`);
+}
+
 async function checkLanguages() {
   const { page, context, problems } = await openPage('de-AT,de;q=0.9,en;q=0.8');
   const text = (selector) => page.$eval(selector, (e) => e.textContent);
@@ -381,6 +481,16 @@ async function checkLanguages() {
   await page.$eval('#edQuenya', (e) => { e.value = 'nertë cainen foo bar'; });
   await page.click('#btNumber');
   assert.deepEqual([await text('#lbNumber'), await attribute('#edQuenya', 'title')], ['19 - 2 Fehler', 'nicht erkannt: foo, bar']);
+  // The Dates in German: the reckonings, the parts and the conventions' days; the Quenya names stay, our months
+  // are the language's own.
+  await page.select('#cbReckoning', 'kings');
+  await page.$eval('#edDate', (e) => { e.value = '2026-12-17'; e.dispatchEvent(new Event('change', { bubbles: true })); });
+  assert.deepEqual(await page.$$eval('#dateParts dt', (terms) => terms.map((term) => term.textContent)), ['Wochentag', 'Tag', 'Monat', 'Jahr']);
+  assert.deepEqual(await page.$$eval('#dateParts .dateName', (names) => names.map((name) => name.textContent)), ['Eärenya', 'Ringarë']);
+  assert.deepEqual([await text('#cbReckoning option:checked'), await text('#sync-23 + span'), await text('#epoch-22 + span')],
+    ['Königszählung', '23. Dezember', '22. März']);
+  await page.select('#cbReckoning', 'gregorian');
+  assert.deepEqual(await page.$$eval('#dateParts .dateName', (names) => names.map((name) => name.textContent)), ['Eärenya', 'Dezember']);
   // The language menu: French now, and kept over the browser's German.
   await page.select('#language', 'fr');
   assert.deepEqual([await attribute('html', 'lang'), await text('#btCopy'), await text('#lbNumber')], ['fr', 'Copier', '19 - 2 erreur(s)']);
@@ -420,6 +530,9 @@ async function checkSchemesAndWidth() {
       const { page, context, problems } = await openPage(language, { scheme, width: 360 });
       await page.$eval('#edNumber', (e) => { e.value = '2147483647'; });
       await page.click('#btQuenya');
+      // The dates' longest words and captions too: a yén, a loa and a day of many words.
+      await page.select('#cbReckoning', 'imladris');
+      await page.$eval('#edDate', (e) => { e.value = '9998-12-20'; e.dispatchEvent(new Event('change', { bubbles: true })); });
       const look = await page.evaluate(() => {
         const canvas = document.getElementById('imgNumber');
         const baseLine = ['rb10', 'rb12', 'lbBase'].map((id) => document.getElementById(id).getBoundingClientRect());

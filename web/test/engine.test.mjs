@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The engine in Node, the same module the page inlines, against velkaro-cli:
-// a sample of numbers under every switch set in both bases, and a sample of texts.
+// a sample of numbers under every switch set in both bases, a sample of texts, and dates in every reckoning.
 import { execFileSync, spawnSync } from 'node:child_process';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -109,4 +109,66 @@ for (const text of numerals) {
   assert.ok(cliRead.stderr.includes(`invalid numerals (${sentence})`), `the fault of ${JSON.stringify(text)}`);
 }
 assert.ok(faults.size >= 10, `faults seen: ${[...faults]}`);
-console.log(`engine agrees with velkaro-cli: ${checked} spellings, ${texts.length} texts, ${numerals.length} numerals texts`);
+// Dates: the known dates of every front end, then a table of dates in every reckoning under both
+// conventions, field by field as velkaro-cli date --json gives them, in either base and under switches and
+// numeral options. The reckonings by their place in the engine's table, as the page chooses them.
+const reckonings = call('velkaro_reckonings', 'string').trimEnd().split('\n').map((row) => row.split('\t')[0]);
+assert.deepEqual(reckonings, ['gregorian', 'kings', 'stewards', 'new', 'imladris']);
+assert.equal(call('velkaro_date_conventions', 'string'), '21\t23\n27\t22\n');
+const numeralKeys = Array.from({ length: call('velkaro_numeral_option_count', 'number') },
+  (_, i) => call('velkaro_numeral_option_key', 'string', i));
+// What the page sets for velkaro-cli's options: the base, the switches' bits, and the numerals' bits
+// (the diacritics box, then the menu's options); --highest-first is both a switch and the numerals' order.
+const numeralFlags = { UnitsRing: '--ring', MarkLines: 'lines', NumeralsHighestFirst: '--highest-first' };
+assert.deepEqual(numeralKeys, Object.keys(numeralFlags));
+function pageChoices(options) {
+  return {
+    base12: options.includes('10') ? 0 : 1,
+    switches: flags.reduce((bits, flag, i) => bits | (options.includes(flag) ? 1 << i : 0), 0),
+    conventions: numeralKeys.reduce((bits, key, i) => bits | (options.includes(numeralFlags[key]) ? 2 << i : 0),
+      options.includes('--plain') ? 0 : 1),
+  };
+}
+function engineDate(iso, reckoning, sync, epoch, options = []) {
+  const { base12, switches: bits, conventions } = pageChoices(options);
+  const json = call('velkaro_date', 'string', iso, reckonings.indexOf(reckoning), Number(sync), Number(epoch), base12, bits, conventions);
+  return json ? JSON.parse(json) : null;
+}
+
+const vectors = readFileSync(new URL('../../tests/data/date-vectors.tsv', import.meta.url), 'utf8').split('\n')
+  .filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
+assert.ok(vectors.length >= 40, `${vectors.length} known dates`);
+for (const [iso, reckoning, sync, epoch, year, month, day, weekday] of vectors) {
+  const date = engineDate(iso, reckoning, sync, epoch);
+  const where = `${iso} in ${reckoning}, ${sync} December, ${epoch} March`;
+  assert.ok(date, where);
+  assert.deepEqual([reckoning === 'imladris' ? `${date.yen}/${date.loa}` : String(date.year), date.month,
+    date.day === null ? '' : String(date.day), date.weekday], [year, month, day, weekday], where);
+}
+
+// Special days, leap years and their extra days, the years' first and last days, the first and last years.
+const dates = ['2026-12-17', '2027-03-25', '2024-02-29', '2000-01-01', '2026-06-21', '2025-12-21', '2025-12-23',
+  '2027-03-22', '2024-03-15', '2024-09-12', '2024-09-14', '2024-06-20', '2024-06-21', '2023-06-21', '2100-06-21',
+  '2017-03-30', '2017-03-25', '2016-03-28', '2015-09-20', '2024-12-31', '2025-03-14', '0001-01-01', '0001-03-22',
+  '0001-03-27', '0432-09-25', '1999-12-31', '9999-12-20', '9999-12-31'];
+const optionSets = [[], ['--base', '10'], ['--short', '--ar'], ['--base', '10', '--toldo', '--quaine', '--plain'],
+  ['--yunque', '--ring', '--marks', 'lines'], ['--highest-first', '--base', '10', '--ring']];
+let datesChecked = 0;
+for (const reckoning of reckonings) {
+  for (const [sync, epoch] of [['21', '27'], ['23', '22']]) {
+    for (const options of optionSets) {
+      const lines = execFileSync(cli, ['date', '--json', '--invalid=ignore', '--reckoning', reckoning, '--sync', sync,
+        '--imladris-epoch', epoch, ...options, ...dates], { encoding: 'utf8' }).trimEnd().split('\n').map((line) => JSON.parse(line));
+      dates.forEach((iso, i) => {
+        const expected = lines[i].invalid === undefined ? lines[i] : null;
+        assert.deepEqual(engineDate(iso, reckoning, sync, epoch, options), expected, `${iso} in ${reckoning} ${sync} ${epoch} ${options}`);
+        ++datesChecked;
+      });
+    }
+  }
+}
+assert.equal(engineDate('10000-01-01', 'gregorian', 21, 27), null);
+assert.equal(engineDate('2026-02-30', 'gregorian', 21, 27), null);
+
+console.log(`engine agrees with velkaro-cli: ${checked} spellings, ${texts.length} texts, ${numerals.length} numerals texts, `
+  + `${vectors.length} known dates, ${datesChecked} dates`);

@@ -83,5 +83,100 @@
         <source>where each word stands</source>
         <translation>wo jedes Wort steht</translation>
     </message>
+    <message>
+        <location filename="../captions.js" line="69"/>
+        <source>Dates</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="70"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="71"/>
+        <source>Reckoning</source>
+        <translation>Zeitrechnung</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="72"/>
+        <source>Gregorian calendar</source>
+        <translation>Gregorianischer Kalender</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="73"/>
+        <source>Kings&apos; Reckoning</source>
+        <translation>Königszählung</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="74"/>
+        <source>Stewards&apos; Reckoning</source>
+        <translation>Truchsessenzählung</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="75"/>
+        <source>New Reckoning</source>
+        <translation>Neue Zählung</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="76"/>
+        <source>Calendar of Imladris</source>
+        <translation>Kalender von Imladris</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="77"/>
+        <source>The Kings&apos; and Stewards&apos; year begins on</source>
+        <translation>Das Jahr der Könige und Truchsessen beginnt am</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="78"/>
+        <source>Loa 1 of Imladris began on</source>
+        <translation>Loa 1 von Imladris begann am</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="79"/>
+        <source>the date in the reckoning</source>
+        <translation>das Datum in der Zeitrechnung</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="80"/>
+        <source>Weekday</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="81"/>
+        <source>Day of the enquië</source>
+        <translation>Tag der enquië</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="82"/>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="83"/>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="84"/>
+        <source>Season</source>
+        <translation>Jahreszeit</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="85"/>
+        <source>Day of its own</source>
+        <translation>Tag für sich</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="86"/>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="87"/>
+        <source>No day to show: choose one from the year 1 to 9999</source>
+        <translation>Kein Tag zu zeigen: wähle einen aus den Jahren 1 bis 9999</translation>
+    </message>
 </context>
 </TS>

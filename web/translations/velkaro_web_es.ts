@@ -83,5 +83,100 @@
         <source>where each word stands</source>
         <translation>dónde está cada palabra</translation>
     </message>
+    <message>
+        <location filename="../captions.js" line="69"/>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="70"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="71"/>
+        <source>Reckoning</source>
+        <translation>Cómputo</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="72"/>
+        <source>Gregorian calendar</source>
+        <translation>Calendario gregoriano</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="73"/>
+        <source>Kings&apos; Reckoning</source>
+        <translation>Cómputo de los Reyes</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="74"/>
+        <source>Stewards&apos; Reckoning</source>
+        <translation>Cómputo de los Senescales</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="75"/>
+        <source>New Reckoning</source>
+        <translation>Cómputo Nuevo</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="76"/>
+        <source>Calendar of Imladris</source>
+        <translation>Calendario de Imladris</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="77"/>
+        <source>The Kings&apos; and Stewards&apos; year begins on</source>
+        <translation>El año de los Reyes y los Senescales empieza el</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="78"/>
+        <source>Loa 1 of Imladris began on</source>
+        <translation>La loa 1 de Imladris empezó el</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="79"/>
+        <source>the date in the reckoning</source>
+        <translation>la fecha en el cómputo</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="80"/>
+        <source>Weekday</source>
+        <translation>Día de la semana</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="81"/>
+        <source>Day of the enquië</source>
+        <translation>Día de la enquië</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="82"/>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="83"/>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="84"/>
+        <source>Season</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="85"/>
+        <source>Day of its own</source>
+        <translation>Día propio</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="86"/>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="87"/>
+        <source>No day to show: choose one from the year 1 to 9999</source>
+        <translation>Ningún día que mostrar: elige uno del año 1 al 9999</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,100 @@
         <source>where each word stands</source>
         <translation>missä kukin sana on</translation>
     </message>
+    <message>
+        <location filename="../captions.js" line="69"/>
+        <source>Dates</source>
+        <translation>Päivämäärät</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="70"/>
+        <source>Date</source>
+        <translation>Päivämäärä</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="71"/>
+        <source>Reckoning</source>
+        <translation>Ajanlasku</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="72"/>
+        <source>Gregorian calendar</source>
+        <translation>Gregoriaaninen kalenteri</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="73"/>
+        <source>Kings&apos; Reckoning</source>
+        <translation>Kuninkaiden ajanlasku</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="74"/>
+        <source>Stewards&apos; Reckoning</source>
+        <translation>Käskynhaltijoiden ajanlasku</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="75"/>
+        <source>New Reckoning</source>
+        <translation>Uusi ajanlasku</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="76"/>
+        <source>Calendar of Imladris</source>
+        <translation>Imladrisin kalenteri</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="77"/>
+        <source>The Kings&apos; and Stewards&apos; year begins on</source>
+        <translation>Kuninkaiden ja käskynhaltijoiden vuosi alkaa</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="78"/>
+        <source>Loa 1 of Imladris began on</source>
+        <translation>Imladrisin loa 1 alkoi</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="79"/>
+        <source>the date in the reckoning</source>
+        <translation>päivämäärä ajanlaskussa</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="80"/>
+        <source>Weekday</source>
+        <translation>Viikonpäivä</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="81"/>
+        <source>Day of the enquië</source>
+        <translation>enquiën päivä</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="82"/>
+        <source>Day</source>
+        <translation>Päivä</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="83"/>
+        <source>Month</source>
+        <translation>Kuukausi</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="84"/>
+        <source>Season</source>
+        <translation>Vuodenaika</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="85"/>
+        <source>Day of its own</source>
+        <translation>Oma päivänsä</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="86"/>
+        <source>Year</source>
+        <translation>Vuosi</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="87"/>
+        <source>No day to show: choose one from the year 1 to 9999</source>
+        <translation>Ei näytettävää päivää: valitse päivä vuosilta 1–9999</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,100 @@
         <source>where each word stands</source>
         <translation>où en est chaque mot</translation>
     </message>
+    <message>
+        <location filename="../captions.js" line="69"/>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="70"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="71"/>
+        <source>Reckoning</source>
+        <translation>Comput</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="72"/>
+        <source>Gregorian calendar</source>
+        <translation>Calendrier grégorien</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="73"/>
+        <source>Kings&apos; Reckoning</source>
+        <translation>Comput des Rois</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="74"/>
+        <source>Stewards&apos; Reckoning</source>
+        <translation>Comput des Intendants</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="75"/>
+        <source>New Reckoning</source>
+        <translation>Nouveau Comput</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="76"/>
+        <source>Calendar of Imladris</source>
+        <translation>Calendrier d’Imladris</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="77"/>
+        <source>The Kings&apos; and Stewards&apos; year begins on</source>
+        <translation>L’année des Rois et des Intendants commence le</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="78"/>
+        <source>Loa 1 of Imladris began on</source>
+        <translation>La loa 1 d’Imladris a commencé le</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="79"/>
+        <source>the date in the reckoning</source>
+        <translation>la date dans le comput</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="80"/>
+        <source>Weekday</source>
+        <translation>Jour de la semaine</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="81"/>
+        <source>Day of the enquië</source>
+        <translation>Jour de l’enquië</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="82"/>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="83"/>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="84"/>
+        <source>Season</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="85"/>
+        <source>Day of its own</source>
+        <translation>Jour à part</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="86"/>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="87"/>
+        <source>No day to show: choose one from the year 1 to 9999</source>
+        <translation>Aucun jour à montrer : choisissez-en un de l’an 1 à 9999</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,100 @@
         <source>where each word stands</source>
         <translation>waar elk woord staat</translation>
     </message>
+    <message>
+        <location filename="../captions.js" line="69"/>
+        <source>Dates</source>
+        <translation>Datums</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="70"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="71"/>
+        <source>Reckoning</source>
+        <translation>Tijdrekening</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="72"/>
+        <source>Gregorian calendar</source>
+        <translation>Gregoriaanse kalender</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="73"/>
+        <source>Kings&apos; Reckoning</source>
+        <translation>Koningstelling</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="74"/>
+        <source>Stewards&apos; Reckoning</source>
+        <translation>Stadhouderstelling</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="75"/>
+        <source>New Reckoning</source>
+        <translation>Nieuwe Telling</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="76"/>
+        <source>Calendar of Imladris</source>
+        <translation>Kalender van Imladris</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="77"/>
+        <source>The Kings&apos; and Stewards&apos; year begins on</source>
+        <translation>Het jaar van de Koningen en Stadhouders begint op</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="78"/>
+        <source>Loa 1 of Imladris began on</source>
+        <translation>Loa 1 van Imladris begon op</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="79"/>
+        <source>the date in the reckoning</source>
+        <translation>de datum in de tijdrekening</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="80"/>
+        <source>Weekday</source>
+        <translation>Weekdag</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="81"/>
+        <source>Day of the enquië</source>
+        <translation>Dag van de enquië</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="82"/>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="83"/>
+        <source>Month</source>
+        <translation>Maand</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="84"/>
+        <source>Season</source>
+        <translation>Seizoen</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="85"/>
+        <source>Day of its own</source>
+        <translation>Dag op zichzelf</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="86"/>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="87"/>
+        <source>No day to show: choose one from the year 1 to 9999</source>
+        <translation>Geen dag om te tonen: kies er een uit het jaar 1 tot 9999</translation>
+    </message>
 </context>
 </TS>
