@@ -36,6 +36,7 @@ constexpr double kTallestCell = 150;
 
 const QColor kGridLine(0xb0, 0xb0, 0xb0);
 const QColor kOwnDayShade(0xf1, 0xea, 0xd6);
+const QColor kWeekdayShade(0xec, 0xec, 0xec);
 const QColor kQuietText(0x60, 0x60, 0x60);
 
 // Text measured as it is painted: 72 units an inch.
@@ -138,8 +139,11 @@ QString LegendOf(const PictureRequest& request) {
   const QString order = request.conventions.highestFirst ? "read from the highest digit, at the left"
                                                          : "read from the units, at the left";
   const QString ring = request.conventions.ring ? "; a ring on the units digit" : "";
-  return QStringLiteral("Tengwar numerals in base %1%2; %3%4. Shaded days belong to no month.")
-      .arg(base, marks, order, ring);
+  const std::span<const Period> periods = RowOf(request.calendar.reckoning).periods;
+  const bool ownDays = std::any_of(periods.begin(), periods.end(),
+                                   [](const Period& period) { return period.kind != PeriodKind::Month; });
+  return QStringLiteral("Tengwar numerals in base %1%2; %3%4.%5")
+      .arg(base, marks, order, ring, ownDays ? " Shaded days belong to no month." : "");
 }
 
 CalendarYear YearOf(const PictureRequest& request) {
@@ -279,7 +283,10 @@ void PaintPage(QPainter& painter, const CalendarYear& year, const CalendarPage& 
   const std::span<const std::string_view> week = RowOf(request.calendar.reckoning).week;
   const double columnWidth = (size.width() - 2 * kMargin) / static_cast<double>(week.size());
   const QFont weekday = PageFont(kWeekdayPoints, true);
-  const double weekdayHeight = MetricsOf(weekday).height() + 4;
+  const double weekdayHeight = MetricsOf(weekday).height() + 6;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kWeekdayShade);
+  painter.drawRect(QRectF(kMargin, gridTop, size.width() - 2 * kMargin, weekdayHeight));
   for (std::size_t column = 0; column < week.size(); ++column) {
     const QString name = Utf8(week[column]);
     DrawLine(painter, QRectF(kMargin + columnWidth * static_cast<double>(column), gridTop, columnWidth, weekdayHeight),
