@@ -362,7 +362,10 @@ TEST(CliUsage, ALongOptionMayBeShortenedWhileItStaysUnambiguous) {
        UsageMessage("option '--p' is ambiguous; possibilities: '--plain' '--paper'")},
       {{"spell", "--pl", "1"}, 2, "", UsageMessage("option '--plain' does not apply to 'spell'")},
       {{"spell", "-o", "x", "1"}, 2, "", UsageMessage("option '-o' does not apply to 'spell'")},
-      {{"--base", "10"}, 2, "", UsageMessage("missing command: spell, read, numerals, draw, chart, date, calendar or word")},
+      {{"--base", "10"},
+       2,
+       "",
+       UsageMessage("missing command: spell, read, numerals, draw, chart, date, calendar or word")},
   };
   for (const auto& c : cases) {
     const CliRun run = Cli(c.arguments);
