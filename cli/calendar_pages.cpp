@@ -250,16 +250,19 @@ void PaintCell(QPainter& painter, const QRectF& box, const CalendarCell& cell, c
     const double height = MetricsOf(font).height();
     bottom -= height;
     DrawLine(painter, QRectF(inner.left(), bottom, inner.width(), height), font, name, Qt::AlignCenter);
+    bottom -= 1.5;
   }
   const QPainterPath ink = InkOf(cell.date.day, request);
   const double top = inner.top() + smallLine;
-  const double height = fit.bandHeight * fit.scale;
+  // An enderë's name takes room from its numerals alone, which are set smaller where they need.
+  const double scale = std::min(fit.scale, (bottom - top) / fit.bandHeight);
+  const double height = fit.bandHeight * scale;
   const double y = top + std::max(0.0, (bottom - top - height) / 2);
-  DrawInk(painter, ink, fit.scale, inner.center().x() - ink.boundingRect().width() * fit.scale / 2, y, fit.bandTop);
+  DrawInk(painter, ink, scale, inner.center().x() - ink.boundingRect().width() * scale / 2, y, fit.bandTop);
 }
 
-// One scale for the numerals of every cell of a page: the largest at which
-// the widest fits its cell's width and the tallest band its height.
+// One scale for the numerals of every day of a month on its page: the
+// largest at which the widest fits its cell's width and the tallest band its height.
 NumeralsFit FitOf(const CalendarPage& page, const QSizeF& cell, const PictureRequest& request) {
   std::vector<QPainterPath> inks;
   double widest = 1;
@@ -270,8 +273,7 @@ NumeralsFit FitOf(const CalendarPage& page, const QSizeF& cell, const PictureReq
   }
   const auto [top, bottom] = BandOf(inks);
   const double smallLine = MetricsOf(PageFont(kDigitsPoints, true)).height();
-  const double enderiLine = MetricsOf(PageFont(kGregorianPoints + 0.5, true)).height();
-  const double roomHeight = cell.height() - 2 * kCellPadding - smallLine - enderiLine;
+  const double roomHeight = cell.height() - 2 * kCellPadding - smallLine;
   const double roomWidth = cell.width() - 2 * kCellPadding - 4;
   return {std::min(roomHeight / (bottom - top), roomWidth / widest), top, bottom - top};
 }
