@@ -1888,7 +1888,7 @@ QString NameOf(std::string_view name) { return QString::fromUtf8(name.data(), st
 // What one page of a calendar shows below its heading, as pdftotext reads it back.
 struct CalendarPageText {
   QString heading;        // the first word of the page
-  QStringList gregorian;  // "17 Dec": a number and the month just after it on its line
+  QStringList gregorian;  // "17 Dec Eärenya": a number and the month just after it on its line, and its column
   QStringList days;       // the other numbers
   QStringList names;      // the other words, less the legend's
 };
@@ -1908,10 +1908,27 @@ std::vector<CalendarPageText> CalendarText(const std::vector<PdfWord>& words, co
     // The grid begins under the names of the weekdays, the legend after the last cell.
     double gridTop = 0;
     double legendTop = 1e9;
+    std::vector<const PdfWord*> weekdays;
     for (const PdfWord& word : words) {
-      if (word.page == static_cast<int>(p) && word.text == NameOf(row.week.front())) gridTop = word.box.bottom();
-      if (word.page == static_cast<int>(p) && word.text == "Tengwar") legendTop = word.box.top();
+      if (word.page != static_cast<int>(p)) continue;
+      if (word.text == NameOf(row.week.front())) gridTop = word.box.bottom();
+      if (word.text == "Tengwar") legendTop = word.box.top();
+      if (std::ranges::any_of(row.week, [&](std::string_view name) { return word.text == NameOf(name); }))
+        weekdays.push_back(&word);
     }
+    // A column's name is centred over it, and our date set at its right: the nearest name to the date's left.
+    const auto column = [&](const PdfWord& date) {
+      QString name;
+      double nearest = 1e9;
+      for (const PdfWord* weekday : weekdays) {
+        const double distance = date.box.right() - weekday->box.center().x();
+        if (weekday->box.bottom() <= gridTop + 1 && distance > 0 && distance < nearest) {
+          nearest = distance;
+          name = weekday->text;
+        }
+      }
+      return name;
+    };
     EXPECT_GT(gridTop, 0) << "page " << p;
     std::vector<const PdfWord*> grid;
     for (const PdfWord& word : words) {
@@ -1925,7 +1942,7 @@ std::vector<CalendarPageText> CalendarText(const std::vector<PdfWord>& words, co
         const double gap = month->box.left() - day->box.right();
         if (number.match(day->text).hasMatch() && std::abs(day->box.top() - month->box.top()) < 1 && gap >= 0 &&
             gap < 4) {
-          pages[p].gregorian << day->text + " " + month->text;
+          pages[p].gregorian << day->text + " " + month->text + " " + column(*month);
           paired.insert(day);
           paired.insert(month);
         }
@@ -1949,7 +1966,7 @@ std::vector<CalendarPageText> ExpectedCalendarText(Reckoning reckoning, std::int
     CalendarPageText text;
     text.heading = NameOf(RowOf(reckoning).periods[page.month].name);
     for (const CalendarCell& cell : page.cells) {
-      text.gregorian << GregorianLabel(cell.day);
+      text.gregorian << GregorianLabel(cell.day) + " " + NameOf(cell.date.WeekdayName());
       if (cell.date.day != 0) text.days << QString::number(cell.date.day);
       if (cell.OwnDay()) text.names << NameOf(cell.date.PeriodRow().name);
     }
