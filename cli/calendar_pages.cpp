@@ -32,7 +32,6 @@ constexpr double kOwnDayPoints = 11;
 constexpr double kLegendPoints = 8;
 constexpr double kCellPadding = 3.5;
 constexpr double kYearNumeralsHeight = 40;
-constexpr double kTallestCell = 150;
 
 const QColor kGridLine(0xb0, 0xb0, 0xb0);
 const QColor kOwnDayShade(0xf1, 0xea, 0xd6);
@@ -302,7 +301,8 @@ void PaintPage(QPainter& painter, const CalendarYear& year, const CalendarPage& 
   painter.setPen(kQuietText);
   painter.drawText(legendBox.translated(0, legendTop), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, year.legend);
   const double rowsTop = gridTop + weekdayHeight;
-  const double rowHeight = std::min(kTallestCell, (legendTop - 8 - rowsTop) / std::max(1, page.rows));
+  // The weeks fill the page down to the legend, as a wall calendar's do.
+  const double rowHeight = (legendTop - 8 - rowsTop) / std::max(1, page.rows);
   const NumeralsFit fit = FitOf(page, {columnWidth, rowHeight}, request);
   // The cells before the first day and after the last keep the grid.
   painter.setPen(QPen(kGridLine, 0.6));
