@@ -1960,9 +1960,10 @@ std::vector<CalendarPageText> CalendarText(const std::vector<PdfWord>& words, co
 }
 
 // What the layout puts on each page, in the same form.
-std::vector<CalendarPageText> ExpectedCalendarText(Reckoning reckoning, std::int32_t year) {
+std::vector<CalendarPageText> ExpectedCalendarText(Reckoning reckoning, std::int32_t year,
+                                                   const DateConventions& conventions = {}) {
   std::vector<CalendarPageText> pages;
-  for (const CalendarPage& page : LayOutCalendar(reckoning, year, {})) {
+  for (const CalendarPage& page : LayOutCalendar(reckoning, year, conventions)) {
     CalendarPageText text;
     text.heading = NameOf(RowOf(reckoning).periods[page.month].name);
     for (const CalendarCell& cell : page.cells) {
@@ -2012,6 +2013,33 @@ TEST(CliCalendar, APdfHoldsEveryDayOnceWithItsNumberOurDateAndTheDaysOfNoMonthNa
         }
       }
     }
+  }
+}
+
+// The other conventions move the days against ours, and the calendar with them.
+TEST(CliCalendar, TheOtherConventionsMoveOurDates) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("calendar.pdf");
+  const struct {
+    Reckoning reckoning;
+    QStringList options;
+    DateConventions conventions;
+  } cases[] = {
+      {Reckoning::Kings, {"--sync", "23"}, {23, 27}},
+      {Reckoning::New, {"--sync", "23"}, {23, 27}},
+      {Reckoning::Imladris, {"--imladris-epoch", "22"}, {21, 22}},
+  };
+  for (const auto& c : cases) {
+    const ReckoningRow& row = RowOf(c.reckoning);
+    ASSERT_EQ(Cli(QStringList{"calendar", "--reckoning", NameOf(row.key), "2026", "-o", pdf} + c.options).status, 0);
+    const std::vector<CalendarPageText> found = CalendarText(PdfWords(pdf), row);
+    const std::vector<CalendarPageText> expected = ExpectedCalendarText(c.reckoning, 2026, c.conventions);
+    ASSERT_EQ(found.size(), expected.size()) << row.key;
+    for (std::size_t p = 0; p < found.size(); ++p) {
+      EXPECT_EQ(found[p].gregorian.join(", ").toStdString(), expected[p].gregorian.join(", ").toStdString())
+          << row.key << ", page " << p + 1;
+    }
+    EXPECT_NE(expected.front().gregorian, ExpectedCalendarText(c.reckoning, 2026).front().gregorian) << row.key;
   }
 }
 
