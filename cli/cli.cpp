@@ -62,6 +62,7 @@ int Run(const std::vector<std::string>& arguments, int inFd, OutputStream& out, 
       break;
     case kDraw:
     case kChart:
+    case kCalendar:
       return Pictures(invocation, lines, out, invalids, err, errIsTerminal, pictures);
     case kHelp:
       break;

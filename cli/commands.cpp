@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "cli/calendar_layout.hpp"
 #include "cli/date_command.hpp"
 #include "cli/json.hpp"
 #include "cli/word_command.hpp"
@@ -115,6 +116,39 @@ std::function<void(std::size_t, std::size_t)> ProgressLine(std::ostream& err) {
 }
 
 constexpr std::array<std::string_view, 2> kPapers = {"a4", "letter"};
+
+// calendar's YEAR [MONTH] in its reckoning, or why they are none.
+CalendarRequest CalendarOperands(const Invocation& invocation) {
+  CalendarRequest calendar;
+  calendar.reckoning = kReckonings[ChooseValue(invocation, "reckoning", kReckoningKeys, 0)].reckoning;
+  calendar.conventions = {kYestareDays[ChooseValue(invocation, "sync", kSyncValues, 0)],
+                          kImladrisEpochDays[ChooseValue(invocation, "imladris-epoch", kImladrisEpochValues, 0)]};
+  calendar.switches = SwitchOptions(invocation);
+  const std::vector<std::string>& operands = invocation.inputs;
+  if (operands.empty() || operands.size() > 2) throw UsageError{"calendar takes a YEAR and at most one MONTH"};
+  const bool imladris = calendar.reckoning == Reckoning::Imladris;
+  const std::optional<std::int32_t> year = ReadYear(calendar.reckoning, operands.front());
+  if (!year || *year < kFirstYear || *year > kLastYear) {
+    throw UsageError{"invalid YEAR " + Quoted(operands.front()) + ": a " + (imladris ? "loa (or YÉN/LOA)" : "year") +
+                     " from 1 to 9999"};
+  }
+  calendar.year = *year;
+  if (operands.size() == 2) {
+    calendar.month = MonthNamed(calendar.reckoning, operands.back());
+    if (!calendar.month) {
+      throw UsageError{"invalid MONTH " + Quoted(operands.back()) + ": a " + (imladris ? "season" : "month") +
+                       "'s name or its number from 1 to " + std::to_string(MonthPeriods(calendar.reckoning).size())};
+    }
+  }
+  // The first and last years of some reckonings reach past our years 1 to 9999, where no day has a date.
+  const std::vector<CalendarPage> pages = LayOutCalendar(calendar.reckoning, calendar.year, calendar.conventions);
+  if (calendar.month && std::none_of(pages.begin(), pages.end(),
+                                     [&](const CalendarPage& page) { return page.month == *calendar.month; })) {
+    throw UsageError{std::string(RowOf(calendar.reckoning).periods[*calendar.month].name) + " " + operands.front() +
+                     " falls outside the years 1 to 9999 of our calendar"};
+  }
+  return calendar;
+}
 constexpr std::array<std::string_view, 3> kChartFormats = {"pdf", "png", "svg"};
 
 // A JSON line of spell made whole, for the lines that carry more than the fast path writes:
@@ -386,7 +420,7 @@ int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out,
   request.columns = IntegerOption(invocation, "columns", 4, 1, 20);
   request.paper = ChooseValue(invocation, "paper", kPapers, 0) == 0 ? Paper::A4 : Paper::Letter;
   // A chart's formats are known here; draw's are those of Qt's image writer, which the module knows.
-  if (request.command == "chart" && invocation.IsSet("format")) {
+  if (request.command != "draw" && invocation.IsSet("format")) {
     request.format = kChartFormats[ChooseValue(invocation, "format", kChartFormats, 0)];
   } else {
     request.format = ToLowerAscii(invocation.Value("format"));
@@ -394,10 +428,12 @@ int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out,
   if (!invocation.IsSet("output")) throw UsageError{std::string(request.command) + " needs -o FILE"};
   request.output = invocation.Value("output");
   if (request.command == "draw" && invocation.inputs.size() != 1) throw UsageError{"draw takes one NUMBER"};
-  if (request.command == "chart" && request.output == "-" && request.format.empty()) {
-    throw UsageError{"chart -o - needs --format pdf, png or svg"};
+  if (request.command != "draw" && request.output == "-" && request.format.empty()) {
+    throw UsageError{std::string(request.command) + " -o - needs --format pdf, png or svg"};
   }
-  if (request.command == "draw") {
+  if (request.command == "calendar") {
+    request.calendar = CalendarOperands(invocation);
+  } else if (request.command == "draw") {
     // One number, not a range; when it is none there is nothing to draw, whatever --invalid says.
     const std::string_view text = WithoutByteOrderMark(invocation.inputs.front());
     const std::int64_t n = text.size() <= kLongestInput ? NumberOfInput(text) : kNotWholeNumber;
@@ -409,7 +445,7 @@ int Pictures(const Invocation& invocation, LineReader& lines, OutputStream& out,
         invocation.inputs, lines, invalids, [&](std::int64_t n) { request.cells.push_back(n); },
         [](std::string_view) {});
   }
-  if (request.cells.empty()) throw UsageError{"chart needs at least one NUMBER"};
+  if (request.cells.empty() && request.command == "chart") throw UsageError{"chart needs at least one NUMBER"};
   if (errIsTerminal && request.cells.size() > kProgressCells) request.progress = ProgressLine(err);
   request.note = [&err](const std::string& message) { err << "velkaro-cli: " << message << '\n'; };
   out.Flush();

@@ -17,7 +17,7 @@
 namespace velkaro::cli {
 namespace {
 
-constexpr std::array<CommandRow, 8> kCommands = {{
+constexpr std::array<CommandRow, 9> kCommands = {{
     {"spell", kSpell, "[NUMBER | A..B ...]",
      "prints the Quenya words of each NUMBER, each number of a range A..B, or\n"
      "each line of standard input. A NUMBER is a whole number from -(2^63 - 1) to\n"
@@ -45,6 +45,15 @@ constexpr std::array<CommandRow, 8> kCommands = {{
      "writes a printable chart: the number, its digits, numerals and words in\n"
      "one cell for each number (or line of standard input), as a PDF, PNG or SVG.\n"},
     {"date", kDate, "[DATE ...]", kDateSummary},
+    {"calendar", kCalendar, "YEAR [MONTH] -o FILE",
+     "writes a wall calendar of YEAR in a reckoning, a month (season) to a\n"
+     "page: its name, the year in numerals and in Quenya words, and the days in\n"
+     "weeks of the reckoning's weekdays, each with its numerals, its number and our\n"
+     "date; the days of no month shaded, on the page of the month before them\n"
+     "(yestarë on the first month's). MONTH is the month's number from 1 or its\n"
+     "name; without it every month. YEAR runs from 1 to 9999; for imladris it is\n"
+     "the loa's number or YÉN/LOA. A PDF holds every page; a PNG or SVG is a file a\n"
+     "page, as chart writes them.\n"},
     {"word", kWord, "[WORD ...]",
      "prints where each WORD, or each word of each line of standard input,\n"
      "stands in Eldamo, the lexicon of Paul Strack (eldamo.org, CC BY 4.0): attested\n"
@@ -66,15 +75,18 @@ constexpr unsigned kInputCommands = kNumberCommands | kRead | kDate;
 // The commands whose input and output are records, one a line.
 constexpr unsigned kRecordCommands = kSpell | kRead | kNumerals | kChart | kDate;
 // The commands that spell numbers in words, and those that write numerals.
-constexpr unsigned kWordsCommands = kSpell | kDate;
-constexpr unsigned kNumeralsCommands = kNumerals | kDraw | kChart | kDate;
-constexpr unsigned kEveryCommand = kInputCommands | kHelp | kWord;
+constexpr unsigned kWordsCommands = kSpell | kDate | kCalendar;
+constexpr unsigned kNumeralsCommands = kNumerals | kDraw | kChart | kDate | kCalendar;
+// The commands that read dates and spell years, and those that write pages.
+constexpr unsigned kDateCommands = kDate | kCalendar;
+constexpr unsigned kPageCommands = kChart | kCalendar;
+constexpr unsigned kEveryCommand = kInputCommands | kHelp | kWord | kCalendar;
 
 // The options of each command besides the six switches and the numerals'
 // conventions, which come from their own tables. A name may have one row for
 // some commands and another for others.
-constexpr std::array<OptionRow, 23> kOwnOptions = {{
-    {"base", "", "10|12", "output base (default 12)", kNumberCommands | kDate},
+constexpr std::array<OptionRow, 24> kOwnOptions = {{
+    {"base", "", "10|12", "output base (default 12)", kNumberCommands | kDateCommands},
     {"tsv", "", "", "print number, digits and words separated by tabs", kSpell},
     {"json", "", "", "JSON lines: n, base, digits, words, numerals", kSpell},
     {"json", "", "", "JSON lines: n, errors", kRead},
@@ -82,9 +94,9 @@ constexpr std::array<OptionRow, 23> kOwnOptions = {{
     {"ordinal", "", "", "the lexicon's ordinal of each number (3: third)", kSpell},
     {"fraction", "", "", "the lexicon's fraction 1/N of each number", kSpell},
     {"late", "", "", "the late (1960s) counting system, in tens", kSpell | kRead},
-    {"reckoning", "", "NAME", "gregorian (default); kings, stewards, new, imladris", kDate},
-    {"sync", "", "21|23", "the December day of yestarë (default 21)", kDate},
-    {"imladris-epoch", "", "27|22", "the March day of loa 1 of Imladris (default 27)", kDate},
+    {"reckoning", "", "NAME", "gregorian (default); kings, stewards, new, imladris", kDateCommands},
+    {"sync", "", "21|23", "the December day of yestarë (default 21)", kDateCommands},
+    {"imladris-epoch", "", "27|22", "the March day of loa 1 of Imladris (default 27)", kDateCommands},
     {"tsv", "", "", "print the fields of each date separated by tabs", kDate},
     {"json", "", "", "JSON lines of the same fields, by name", kDate},
     {"plain", "", "", "no dots marking the base (--marks none)", kNumeralsCommands},
@@ -93,10 +105,10 @@ constexpr std::array<OptionRow, 23> kOwnOptions = {{
     {"highest-first", "", "", "numerals without a ring read from the highest digit", kRead},
     {"scale", "", "RATIO", "picture size, a ratio from 1 to 4 (default 1)", kDraw},
     {"columns", "", "N", "cells in a row (default 4)", kChart},
-    {"paper", "", "a4|letter", "the page of a PDF or PNG chart (default a4)", kChart},
+    {"paper", "", "a4|letter", "the paper of the pages (default a4)", kPageCommands},
     {"format", "", "FORMAT", "png, jpeg, bmp, ... (default: the extension, or png)", kDraw},
-    {"format", "", "pdf|png|svg", "default: the extension; needed with -o -", kChart},
-    {"output", "o", "FILE", "the file to write; - writes to standard output", kDraw | kChart},
+    {"format", "", "pdf|png|svg", "default: the extension; needed with -o -", kPageCommands},
+    {"output", "o", "FILE", "the file to write; - writes to standard output", kDraw | kPageCommands},
 }};
 
 // The options that several commands share, listed after each one's own.

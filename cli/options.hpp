@@ -27,7 +27,8 @@ enum Command : unsigned {
   kChart = 16,
   kHelp = 32,
   kDate = 128,
-  kWord = 256
+  kWord = 256,
+  kCalendar = 512
 };
 // The options of a command line without a command (--help, --version).
 constexpr unsigned kNoCommand = 64;

@@ -23,7 +23,9 @@
 #include <limits>
 #include <optional>
 
+#include "cli/calendar_pages.hpp"
 #include "cli/chart_layout.hpp"
+#include "cli/picture_pages.hpp"
 #include "glyphs/glyph_art.hpp"
 #include "glyphs/numerals_picture.hpp"
 #include "glyphs/picture_file.hpp"
@@ -64,20 +66,6 @@ QImage Picture(std::uint64_t n, const PictureRequest& request, double scale) {
   return NumeralPicture(digits, request.base12, request.conventions, scale,
                         NumeralsPictureWidth(digits, request.base12));
 }
-
-QPageSize PageSizeOf(Paper paper) { return QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4); }
-
-// The chart's text, without hinting, so that widths grow with the size as the layout takes them to.
-QFont ChartFont(double points, bool bold) {
-  QFont font("Liberation Sans");
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  return font;
-}
-
-// Every device the chart paints on counts 72 units an inch, so that a unit is a point.
-constexpr int kPointsPerMetre = 2835;  // 72 dpi, as QImage rounds its dots per inch
 
 // What a cell shows: its number's text, its digits, its numerals and its words.
 struct CellContents {
@@ -132,8 +120,8 @@ MeasuredChart Measure(const PictureRequest& request) {
   QImage device(1, 1, QImage::Format_RGB32);
   device.setDotsPerMeterX(kPointsPerMetre);
   device.setDotsPerMeterY(kPointsPerMetre);
-  const QFontMetricsF bold(ChartFont(kNumberPoints, true), &device);
-  const QFontMetricsF text(ChartFont(kTextPoints, false), &device);
+  const QFontMetricsF bold(PageFont(kNumberPoints, true), &device);
+  const QFontMetricsF text(PageFont(kTextPoints, false), &device);
   MeasuredChart chart;
   chart.fonts = {bold.lineSpacing() / kNumberPoints, text.lineSpacing() / kTextPoints,
                  text.horizontalAdvance(' ') / kTextPoints};
@@ -150,19 +138,8 @@ MeasuredChart Measure(const PictureRequest& request) {
   return chart;
 }
 
-// Page coordinates on a grid of 1/128 point, far finer than any printer's dot: PDF writes every
-// coordinate with seven decimals, and the repeated digits of a grid compress.
-QPainterPath OnTheGrid(QPainterPath path) {
-  constexpr double kGrid = 128;
-  for (int i = 0; i < path.elementCount(); ++i) {
-    const QPainterPath::Element element = path.elementAt(i);
-    path.setElementPositionAt(i, std::round(element.x * kGrid) / kGrid, std::round(element.y * kGrid) / kGrid);
-  }
-  return path;
-}
-
 void DrawText(QPainter& painter, const PlacedText& placed, const QString& text, bool bold) {
-  const QFont font = ChartFont(placed.points, bold);
+  const QFont font = PageFont(placed.points, bold);
   painter.setFont(font);
   painter.drawText(QPointF(placed.box.x, placed.box.y + QFontMetricsF(font, painter.device()).ascent()), text);
 }
@@ -211,14 +188,15 @@ void PaintCells(QPainter& painter, const ChartLayout& layout, std::size_t first,
   }
 }
 
-// The end of the page that the cell `first` starts.
-std::size_t PageEnd(const ChartLayout& layout, std::size_t first) {
-  std::size_t end = first;
-  while (end < layout.cells.size() && layout.cells[end].page == layout.cells[first].page) ++end;
-  return end;
+// Where each page's cells begin, and the end of the last.
+std::vector<std::size_t> PageStarts(const ChartLayout& layout) {
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < layout.cells.size(); ++i) {
+    if (i == 0 || layout.cells[i].page != layout.cells[i - 1].page) starts.push_back(i);
+  }
+  starts.push_back(layout.cells.size());
+  return starts;
 }
-
-const char* PaperName(Paper paper) { return paper == Paper::Letter ? "letter" : "a4"; }
 
 // The chart's layout in pages of its paper; a kRequest Error when its cells
 // would be unreadable in the columns asked for.
@@ -237,148 +215,27 @@ Result<ChartLayout> LayOut(const PictureRequest& request, const MeasuredChart& c
                    : std::string("a cell is too wide to read even alone on ") + PaperName(request.paper) + " paper"};
 }
 
-// What a painter writes, handed to a descriptor in blocks as it comes: a
-// chart goes to its file while it is painted, never held whole.
-class DescriptorDevice : public QIODevice {
- public:
-  explicit DescriptorDevice(int fd) : fd_(fd) { open(QIODevice::WriteOnly); }
-  bool isSequential() const override { return true; }
-  // Writes what is held; 0, or the errno of the first write that failed.
-  int Finish() {
-    Pass();
-    return error_;
-  }
-
- protected:
-  qint64 readData(char*, qint64) override { return -1; }
-  qint64 writeData(const char* data, qint64 size) override {
-    held_.append(data, static_cast<std::size_t>(size));
-    if (held_.size() >= kBlock) Pass();
-    return size;
-  }
-
- private:
-  static constexpr std::size_t kBlock = 1 << 16;
-  void Pass() {
-    if (error_ == 0) error_ = WriteAll(fd_, held_);
-    held_.clear();
-  }
-  int fd_;
-  int error_ = 0;
-  std::string held_;
-};
-
-// A PDF of pages of cells to `fd`.
-int WritePdfChart(const PictureRequest& request, const ChartLayout& layout, int fd) {
-  DescriptorDevice device(fd);
-  QPdfWriter writer(&device);
-  writer.setPageSize(PageSizeOf(request.paper));
-  writer.setPageMargins({0, 0, 0, 0}, QPageLayout::Point);
-  writer.setResolution(72);
-  writer.setTitle("Tengwar numerals");
-  writer.setCreator("velkaro-cli");
-  QPainter painter(&writer);
-  for (std::size_t first = 0; first < layout.cells.size();) {
-    if (first != 0) writer.newPage();
-    const std::size_t end = PageEnd(layout, first);
-    PaintCells(painter, layout, first, end, request, false);
-    first = end;
-  }
-  painter.end();
-  return device.Finish();
-}
-
-// The size of one page of a picture chart, the cells [first, end): the
-// paper's width, and as tall as its cells need.
-QSizeF PictureSize(const PictureRequest& request, const ChartLayout& layout, std::size_t first, std::size_t end) {
-  double bottom = 0;
-  for (std::size_t i = first; i < end; ++i) bottom = std::max(bottom, layout.cells[i].cell.Bottom());
-  return {PageSizeOf(request.paper).size(QPageSize::Point).width(), bottom + ChartPaper().margin};
-}
-
-// One page of an SVG chart. Qt names only the font itself: each font list
-// gets a generic family last, for a reader without Liberation Sans.
-QByteArray SvgPage(const PictureRequest& request, const ChartLayout& layout, std::size_t first, std::size_t end) {
-  const QSizeF size = PictureSize(request, layout, first, end);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  generator.setResolution(72);
-  generator.setSize(size.toSize());
-  generator.setViewBox(QRectF(QPointF(0, 0), size));
-  generator.setTitle("Tengwar numerals");
-  QPainter painter(&generator);
-  PaintCells(painter, layout, first, end, request, false);
-  painter.end();
-  static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
-  return QString::fromUtf8(bytes).replace(family, QStringLiteral("font-family=\"\\1, sans-serif\"")).toUtf8();
-}
-
-// One page of a PNG chart. Two pixels a point: each pixel of the numerals is
-// one of the window's picture. The text is set as on a device of a point a
-// pixel, which the painter's scale doubles; the file then says what the
-// pixels are, 144 an inch.
-QByteArray PngPage(const PictureRequest& request, const ChartLayout& layout, std::size_t first, std::size_t end) {
-  QImage image((PictureSize(request, layout, first, end) * 2).toSize(), QImage::Format_RGB32);
-  image.setDotsPerMeterX(kPointsPerMetre);
-  image.setDotsPerMeterY(kPointsPerMetre);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.scale(2, 2);
-  PaintCells(painter, layout, first, end, request, true);
-  painter.end();
-  image.setDotsPerMeterX(2 * kPointsPerMetre);
-  image.setDotsPerMeterY(2 * kPointsPerMetre);
-  return PngBytes(image);
-}
-
-// "c.png" for page 2 of 3 is "c-2.png"; a chart of one page keeps its name.
-QString PageFileName(const QString& output, int page, int pages) {
-  if (pages == 1) return output;
-  const QFileInfo info(output);
-  const QString name = info.completeBaseName() + "-" + QString::number(page);
-  const QString file = info.suffix().isEmpty() ? name : name + "." + info.suffix();
-  return info.path() == "." && !output.startsWith("./") ? file : info.path() + "/" + file;
-}
-
-// Writes the chart, or says what kept it from being written. A PDF goes to
-// its file as it is painted; a PNG or SVG is a file a page, each painted,
-// written and let go before the next.
+// Writes the chart, or says what kept it from being written. A PNG or SVG
+// page is the paper's width, and as tall as its cells need.
 Result<void> WriteChart(const PictureRequest& request, const QString& format, const QString& output, int outFd) {
-  const bool toStandardOutput = request.output == "-";
   const Result<ChartLayout> laidOut = LayOut(request, Measure(request));
   if (!laidOut.ok()) return laidOut.error();
   const ChartLayout& layout = laidOut.value();
-  if (format == "pdf") {
-    const auto write = [&](int fd) { return WritePdfChart(request, layout, fd); };
-    if (!toStandardOutput) return WriteOutputFile(output, write);
-    if (const int reason = write(outFd)) return Error{Error::Action::kWrite, "standard output", std::strerror(reason)};
-    return {};
-  }
-  if (toStandardOutput && layout.pages > 1) {
-    return Error{Error::Action::kRequest, "-o -",
-                 "a " + format.toUpper().toStdString() + " chart of " + std::to_string(layout.pages) +
-                     " pages is a file a page, which standard output cannot take; use -o FILE, or --format pdf"};
-  }
-  for (std::size_t first = 0; first < layout.cells.size();) {
-    const std::size_t end = PageEnd(layout, first);
-    const QByteArray page =
-        format == "png" ? PngPage(request, layout, first, end) : SvgPage(request, layout, first, end);
-    const QString name = PageFileName(output, layout.cells[first].page + 1, layout.pages);
-    const Result<void> written =
-        toStandardOutput ? WriteToDescriptor(outFd, "standard output", page) : WriteOutputFile(name, page);
-    if (!written.ok()) return written;
-    first = end;
-  }
-  if (layout.pages > 1 && request.note) {
-    request.note("chart: " + std::to_string(layout.pages) +
-                 " pages, a file each: " + PageFileName(output, 1, layout.pages).toStdString() + " to " +
-                 PageFileName(output, layout.pages, layout.pages).toStdString());
-  }
-  return {};
+  const std::vector<std::size_t> starts = PageStarts(layout);
+  PagedPicture picture;
+  picture.pages = static_cast<int>(starts.size()) - 1;
+  picture.title = "Tengwar numerals";
+  const auto first = [&](int page) { return starts[static_cast<std::size_t>(page)]; };
+  picture.pictureSize = [&](int page) {
+    double bottom = 0;
+    for (std::size_t i = first(page); i < first(page + 1); ++i)
+      bottom = std::max(bottom, layout.cells[i].cell.Bottom());
+    return QSizeF(PageSizeOf(request.paper).size(QPageSize::Point).width(), bottom + ChartPaper().margin);
+  };
+  picture.paint = [&](QPainter& painter, int page, bool raster) {
+    PaintCells(painter, layout, first(page), first(page + 1), request, raster);
+  };
+  return WritePages(request, picture, format, output, outFd);
 }
 
 // What Qt's image writer writes here, as "bmp, jpeg, png, …".
@@ -405,7 +262,8 @@ Result<void> RunPictureCommand(const PictureRequest& request, int outFd) {
   EnsureGuiApplication();
   const QString output = QFile::decodeName(request.output.c_str());
   const bool toStandardOutput = request.output == "-";
-  const bool chart = request.command == "chart";
+  // A chart and a calendar are pages, in one of three formats; draw is one picture.
+  const bool chart = request.command != "draw";
   // The format --format names, or the file's extension, or PNG for draw.
   QString format = QString::fromStdString(request.format);
   if (format.isEmpty() && !toStandardOutput) format = QFileInfo(output).suffix().toLower();
@@ -426,6 +284,7 @@ Result<void> RunPictureCommand(const PictureRequest& request, int outFd) {
   if (toStandardOutput && format != "svg" && isatty(outFd)) {
     return Error{Error::Action::kWriteToTerminal, format.toUpper().toStdString(), {}};
   }
+  if (request.command == "calendar") return WriteCalendar(request, format, output, outFd);
   if (chart) return WriteChart(request, format, output, outFd);
   const Result<QByteArray> bytes =
       EncodedPicture(Picture(Magnitude(request.cells.front()), request, request.scale), format);

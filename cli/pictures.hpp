@@ -9,19 +9,31 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dates/dates.hpp"
 #include "glyphs/numerals_conventions.hpp"
 #include "io/error.hpp"
+#include "words/spell_options.hpp"
 
 namespace velkaro {
 
 enum class Paper { A4, Letter };
 
+// What a calendar shows: a year of a reckoning, or one month of it.
+struct CalendarRequest {
+  Reckoning reckoning = Reckoning::Gregorian;
+  std::int32_t year = 1;              // for Imladris the loa's number
+  std::optional<std::uint8_t> month;  // its index among the reckoning's periods; none for every month
+  DateConventions conventions;
+  SpellOptions switches;  // of the year's words
+};
+
 struct PictureRequest {
-  std::string_view command;  // "draw" or "chart"
+  std::string_view command;  // "draw", "chart" or "calendar"
   // The numbers as they were given: a cell shows the sign, and the digits,
   // numerals and words of the magnitude.
   std::vector<std::int64_t> cells;
@@ -30,6 +42,7 @@ struct PictureRequest {
   double scale = 1;
   int columns = 4;
   Paper paper = Paper::A4;
+  CalendarRequest calendar;
   std::string output;  // a file name as the system gives it; "-" is standard output
   std::string format;  // lower case; empty for the file's extension
   // Told of each cell a chart has painted, of how many; may be empty.

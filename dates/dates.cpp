@@ -159,20 +159,10 @@ std::vector<std::string_view> Tokens(std::string_view text) {
   return tokens;
 }
 
-// The year of a date in `reckoning`: a number, or for Imladris also "YÉN/LOA".
-std::optional<std::int32_t> TypedYear(Reckoning reckoning, std::string_view text) {
-  const std::size_t slash = text.find('/');
-  if (reckoning != Reckoning::Imladris || slash == std::string_view::npos) return SmallNumber(text);
-  const auto yen = SmallNumber(text.substr(0, slash));
-  const auto loa = SmallNumber(text.substr(slash + 1));
-  if (!yen || !loa || *yen < 1 || *loa < 1 || *loa > kLoarInYen) return std::nullopt;
-  return LoaNumber(*yen, *loa);
-}
-
 DateResult<Day> ReckonedDay(Reckoning reckoning, std::span<const std::string_view> tokens,
                             const DateConventions& conventions) {
   if (tokens.size() < 2 || tokens.size() > 3) return DateFault::NotADate;
-  const std::optional<std::int32_t> year = TypedYear(reckoning, tokens[0]);
+  const std::optional<std::int32_t> year = ReadYear(reckoning, tokens[0]);
   std::optional<std::int32_t> day = 0;
   if (tokens.size() == 3) day = SmallNumber(tokens[2]);
   if (!year || !day) return DateFault::NotADate;
@@ -211,6 +201,15 @@ std::string WithoutMarks(const std::string& text) {
 }
 
 }  // namespace
+
+std::optional<std::int32_t> ReadYear(Reckoning reckoning, std::string_view text) {
+  const std::size_t slash = text.find('/');
+  if (reckoning != Reckoning::Imladris || slash == std::string_view::npos) return SmallNumber(text);
+  const auto yen = SmallNumber(text.substr(0, slash));
+  const auto loa = SmallNumber(text.substr(slash + 1));
+  if (!yen || !loa || *yen < 1 || *loa < 1 || *loa > kLoarInYen) return std::nullopt;
+  return LoaNumber(*yen, *loa);
+}
 
 bool IsLeapYear(Reckoning reckoning, std::int32_t year) {
   if (reckoning == Reckoning::Imladris) return year % kLeapLoaEvery == 0 && year % kUndoubledLoaEvery != 0;

@@ -102,6 +102,10 @@ struct TypedDate {
 };
 DateResult<TypedDate> ReadDate(std::string_view text, const DateConventions& conventions, Day today);
 
+// The year of a date typed in `reckoning`, as ReadDate reads it: a number of
+// at most five digits, or for Imladris also "YÉN/LOA" (the loa's number).
+std::optional<std::int32_t> ReadYear(Reckoning reckoning, std::string_view text);
+
 // The form a name is matched in: `typed` in the reader's normal form, case
 // folded, without its accents. Two names match when their keys are equal.
 std::string NameKey(std::string_view typed);

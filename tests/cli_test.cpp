@@ -38,6 +38,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/calendar_layout.hpp"
 #include "cli/date_command.hpp"
 #include "cli/streams.hpp"
 #include "glyphs/numerals_picture.hpp"
@@ -361,7 +362,10 @@ TEST(CliUsage, ALongOptionMayBeShortenedWhileItStaysUnambiguous) {
        UsageMessage("option '--p' is ambiguous; possibilities: '--plain' '--paper'")},
       {{"spell", "--pl", "1"}, 2, "", UsageMessage("option '--plain' does not apply to 'spell'")},
       {{"spell", "-o", "x", "1"}, 2, "", UsageMessage("option '-o' does not apply to 'spell'")},
-      {{"--base", "10"}, 2, "", UsageMessage("missing command: spell, read, numerals, draw, chart, date or word")},
+      {{"--base", "10"},
+       2,
+       "",
+       UsageMessage("missing command: spell, read, numerals, draw, chart, date, calendar or word")},
   };
   for (const auto& c : cases) {
     const CliRun run = Cli(c.arguments);
@@ -1863,6 +1867,253 @@ TEST(CliLate, HighestFirstSpellsTheWordsInReverseAndReadsThemBack) {
     const CliRun run = Cli(c.arguments);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.out.starts_with(c.out)) << c.arguments.join(' ').toStdString() << ": " << run.out;
+  }
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+// "17 Dec", as a calendar's cell gives our date.
+QString GregorianLabel(Day day) {
+  const std::chrono::year_month_day date(day);
+  const std::string_view month = RowOf(Reckoning::Gregorian).periods[static_cast<unsigned>(date.month()) - 1].name;
+  return QString::number(static_cast<unsigned>(date.day())) + " " + QString::fromUtf8(month.substr(0, 3).data(), 3);
+}
+
+QString NameOf(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
+
+// What one page of a calendar shows below its heading, as pdftotext reads it back.
+struct CalendarPageText {
+  QString heading;        // the first word of the page
+  QStringList gregorian;  // "17 Dec Eärenya": a number and the month just after it on its line, and its column
+  QStringList days;       // the other numbers
+  QStringList names;      // the other words, less the legend's
+};
+
+std::vector<CalendarPageText> CalendarText(const std::vector<PdfWord>& words, const ReckoningRow& row) {
+  static const QRegularExpression number("^\\d+$");
+  QStringList months;
+  for (const Period& month : reckonings::kGregorian) months << NameOf(month.name.substr(0, 3));
+  std::vector<CalendarPageText> pages;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const PdfWord& word = words[i];
+    if (static_cast<std::size_t>(word.page) >= pages.size()) pages.resize(static_cast<std::size_t>(word.page) + 1);
+    CalendarPageText& page = pages[static_cast<std::size_t>(word.page)];
+    if (page.heading.isEmpty()) page.heading = word.text;
+  }
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    // The grid begins under the names of the weekdays, the legend after the last cell.
+    double gridTop = 0;
+    double legendTop = 1e9;
+    std::vector<const PdfWord*> weekdays;
+    for (const PdfWord& word : words) {
+      if (word.page != static_cast<int>(p)) continue;
+      if (word.text == NameOf(row.week.front())) gridTop = word.box.bottom();
+      if (word.text == "Tengwar") legendTop = word.box.top();
+      if (std::ranges::any_of(row.week, [&](std::string_view name) { return word.text == NameOf(name); }))
+        weekdays.push_back(&word);
+    }
+    // A column's name is centred over it, and our date set at its right: the nearest name to the date's left.
+    const auto column = [&](const PdfWord& date) {
+      QString name;
+      double nearest = 1e9;
+      for (const PdfWord* weekday : weekdays) {
+        const double distance = date.box.right() - weekday->box.center().x();
+        if (weekday->box.bottom() <= gridTop + 1 && distance > 0 && distance < nearest) {
+          nearest = distance;
+          name = weekday->text;
+        }
+      }
+      return name;
+    };
+    EXPECT_GT(gridTop, 0) << "page " << p;
+    std::vector<const PdfWord*> grid;
+    for (const PdfWord& word : words) {
+      if (word.page == static_cast<int>(p) && word.box.top() > gridTop && word.box.bottom() < legendTop)
+        grid.push_back(&word);
+    }
+    std::set<const PdfWord*> paired;
+    for (const PdfWord* month : grid) {
+      if (!months.contains(month->text)) continue;
+      for (const PdfWord* day : grid) {
+        const double gap = month->box.left() - day->box.right();
+        if (number.match(day->text).hasMatch() && std::abs(day->box.top() - month->box.top()) < 1 && gap >= 0 &&
+            gap < 4) {
+          pages[p].gregorian << day->text + " " + month->text + " " + column(*month);
+          paired.insert(day);
+          paired.insert(month);
+        }
+      }
+    }
+    for (const PdfWord* word : grid) {
+      if (paired.contains(word)) continue;
+      (number.match(word->text).hasMatch() ? pages[p].days : pages[p].names) << word->text;
+    }
+    pages[p].gregorian.sort();
+    pages[p].days.sort();
+    pages[p].names.sort();
+  }
+  return pages;
+}
+
+// What the layout puts on each page, in the same form.
+std::vector<CalendarPageText> ExpectedCalendarText(Reckoning reckoning, std::int32_t year,
+                                                   const DateConventions& conventions = {}) {
+  std::vector<CalendarPageText> pages;
+  for (const CalendarPage& page : LayOutCalendar(reckoning, year, conventions)) {
+    CalendarPageText text;
+    text.heading = NameOf(RowOf(reckoning).periods[page.month].name);
+    for (const CalendarCell& cell : page.cells) {
+      text.gregorian << GregorianLabel(cell.day) + " " + NameOf(cell.date.WeekdayName());
+      if (cell.date.day != 0) text.days << QString::number(cell.date.day);
+      if (cell.OwnDay()) text.names << NameOf(cell.date.PeriodRow().name);
+    }
+    text.gregorian.sort();
+    text.days.sort();
+    text.names.sort();
+    pages.push_back(text);
+  }
+  return pages;
+}
+
+TEST(CliCalendar, APdfHoldsEveryDayOnceWithItsNumberOurDateAndTheDaysOfNoMonthNamed) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("calendar.pdf");
+  for (const ReckoningRow& row : kReckonings) {
+    const bool imladris = row.reckoning == Reckoning::Imladris;
+    for (const std::int32_t year : {2026, imladris ? 2028 : 2024}) {
+      for (const char* base : {"12", "10"}) {
+        const std::string where = std::string(row.key) + " " + std::to_string(year) + ", base " + base;
+        const CliRun run =
+            Cli({"calendar", "--reckoning", NameOf(row.key), "--base", base, QString::number(year), "-o", pdf});
+        ASSERT_EQ(run.status, 0) << where << ": " << run.err;
+        // A month (season) to a page; the numerals are outlines, no image.
+        EXPECT_EQ(PdfPages(pdf), imladris ? 6 : 12) << where;
+        EXPECT_EQ(ToolOutput("pdfimages", {"-list", pdf}).count('\n'), 2) << where;
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        const std::vector<CalendarPageText> found = CalendarText(words, row);
+        const std::vector<CalendarPageText> expected = ExpectedCalendarText(row.reckoning, year);
+        ASSERT_EQ(found.size(), expected.size()) << where;
+        for (std::size_t p = 0; p < found.size(); ++p) {
+          const std::string at = where + ", page " + std::to_string(p + 1);
+          EXPECT_EQ(found[p].heading.toStdString(), expected[p].heading.toStdString()) << at;
+          EXPECT_EQ(found[p].gregorian.join(", ").toStdString(), expected[p].gregorian.join(", ").toStdString()) << at;
+          EXPECT_EQ(found[p].days.join(", ").toStdString(), expected[p].days.join(", ").toStdString()) << at;
+          EXPECT_EQ(found[p].names.join(", ").toStdString(), expected[p].names.join(", ").toStdString()) << at;
+        }
+        for (std::size_t a = 0; a < words.size(); ++a) {
+          for (std::size_t b = 0; b < a; ++b) {
+            const QRectF both = words[a].box.intersected(words[b].box);
+            EXPECT_FALSE(words[a].page == words[b].page && both.width() > 0.01 && both.height() > 0.01)
+                << where << ": '" << words[a].text.toStdString() << "' over '" << words[b].text.toStdString() << "'";
+          }
+        }
+      }
+    }
+  }
+}
+
+// The other conventions move the days against ours, and the calendar with them.
+TEST(CliCalendar, TheOtherConventionsMoveOurDates) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("calendar.pdf");
+  const struct {
+    Reckoning reckoning;
+    QStringList options;
+    DateConventions conventions;
+  } cases[] = {
+      {Reckoning::Kings, {"--sync", "23"}, {23, 27}},
+      {Reckoning::New, {"--sync", "23"}, {23, 27}},
+      {Reckoning::Imladris, {"--imladris-epoch", "22"}, {21, 22}},
+  };
+  for (const auto& c : cases) {
+    const ReckoningRow& row = RowOf(c.reckoning);
+    ASSERT_EQ(Cli(QStringList{"calendar", "--reckoning", NameOf(row.key), "2026", "-o", pdf} + c.options).status, 0);
+    const std::vector<CalendarPageText> found = CalendarText(PdfWords(pdf), row);
+    const std::vector<CalendarPageText> expected = ExpectedCalendarText(c.reckoning, 2026, c.conventions);
+    ASSERT_EQ(found.size(), expected.size()) << row.key;
+    for (std::size_t p = 0; p < found.size(); ++p) {
+      EXPECT_EQ(found[p].gregorian.join(", ").toStdString(), expected[p].gregorian.join(", ").toStdString())
+          << row.key << ", page " << p + 1;
+    }
+    EXPECT_NE(expected.front().gregorian, ExpectedCalendarText(c.reckoning, 2026).front().gregorian) << row.key;
+  }
+}
+
+TEST(CliCalendar, AMonthIsAPageOfItsPaperAndAYearOfPicturesAFileAPage) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("month.pdf");
+  ASSERT_EQ(Cli({"calendar", "--reckoning", "kings", "2027", "Víressë", "-o", pdf}).status, 0);
+  const QString a4 = QString::fromUtf8(ToolOutput("pdfinfo", {pdf}));
+  EXPECT_TRUE(a4.contains(QRegularExpression("Pages:\\s+1\\n"))) << a4.toStdString();
+  EXPECT_TRUE(a4.contains(QRegularExpression("Page size:\\s+595 x 842 pts \\(A4\\)"))) << a4.toStdString();
+  EXPECT_EQ(PdfWords(pdf).front().text, "Víressë");
+  ASSERT_EQ(Cli({"calendar", "--paper", "letter", "--reckoning", "kings", "2027", "4", "-o", pdf}).status, 0);
+  const QString letter = QString::fromUtf8(ToolOutput("pdfinfo", {pdf}));
+  EXPECT_TRUE(letter.contains(QRegularExpression("Page size:\\s+612 x 792 pts \\(letter\\)"))) << letter.toStdString();
+  // The loa as YÉN/LOA is the loa of its number.
+  ASSERT_EQ(Cli({"calendar", "--reckoning", "imladris", "15/10", "hrive", "-o", pdf}).status, 0);
+  QStringList yenLoa;
+  for (const PdfWord& word : PdfWords(pdf)) yenLoa << word.text;
+  ASSERT_EQ(Cli({"calendar", "--reckoning", "imladris", "2026", "5", "-o", pdf}).status, 0);
+  QStringList loa;
+  for (const PdfWord& word : PdfWords(pdf)) loa << word.text;
+  EXPECT_EQ(yenLoa.join(' ').toStdString(), loa.join(' ').toStdString());
+  EXPECT_TRUE(loa.join(' ').contains("hrívë Calendar of Imladris, yén 15, loa 10 (loa 2026)"))
+      << loa.join(' ').toStdString();
+
+  // As chart: the pictures of a year are a file a page, named in a message.
+  const CliRun png = Real({"calendar", "2026", "-o", dir.filePath("year.png")});
+  EXPECT_EQ(png.status, 0) << png.err;
+  EXPECT_EQ(png.err, "velkaro-cli: calendar: 12 pages, a file each: " + dir.filePath("year-1.png").toStdString() +
+                         " to " + dir.filePath("year-12.png").toStdString() + "\n");
+  EXPECT_FALSE(QFile::exists(dir.filePath("year-13.png")));
+  EXPECT_EQ(QImage(dir.filePath("year-12.png")).size(), QSize(2 * 595, 2 * 842));
+  ASSERT_EQ(Cli({"calendar", "2026", "3", "-o", dir.filePath("march.svg")}).status, 0);
+  const QByteArray svg = FileContents(dir.filePath("march.svg"));
+  EXPECT_TRUE(svg.contains("<svg") && svg.contains("March") && svg.contains("31 Mar"));
+  EXPECT_FALSE(svg.contains("<image"));
+  EXPECT_EQ(Cli({"calendar", "2026", "--format", "png", "-o", "-"}).status, 2) << "pages cannot go to one stream";
+  EXPECT_EQ(Cli({"calendar", "2026", "3", "--format", "svg", "-o", "-"}).status, 0);
+}
+
+TEST(CliCalendar, BadUsageIsRefusedAndWritesNothing) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("c.pdf");
+  const std::vector<std::pair<QStringList, std::string>> cases = {
+      {{"calendar", "2026"}, "calendar needs -o FILE"},
+      {{"calendar", "-o", pdf}, "calendar takes a YEAR and at most one MONTH"},
+      {{"calendar", "2026", "3", "4", "-o", pdf}, "calendar takes a YEAR and at most one MONTH"},
+      {{"calendar", "0", "-o", pdf}, "invalid YEAR '0': a year from 1 to 9999"},
+      {{"calendar", "10000", "-o", pdf}, "invalid YEAR '10000': a year from 1 to 9999"},
+      {{"calendar", "MMXXVI", "-o", pdf}, "invalid YEAR 'MMXXVI': a year from 1 to 9999"},
+      {{"calendar", "--reckoning", "imladris", "15/145", "-o", pdf},
+       "invalid YEAR '15/145': a loa (or YÉN/LOA) from 1 to 9999"},
+      {{"calendar", "--reckoning", "kings", "2026", "13", "-o", pdf},
+       "invalid MONTH '13': a month's name or its number from 1 to 12"},
+      {{"calendar", "--reckoning", "kings", "2026", "loëndë", "-o", pdf},
+       "invalid MONTH 'loëndë': a month's name or its number from 1 to 12"},
+      {{"calendar", "--reckoning", "imladris", "2026", "0", "-o", pdf},
+       "invalid MONTH '0': a season's name or its number from 1 to 6"},
+      {{"calendar", "--reckoning", "shire", "2026", "-o", pdf},
+       "--reckoning must be gregorian, kings, stewards, new or imladris, not 'shire'"},
+      {{"calendar", "--reckoning", "new", "9999", "Súlimë", "-o", pdf},
+       "Súlimë 9999 falls outside the years 1 to 9999 of our calendar"},
+      {{"calendar", "2026", "-o", "-"}, "calendar -o - needs --format pdf, png or svg"},
+      {{"calendar", "2026", "-o", dir.filePath("c.doc")},
+       "cannot tell a picture format from the name '" + dir.filePath("c.doc").toStdString() +
+           "'; use --format with one of pdf, png, svg"},
+      {{"calendar", "--columns", "3", "2026", "-o", pdf}, "option '--columns' does not apply to 'calendar'"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    const CliRun run = Cli(arguments);
+    EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
+    EXPECT_EQ(run.err, UsageMessage(message)) << arguments.join(' ').toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList())
+        << arguments.join(' ').toStdString();
   }
 }
 

@@ -8,7 +8,7 @@
 # ratios 1, 1.5 and 2 (Xvfb, QT_SCALE_FACTOR), the three strips enlarged 3 times,
 # the duodecimal strip as the round pen drew it and as the broad nib draws it, and 2023
 # in the conventions of the numerals at twice the size, and the numerals menu; and the printed charts: pages of
-# velkaro-cli's PDFs as poppler's pdftoppm renders them (`charts` as the second argument makes
+# velkaro-cli's PDFs (charts and a calendar's month) as poppler's pdftoppm renders them (`charts` as the second argument makes
 # only these, and needs neither Xvfb nor xdotool; `latex`, the LaTeX package's example page).
 # Usage: tools/numeral-pictures.sh [BUILD_DIR] [charts|latex]   (needs Xvfb, xdotool, ImageMagick and poppler-utils)
 set -euo pipefail
@@ -32,8 +32,11 @@ charts() {
   page "$scratch/printed.pdf" 110 docs/chart-printed.png
   # The first numerals of 2147483647 at 1200 dpi, as a printer's dots take them.
   pdftoppm -png -r 1200 -f 1 -l 1 -x 5000 -y 2460 -W 1100 -H 460 -singlefile "$scratch/printed.pdf" docs/chart-zoomed
+  # A wall calendar's month, the whole page as printed.
+  "$cli" calendar --reckoning kings 2027 Víressë -o "$scratch/calendar.pdf"
+  pdftoppm -png -r 90 -singlefile "$scratch/calendar.pdf" docs/calendar-month
   rm -r "$scratch"
-  echo "numeral-pictures: wrote docs/chart-{month,printed,zoomed}.png"
+  echo "numeral-pictures: wrote docs/chart-{month,printed,zoomed}.png and docs/calendar-month.png"
 }
 # The LaTeX package's example, as a build with -DVELKARO_TEX=ON compiles it: its first page.
 latex() {

@@ -87,8 +87,8 @@ std::string Lines(std::string_view format, const SwitchRow& row, std::string_vie
   if (format == "fish") {
     // A Quenya word keeps its small letter.
     const std::string description = Replaced(Unquoted(WithFirstLetter(help, true)), "\\", "\\\\");
-    return std::string(indent) + "complete -c velkaro-cli -n '__fish_seen_subcommand_from spell date' -l " + flag +
-           " -d '" + description + "'\n";
+    return std::string(indent) + "complete -c velkaro-cli -n '__fish_seen_subcommand_from spell date calendar' -l " +
+           flag + " -d '" + description + "'\n";
   }
   return {};
 }
