@@ -230,7 +230,7 @@ void DatesDialog::Render() {
     const QImage picture = NumberPicture(*number);
     row.numerals->SetPicture(picture);
     row.numerals->setFixedSize(picture.deviceIndependentSize().toSize());
-    row.numerals->setAccessibleName(tr("Tengwar numerals of the %1").arg(caption.toLower()));
+    row.numerals->setAccessibleName(tr("%1 in Tengwar numerals").arg(caption));
     row.numerals->setAccessibleDescription(Text(number->digits));
   }
   for (QPushButton* button : {btCopyText, btCopyPicture, btSavePicture}) button->setEnabled(shown);
@@ -250,7 +250,7 @@ QImage DatesDialog::NumberPicture(const DateNumber& number) const {
 
 QImage DatesDialog::WholePicture() const {
   std::vector<QImage> pictures;
-  QSize size;
+  QSize size(0, 0);
   for (const DateNumber& number : view_.value().numbers) {
     pictures.push_back(NumberPicture(number));
     size = QSize(std::max(size.width(), pictures.back().width()), size.height() + pictures.back().height());
