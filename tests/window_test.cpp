@@ -341,27 +341,29 @@ class Window : public testing::Test {
   // "output &base" as the window's language writes it.
   static QString BaseCaption() { return MainWindow::tr("output &base"); }
 
+  // Each caption underlines a letter, and no two the same.
+  static void ExpectUnique(const QStringList& captions) {
+    QSet<QKeyCombination> seen;
+    for (const QString& caption : captions) {
+      const QKeySequence key = QKeySequence::mnemonic(caption);
+      ASSERT_FALSE(key.isEmpty()) << caption.toStdString();
+      EXPECT_FALSE(seen.contains(key[0])) << caption.toStdString();
+      seen.insert(key[0]);
+    }
+  }
+
   static void ExpectUniqueAccelerators(const MainWindow& form) {
     const WindowControls ui(form);
-    const auto expectUnique = [](const QStringList& captions) {
-      QSet<QKeyCombination> seen;
-      for (const QString& caption : captions) {
-        const QKeySequence key = QKeySequence::mnemonic(caption);
-        ASSERT_FALSE(key.isEmpty()) << caption.toStdString();
-        EXPECT_FALSE(seen.contains(key[0])) << caption.toStdString();
-        seen.insert(key[0]);
-      }
-    };
     QStringList window{BaseCaption()};
     for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
       if (button->text().contains('&')) window << button->text();
     }
-    expectUnique(window);
+    ExpectUnique(window);
     QStringList menu;
     for (const QAction* action : NumeralMenuControls(ui).menu->actions()) {
       if (!action->isSeparator()) menu << action->text();
     }
-    expectUnique(menu);
+    ExpectUnique(menu);
   }
 
   static QStringList SomeCaptions(const MainWindow& form) {
@@ -1968,13 +1970,7 @@ TEST_F(Window, EveryControlOfTheDatesWindowHasAnAccessibleNameAndTheLabelsLeadTo
     ASSERT_EQ(labels.size(), 1) << field->objectName().toStdString();
     EXPECT_FALSE(labels.front().first->text(QAccessible::Name).isEmpty());
   }
-  QStringList accelerators;
-  for (const QLabel* label : dates.dialog->findChildren<QLabel*>()) {
-    if (label->buddy() == nullptr) continue;
-    accelerators << label->text();
-    EXPECT_FALSE(QKeySequence::mnemonic(label->text()).isEmpty()) << label->text().toStdString();
-  }
-  EXPECT_EQ(accelerators.size(), 4);
+  // The label's access key leads to its field.
   QTest::keyClick(dates.dialog, Qt::Key_R, Qt::AltModifier);
   EXPECT_EQ(QApplication::focusWidget(), dates.cbReckoning);
 }
@@ -1993,14 +1989,8 @@ TEST_F(Window, TheDatesWindowsAccessKeysAreUniqueInEveryLanguage) {
     }
     for (const QPushButton* button : {dates.btCopyText, dates.btCopyPicture, dates.btSavePicture})
       captions << button->text();
-    QSet<QKeyCombination> seen;
-    for (const QString& caption : captions) {
-      const QKeySequence key = QKeySequence::mnemonic(caption);
-      ASSERT_FALSE(key.isEmpty()) << caption.toStdString();
-      EXPECT_FALSE(seen.contains(key[0])) << caption.toStdString();
-      seen.insert(key[0]);
-    }
-    EXPECT_EQ(seen.size(), 7);
+    EXPECT_EQ(captions.size(), 7);
+    ExpectUnique(captions);
     // The reckonings' Quenya names are never translated.
     ChooseDate(dates, "2027-03-25", "imladris");
     EXPECT_EQ(dates.lbPeriod->text(), "coirë");
