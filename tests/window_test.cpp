@@ -54,6 +54,7 @@
 #include "app/numerals_box.hpp"
 #include "app/numerals_option_items.hpp"
 #include "app/signal_saver.hpp"
+#include "dates/date_lines.hpp"
 #include "glyphs/numerals_picture.hpp"
 #include "glyphs/numerals_text.hpp"
 #include "glyphs/numerals_writer.hpp"
@@ -1771,6 +1772,21 @@ void ChooseDate(const DatesControls& dates, const std::string& iso, const std::s
 
 std::uint8_t DayOfText(const std::string& text) { return static_cast<std::uint8_t>(std::stoi(text)); }
 
+// The plain line velkaro-cli date writes for a known date, in the default base and switches.
+std::string CliLine(const DateVector& known) {
+  DateLineOptions options;
+  for (const ReckoningRow& row : kReckonings) {
+    if (row.key == known.reckoning) options.reckoning = row.reckoning;
+  }
+  options.conventions = {DayOfText(known.sync), DayOfText(known.epoch)};
+  const DateLines lines(options);
+  const DateResult<DateLines::Dated> dated = lines.Prepare(known.iso, Day{});
+  if (!dated.ok()) return "not a date";
+  std::string line(DateLines::kRoom, '\0');
+  line.resize(lines.Write(dated.value(), line.data()));
+  return line;
+}
+
 TEST_F(Window, TheDatesWindowShowsTheKnownDatesInEveryReckoning) {
   const auto [form, ui] = Open();
   const DatesControls dates(ui);
@@ -1792,6 +1808,11 @@ TEST_F(Window, TheDatesWindowShowsTheKnownDatesInEveryReckoning) {
                                       : dates.lbYearDigits->text().toStdString();
     EXPECT_EQ(year, known.year);
     EXPECT_FALSE(dates.lbFault->isVisibleTo(dates.dialog));
+    // The copied date and its words are velkaro-cli's line, split at its colon.
+    QTest::mouseClick(dates.btCopyText, Qt::LeftButton);
+    const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(copied.size(), 3);
+    EXPECT_EQ((copied[0] + ": " + copied[1]).toStdString(), CliLine(known));
   }
 }
 
