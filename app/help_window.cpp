@@ -53,6 +53,8 @@ QString HelpText(const HelpAddresses& addresses) {
       Row(QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText),
           HelpWindow::tr("in the number field: bring back what was typed before it was rewritten")) +
       Row(HelpWindow::tr("Menu, Shift+F10"), HelpWindow::tr("on the numerals: copy or save them")) +
+      Row(captions::kDatesKey.toString(QKeySequence::NativeText) + ", " + Plain(Caption(captions::kDates)),
+          HelpWindow::tr("the Dates window")) +
       Row(captions::kHelpKey.toString(QKeySequence::NativeText), HelpWindow::tr("this help")) +
       Row(captions::kQuitKey.toString(QKeySequence::NativeText),
           HelpWindow::tr("quit, saving the settings as closing the window does"));
@@ -69,7 +71,8 @@ QString HelpText(const HelpAddresses& addresses) {
 
   return QStringLiteral(
              "<h3>%1</h3><table>%2</table><h3>%3</h3><table>%4</table><h3>%5</h3><p>%6</p><p>%7</p>"
-             "<h3>%14</h3><p>%15</p><h3>%8</h3><p>Velkaro %9<br>%10</p><p>%13</p><p>%11<br>%12</p>")
+             "<h3>%14</h3><p>%15</p><h3>%16</h3><p>%17</p><h3>%8</h3><p>Velkaro "
+             "%9<br>%10</p><p>%13</p><p>%11<br>%12</p>")
       .arg(HelpWindow::tr("The switches"), switches, HelpWindow::tr("Keys"), keys,
            HelpWindow::tr("Reading the numerals"),
            HelpWindow::tr("The numerals read units first, from the left: the lowest digit comes first. A dot "
@@ -91,7 +94,16 @@ QString HelpText(const HelpAddresses& addresses) {
                           "the fraction of the number follow where the lexicon has them. With %1 the words are "
                           "those of Tolkien's last notes, counted in tens, and the switches whose forms they fix "
                           "are greyed out.")
-               .arg("<i>" + Plain(late) + "</i>"));
+               .arg("<i>" + Plain(late) + "</i>"),
+           HelpWindow::tr("The Dates window"),
+           HelpWindow::tr("%1 or %2 in the numerals menu opens it: a day in our calendar, in the Kings', the "
+                          "Stewards' or the New Reckoning, or in the Calendar of Imladris, with its weekday, day, "
+                          "month and year, each number in the words and numerals of this window, as its switches "
+                          "and base choose. The day the Kings' year begins (21 or 23 December) and the day loa 1 "
+                          "of Imladris began (27 or 22 March of the year 1) are chosen there and kept with the "
+                          "settings. Its buttons copy the date as text, copy the numerals' picture or save it.")
+               .arg(captions::kDatesKey.toString(QKeySequence::NativeText),
+                    "<i>" + Plain(Caption(captions::kDates)) + "</i>"));
 }
 
 HelpWindow::HelpWindow(const HelpAddresses& addresses, QWidget* parent) : QDialog(parent) {

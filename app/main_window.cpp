@@ -9,9 +9,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -22,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
@@ -32,6 +29,7 @@
 
 #include "app/application.hpp"
 #include "app/captioned_group_box.hpp"
+#include "app/dates_dialog.hpp"
 #include "app/help_window.hpp"
 #include "app/indicator_style.hpp"
 #include "app/link_icon.hpp"
@@ -49,7 +47,6 @@
 #include "glyphs/numerals_text.hpp"
 #include "glyphs/numerals_writer.hpp"
 #include "glyphs/picture_file.hpp"
-#include "io/output_file.hpp"
 #include "words/hints.hpp"
 #include "words/late_numbers.hpp"
 #include "words/lexicon.hpp"
@@ -127,12 +124,15 @@ constexpr std::chrono::milliseconds kNoticeTime{3000};
 }  // namespace
 
 MainWindow::MainWindow(std::optional<SettingsLocation> iniPath, QWidget* parent)
-    : QWidget(parent), choosePicturePath_([](QWidget* owner, const QString& suggested) {
-        QFileDialog dialog(owner, tr("Save picture as"), suggested, tr("PNG pictures (*.png)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix("png");
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-      }) {
+    : QWidget(parent),
+      pictureSaver_(
+          [](QWidget* owner, const QString& suggested) {
+            QFileDialog dialog(owner, tr("Save picture as"), suggested, tr("PNG pictures (*.png)"));
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix("png");
+            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+          },
+          &MainWindow::ReportFailure) {
   setObjectName("mainWindow");
   BuildControls();
   WireEvents();
@@ -270,6 +270,7 @@ void MainWindow::WireEvents() {
     connect(field, &QLineEdit::textChanged, this, &MainWindow::ShowNumeralsAsText);
   }
   connect(new QShortcut(captions::kHelpKey, this), &QShortcut::activated, this, &MainWindow::ShowHelp);
+  connect(new QShortcut(captions::kDatesKey, this), &QShortcut::activated, this, &MainWindow::ShowDates);
   // Quits as a close does, and so saves.
   connect(new QShortcut(captions::kQuitKey, this), &QShortcut::activated, this, &QWidget::close);
   connect(mailIcon, &LinkIcon::clicked, this, &MainWindow::mailIconClick);
@@ -377,11 +378,7 @@ void MainWindow::ShowQuenya() {
           : tr("%1 is not a whole number from −2147483648 to 2147483647").arg(Quoted(std::string(Trim(typed))));
   numberFaultText_ = edNumber->text();
   const bool base12 = state.base12;
-  const OutputBase outputBase = base12 ? OutputBase::Duodecimal : OutputBase::Decimal;
-  // The late words count in tens; the digits and numerals stay those of the base.
-  const Spelling spelling =
-      state.late ? Spelling{DigitsInBase(n, outputBase), late::SpellLate(n, state.switches.Ar, state.switches.HiFirst)}
-                 : SpellNumber(n, outputBase, state.switches);
+  const Spelling spelling = SpellInStyle(n, state.Style());
   lbBase->setText(Text(spelling.digits));
   const std::uint32_t base = base12 ? 12 : 10;
   lbBase->setToolTip(
@@ -394,12 +391,10 @@ void MainWindow::ShowQuenya() {
   Explain(lbQuenya, WordsHint(spelling.words, state.late, n));
   DrawShownNumber();
   UpdateNumeralItems();
+  if (datesDialog_ != nullptr) datesDialog_->SetStyle(state.Style());
 }
 
-qreal MainWindow::PictureScale() const {
-  // Drawn for the screen's density: sharp at 1.25 or 1.5 as well as at 2.
-  return std::clamp(devicePixelRatio(), 1.0, kMaxPictureRatio);
-}
+qreal MainWindow::PictureScale() const { return PictureScaleOf(*this); }
 
 void MainWindow::DrawShownNumber() {
   imgNumber->SetPicture(NumeralPicture(shownDigits_, shownBase12_, shownConventions_, PictureScale()));
@@ -419,16 +414,9 @@ void MainWindow::CopyPicture() {
 }
 
 void MainWindow::SavePicture() {
-  const QString name = PictureFileName(shownDigits_, shownBase12_);
-  if (lastPictureFolder_.isEmpty()) lastPictureFolder_ = PicturesFolder();
-  QString path = choosePicturePath_(this, QDir(lastPictureFolder_).filePath(name));
-  if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += ".png";
-  if (const Result<void> written = WriteOutputFile(path, PngBytes(WholePicture())); !written.ok()) {
-    ReportFailure(written.error());
-  } else {
-    lastPictureFolder_ = QFileInfo(path).absolutePath();
-    ShowNotice(tr("Saved %1").arg(QFileInfo(path).fileName()));
+  if (const std::optional<QString> saved =
+          pictureSaver_.Save(this, WholePicture(), PictureFileName(shownDigits_, shownBase12_))) {
+    ShowNotice(tr("Saved %1").arg(*saved));
   }
 }
 
@@ -443,6 +431,9 @@ void MainWindow::OpenNumeralMenu(const QPoint& at) {
     } entries[] = {{"actCopyPicture", tr("&Copy picture"), &MainWindow::CopyPicture},
                    {"actSavePicture", tr("&Save picture as…"), &MainWindow::SavePicture},
                    {"actCopyNumerals", tr("Copy &numerals as text"), &MainWindow::CopyNumerals},
+                   // The key after a tab, as a menu shows an action's shortcut: Ctrl+D is the window's own.
+                   {"actDates", tr(captions::kDates) + '\t' + captions::kDatesKey.toString(QKeySequence::NativeText),
+                    &MainWindow::ShowDates},
                    {"actHelp", tr("&Help"), &MainWindow::ShowHelp}};
     for (const auto& entry : entries) {
       QAction* action = numeralMenu->addAction(entry.caption);
@@ -665,9 +656,14 @@ void MainWindow::ShowHelp() {
   helpWindow_->activateWindow();
 }
 
-QString MainWindow::PicturesFolder() {
-  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+void MainWindow::ShowDates() {
+  if (datesDialog_ == nullptr) {
+    datesDialog_ = new DatesDialog(dates_, State().Style(), pictureSaver_, this);
+    connect(datesDialog_, &DatesDialog::ChoicesChanged, this, [this](const DateChoices& choices) { dates_ = choices; });
+  }
+  datesDialog_->show();
+  datesDialog_->raise();
+  datesDialog_->activateWindow();
 }
 
 void MainWindow::edNumberKeyDown(QKeyEvent* key) {
@@ -718,6 +714,7 @@ WindowState MainWindow::State() const {
   for (std::size_t i = 0; i < kSwitches.size(); ++i) state.switches.*kSwitches[i].member = switchBoxes_[i]->isChecked();
   state.numerals = numerals_;
   state.late = cbLate->isChecked();
+  state.dates = dates_;
   return state;
 }
 
@@ -728,6 +725,7 @@ void MainWindow::Render(const WindowState& state) {
   cbLate->setChecked(state.late);
   UpdateLateControls();
   numerals_ = state.numerals;
+  dates_ = state.dates;
   UpdateNumeralItems();
   edQuenya->setText(Text(state.words));
   (state.base12 ? rb12 : rb10)->setChecked(true);

@@ -14,6 +14,7 @@
 
 #include "app/links.hpp"
 #include "app/numerals_option_items.hpp"
+#include "app/picture_saver.hpp"
 #include "app/settings.hpp"
 #include "app/window_key.hpp"
 #include "app/window_state.hpp"
@@ -34,6 +35,7 @@ class QTimer;
 
 namespace velkaro {
 
+class DatesDialog;
 class HelpWindow;
 class IndicatorStyle;
 class LinkIcon;
@@ -51,9 +53,8 @@ class MainWindow : public QWidget {
   void ShowQuenya();
   void ShowNumber();
 
-  // Asks where to save the picture, offering a name; empty when cancelled.
-  using PathChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
-  void SetPicturePathChooser(PathChooser chooser) { choosePicturePath_ = std::move(chooser); }
+  // Asks where to save a picture, here and in the Dates window.
+  void SetPicturePathChooser(PictureSaver::PathChooser chooser) { pictureSaver_.SetPathChooser(std::move(chooser)); }
 
   const std::string& ShownDigits() const { return shownDigits_; }
 
@@ -111,12 +112,11 @@ class MainWindow : public QWidget {
   // The words field's text read as numerals, in the window's base and order.
   void ShowNumerals(const std::string& typed);
   void ShowHelp();
+  void ShowDates();
   // Names the base on the notice line, or for a few seconds what was just done.
   void ShowBaseNotice();
   void ShowNotice(const QString& notice);
   void SetNoticeLine(const QString& notice);
-  // Where "Save picture as…" first opens: the user's pictures folder, else home.
-  static QString PicturesFolder();
 
   static QString ReadResultText(const ReadResult& result);
   // The words label's hint: each word with its standing, one a line, then the ordinal and fraction of `n`.
@@ -156,7 +156,8 @@ class MainWindow : public QWidget {
   // The numerals' context menu, made when first opened: a menu made at start
   // costs the window about a tenth of its start-up.
   QMenu* numeralMenu = nullptr;
-  HelpWindow* helpWindow_ = nullptr;  // made when first asked for
+  HelpWindow* helpWindow_ = nullptr;    // made when first asked for
+  DatesDialog* datesDialog_ = nullptr;  // likewise
   QTimer* noticeTimer_;
   IndicatorStyle* indicators_;
 
@@ -173,14 +174,14 @@ class MainWindow : public QWidget {
   NumeralConventions shownConventions_;  // the marks, ring and order it was drawn in
   // The numerals menu's ring, lines and order (its check items, once made).
   NumeralConventions numerals_;
+  DateChoices dates_;  // the Dates window's, as last chosen or loaded
   std::array<QAction*, kNumeralOptionItems.size()> numeralItems_{};
   SettingsLocation iniPath_;
   Settings saved_;  // as loaded or last saved: a save writes only what differs from it
   bool ready_ = false;
   Link webLink_;
   Link mailLink_;
-  PathChooser choosePicturePath_;
-  QString lastPictureFolder_;     // where "Save picture as…" opens, while the program runs
+  PictureSaver pictureSaver_;     // for the Dates window's pictures too
   WindowKey baseKey_{Qt::Key_B};  // the accelerator of "output base" in the window's language
   bool openingMenuFromKey_ = false;
 };

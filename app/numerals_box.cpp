@@ -7,8 +7,13 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
+
+#include "glyphs/numerals_drawing.hpp"
 
 namespace velkaro {
+
+qreal PictureScaleOf(const QWidget& widget) { return std::clamp(widget.devicePixelRatio(), 1.0, kMaxPictureRatio); }
 
 NumeralBox::NumeralBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 

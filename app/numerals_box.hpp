@@ -26,4 +26,7 @@ class NumeralBox : public QWidget {
   QImage picture_;
 };
 
+// The device pixel ratio numerals are drawn at for `widget`'s screen: sharp at 1.25 or 1.5 as well as at 2.
+qreal PictureScaleOf(const QWidget& widget);
+
 }  // namespace velkaro

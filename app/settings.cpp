@@ -65,7 +65,32 @@ std::vector<KeyValue> SavedValues(const Settings& s) {
     if (!row.settingsKey.empty()) values.push_back({row.settingsKey, Bool(s.Numerals.*row.member)});
   }
   values.push_back({"Late", Bool(s.Late)});
+  values.push_back({kReckoningSettingsKey, std::string(RowOf(s.Dates.reckoning).key)});
+  for (const DateConventionRow& row : kDateConventionRows)
+    values.push_back({row.settingsKey, std::to_string(s.Dates.conventions.*row.member)});
   return values;
+}
+
+// The keys saved only once they differ from their defaults, at the end of SavedValues: a file without them
+// reads, and is saved, as before they were.
+constexpr std::size_t kOnceSetKeys = WindowOptionCount() + 1 + 1 + kDateConventionRows.size();
+
+// The reckoning named by its key, or the default.
+Reckoning ReadReckoning(const IniFile& ini, Reckoning fallback) {
+  const std::string key = ini.Read(kSection, kReckoningSettingsKey, "");
+  for (const ReckoningRow& row : kReckonings) {
+    if (row.key == key) return row.reckoning;
+  }
+  return fallback;
+}
+
+// A convention's day, or its default where the file names no day it may be.
+std::uint8_t ReadConventionDay(const IniFile& ini, const DateConventionRow& row) {
+  const auto day = IntegerOfText(ini.Read(kSection, row.settingsKey, ""));
+  for (const std::uint8_t choice : *row.days) {
+    if (day == choice) return choice;
+  }
+  return row.days->front();
 }
 
 }  // namespace
@@ -114,6 +139,9 @@ Settings LoadSettings(const SettingsLocation& location) {
       s.Numerals.*row.member = ReadBool(ini, row.settingsKey, defaults.Numerals.*row.member);
   }
   s.Late = ReadBool(ini, "Late", defaults.Late);
+  s.Dates.reckoning = ReadReckoning(ini, defaults.Dates.reckoning);
+  for (const DateConventionRow& row : kDateConventionRows)
+    s.Dates.conventions.*row.member = ReadConventionDay(ini, row);
   return s;
 }
 
@@ -128,9 +156,9 @@ Result<bool> SaveSettings(const SettingsLocation& location, const Settings& s, c
   }
   const std::vector<KeyValue> values = SavedValues(s);
   const std::vector<KeyValue> before = since ? SavedValues(*since) : std::vector<KeyValue>();
-  // The numerals' keys and Late, last: a file that lacks one lacks nothing while it has its default value.
+  // The keys saved once set, last: a file that lacks one lacks nothing while it has its default value.
   const std::vector<KeyValue> defaults = SavedValues(Settings{});
-  const std::size_t firstOnceSetKey = values.size() - WindowOptionCount() - 1;
+  const std::size_t firstOnceSetKey = values.size() - kOnceSetKeys;
   std::vector<KeyValue> changed;
   for (std::size_t i = 0; i < values.size(); ++i) {
     const bool missing = !fileExists || !ini.Find(kSection, values[i].key);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/date_choices.hpp"
 #include "glyphs/numerals_conventions.hpp"
 #include "io/error.hpp"
 #include "words/switches.hpp"
@@ -35,7 +36,9 @@ struct Settings {
   // differs from its default: a file without them reads, and is saved, as
   // before. Whether there are marks at all is Diacritics.
   NumeralConventions Numerals;
-  bool Late = false;  // the late (1960s) words; saved last, under "Late", and only once set as the numerals' keys
+  bool Late = false;  // the late (1960s) words; saved under "Late", and only once set as the numerals' keys
+  // The Dates window's reckoning and conventions: saved last, each only once set, as the numerals' keys.
+  DateChoices Dates;
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 

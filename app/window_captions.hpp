@@ -22,9 +22,12 @@ inline constexpr const char* kDiacriticsHint =
 inline constexpr const char* kLate = QT_TRANSLATE_NOOP("velkaro::MainWindow", "&late forms (1960s)");
 inline constexpr const char* kLateHint = QT_TRANSLATE_NOOP(
     "velkaro::MainWindow", "Tolkien's last words, counted in tens: 300 is tuxe neldë, the smaller part first");
+inline constexpr const char* kDates = QT_TRANSLATE_NOOP("velkaro::MainWindow", "D&ates…");
 
 // Named, not taken from the platform's key bindings: some platforms bind none to help or quit.
 inline const QKeySequence kHelpKey{Qt::Key_F1};
 inline const QKeySequence kQuitKey{Qt::CTRL | Qt::Key_Q};
+// The Dates window: no field of the window binds Ctrl+D.
+inline const QKeySequence kDatesKey{Qt::CTRL | Qt::Key_D};
 
 }  // namespace velkaro::captions

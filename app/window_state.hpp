@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/number_style.hpp"
 #include "app/settings.hpp"
 #include "words/switches.hpp"
 
@@ -21,17 +22,21 @@ struct WindowState {
   std::string words;                 // the Quenya field, as typed
   NumeralConventions numerals = {};  // the numerals menu's ring, lines and order; the marks' on/off is `marked`
   bool late = false;                 // the late (1960s) words, in tens
+  DateChoices dates = {};            // the Dates window's reckoning and conventions
   // What the numerals are drawn and copied in.
   NumeralConventions Conventions() const {
     NumeralConventions conventions = numerals;
     conventions.marked = marked;
     return conventions;
   }
+  // How the words and numerals are written, here and in the Dates window.
+  NumberStyle Style() const { return {base12, switches, late, Conventions()}; }
   friend bool operator==(const WindowState&, const WindowState&) = default;
 };
 
 inline WindowState StateOf(const Settings& s) {
-  return {std::to_string(s.DecimalNumber), s.Base12, s.Diacritics, s.Switches, s.QuenyaNumber, s.Numerals, s.Late};
+  return {
+      std::to_string(s.DecimalNumber), s.Base12, s.Diacritics, s.Switches, s.QuenyaNumber, s.Numerals, s.Late, s.Dates};
 }
 
 // `settings` with what the window shows; the addresses are kept.
@@ -43,6 +48,7 @@ inline Settings WithState(Settings settings, const WindowState& state) {
   settings.QuenyaNumber = state.words;
   settings.Numerals = state.numerals;
   settings.Late = state.late;
+  settings.Dates = state.dates;
   return settings;
 }
 

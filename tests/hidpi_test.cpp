@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTemporaryDir>
 
 #include "app/main_window.hpp"
 #include "glyphs/numerals_picture.hpp"
 #include "tests/qt_messages.hpp"
 #include "tests/window_controls.hpp"
+#include "words/spell_number.hpp"
 
 namespace velkaro {
 namespace {
@@ -53,6 +55,24 @@ TEST(VELKARO_TEST_SUITE, TheSavedPictureHoldsTheWholeNumberAtTheScreensDensity) 
   EXPECT_GT(saved.width(), ui.imgNumber->Picture().width());
   EXPECT_EQ(saved.size(), whole.size());
   EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), whole);
+}
+
+// The Dates window draws and copies its numerals at the screen's density too.
+TEST(VELKARO_TEST_SUITE, TheDatesWindowsNumeralsAreDrawnAndCopiedForTheScreensDensity) {
+  QTemporaryDir dir;
+  MainWindow form(SettingsLocation{dir.filePath("velkaro.ini"), {}});
+  form.show();
+  const WindowControls ui(form);
+  const DatesControls dates(ui);
+  dates.edDate->setDate(QDate(2027, 3, 25));
+  const QImage year = NumeralPicture(DigitsInBase(2027, OutputBase::Duodecimal), true, true, kRatio);
+  EXPECT_EQ(dates.imgYear->Picture().devicePixelRatio(), kRatio);
+  EXPECT_EQ(dates.imgYear->Picture(), year);
+  QTest::mouseClick(dates.btCopyPicture, Qt::LeftButton);
+  const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+  const QImage day = NumeralPicture(DigitsInBase(25, OutputBase::Duodecimal), true, true, kRatio);
+  ASSERT_EQ(copied.size(), QSize(year.width(), day.height() + year.height()));
+  EXPECT_EQ(copied.copy(0, day.height(), year.width(), year.height()), year);
 }
 
 TEST(VELKARO_TEST_SUITE, TheLinkIconsAreSharpAtTwice) {

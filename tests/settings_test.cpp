@@ -16,6 +16,9 @@
 #include <csignal>
 #include <cstring>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "words/text.hpp"
 
@@ -319,6 +322,42 @@ TEST_F(SettingsFile, AFileWithoutTheNumeralsOptionsReadsAsBefore) {
   const NumeralConventions all = LoadSettings(Location()).Numerals;
   EXPECT_TRUE(all.ring && all.lines && all.highestFirst);
   EXPECT_FALSE(all.sign);  // the sign is no setting of the window
+}
+
+// The Dates window's reckoning and conventions: after the others, each only once it differs from its default.
+TEST_F(SettingsFile, EachDateChoiceIsSavedOnceSetAndComesBackAlone) {
+  const std::string tenKeys =
+      "[Settings]\nDecimalNumber=1\nShort34=0\nToldo=0\nQuaine=0\nYunque=0\nAr=0\nHiFirst=0\n"
+      "QuenyaNumber=minë\nBase12=1\nDiacritics=1\n";
+  std::vector<std::pair<DateChoices, std::string>> cases;
+  for (const ReckoningRow& row : kReckonings) {
+    if (row.reckoning == DateChoices().reckoning) continue;
+    cases.push_back({{row.reckoning, {}}, "Reckoning=" + std::string(row.key)});
+  }
+  for (const DateConventionRow& row : kDateConventionRows) {
+    DateChoices choices;
+    choices.conventions.*row.member = (*row.days)[1];
+    cases.push_back({choices, std::string(row.settingsKey) + "=" + std::to_string((*row.days)[1])});
+  }
+  ASSERT_EQ(cases.size(), kReckonings.size() - 1 + kDateConventionRows.size());
+  for (const auto& [choices, line] : cases) {
+    SCOPED_TRACE(line);
+    QFile::remove(Path());
+    Settings s;
+    s.Dates = choices;
+    ASSERT_TRUE(SaveSettings(Location(), s).ok());
+    EXPECT_EQ(Get().toStdString(), tenKeys + line + "\n");
+    EXPECT_EQ(LoadSettings(Location()), s);
+    // Set back, the key stays and names the default.
+    const Settings set = s;
+    s.Dates = DateChoices();
+    ASSERT_TRUE(SaveSettings(Location(), s, set).ok());
+    EXPECT_EQ(LoadSettings(Location()), Settings());
+    EXPECT_NE(Get().toStdString(), tenKeys + line + "\n");
+  }
+  // Neither a reckoning nor a day the conventions may be reads as the default.
+  Put("[Settings]\nReckoning=Kings\nYestareInDecember=22\nImladrisEpochInMarch=-27\n");
+  EXPECT_EQ(LoadSettings(Location()).Dates, DateChoices());
 }
 
 // Lowers the largest file this process may write, for the life of the value;

@@ -9,6 +9,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -103,6 +106,49 @@ class NumeralMenuControls {
   QAction* actCopyPicture = FindNamed<QAction>(*menu, "actCopyPicture");
   QAction* actSavePicture = FindNamed<QAction>(*menu, "actSavePicture");
   QAction* actCopyNumerals = FindNamed<QAction>(*menu, "actCopyNumerals");
+};
+
+// The Dates window, opened as a user opens it, with Ctrl+D in the main window.
+class DatesControls {
+ public:
+  explicit DatesControls(const WindowControls& ui) : dialog(Opened(ui)) {}
+
+ private:
+  static QDialog* Opened(const WindowControls& ui) {
+    QTest::keyClick(ui.edNumber->window()->windowHandle(), Qt::Key_D, Qt::ControlModifier);
+    auto* dialog = ui.edNumber->window()->findChild<QDialog*>("datesDialog");
+    if (dialog == nullptr || !QTest::qWaitFor([&] { return dialog->isVisible(); })) {
+      throw std::logic_error("Ctrl+D opened no Dates window");
+    }
+    return dialog;
+  }
+
+  template <typename Control>
+  Control* Find(const char* name) const {
+    return FindNamed<Control>(*dialog, name);
+  }
+
+ public:
+  QDialog* dialog;
+  QDateEdit* edDate = Find<QDateEdit>("edDate");
+  QComboBox* cbReckoning = Find<QComboBox>("cbReckoning");
+  QComboBox* cbYestare = Find<QComboBox>("cbYestare");
+  QComboBox* cbImladrisEpoch = Find<QComboBox>("cbImladrisEpoch");
+  QLabel* lbWeekday = Find<QLabel>("lbWeekday");
+  QLabel* lbPeriod = Find<QLabel>("lbPeriod");
+  QLabel* lbDayDigits = Find<QLabel>("lbDayDigits");
+  QLabel* lbDayWords = Find<QLabel>("lbDayWords");
+  NumeralBox* imgDay = Find<NumeralBox>("imgDay");
+  QLabel* lbYearDigits = Find<QLabel>("lbYearDigits");
+  QLabel* lbYearWords = Find<QLabel>("lbYearWords");
+  NumeralBox* imgYear = Find<NumeralBox>("imgYear");
+  QLabel* lbYenDigits = Find<QLabel>("lbYenDigits");
+  QLabel* lbLoaDigits = Find<QLabel>("lbLoaDigits");
+  QLabel* lbFault = Find<QLabel>("lbFault");
+  QLabel* lbNotice = Find<QLabel>("lbNotice");
+  QPushButton* btCopyText = Find<QPushButton>("btCopyText");
+  QPushButton* btCopyPicture = Find<QPushButton>("btCopyPicture");
+  QPushButton* btSavePicture = Find<QPushButton>("btSavePicture");
 };
 
 }  // namespace velkaro

@@ -42,9 +42,11 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/application.hpp"
+#include "app/date_choices.hpp"
 #include "app/indicator_style.hpp"
 #include "app/link_icon.hpp"
 #include "app/links.hpp"
@@ -52,12 +54,15 @@
 #include "app/numerals_box.hpp"
 #include "app/numerals_option_items.hpp"
 #include "app/signal_saver.hpp"
+#include "dates/date_lines.hpp"
 #include "glyphs/numerals_picture.hpp"
 #include "glyphs/numerals_text.hpp"
 #include "glyphs/numerals_writer.hpp"
+#include "tests/date_vectors.hpp"
 #include "tests/qt_messages.hpp"
 #include "tests/read_cases.hpp"
 #include "tests/window_controls.hpp"
+#include "words/late_numbers.hpp"
 #include "words/spell_number.hpp"
 #include "words/text.hpp"
 
@@ -337,27 +342,29 @@ class Window : public testing::Test {
   // "output &base" as the window's language writes it.
   static QString BaseCaption() { return MainWindow::tr("output &base"); }
 
+  // Each caption underlines a letter, and no two the same.
+  static void ExpectUnique(const QStringList& captions) {
+    QSet<QKeyCombination> seen;
+    for (const QString& caption : captions) {
+      const QKeySequence key = QKeySequence::mnemonic(caption);
+      ASSERT_FALSE(key.isEmpty()) << caption.toStdString();
+      EXPECT_FALSE(seen.contains(key[0])) << caption.toStdString();
+      seen.insert(key[0]);
+    }
+  }
+
   static void ExpectUniqueAccelerators(const MainWindow& form) {
     const WindowControls ui(form);
-    const auto expectUnique = [](const QStringList& captions) {
-      QSet<QKeyCombination> seen;
-      for (const QString& caption : captions) {
-        const QKeySequence key = QKeySequence::mnemonic(caption);
-        ASSERT_FALSE(key.isEmpty()) << caption.toStdString();
-        EXPECT_FALSE(seen.contains(key[0])) << caption.toStdString();
-        seen.insert(key[0]);
-      }
-    };
     QStringList window{BaseCaption()};
     for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
       if (button->text().contains('&')) window << button->text();
     }
-    expectUnique(window);
+    ExpectUnique(window);
     QStringList menu;
     for (const QAction* action : NumeralMenuControls(ui).menu->actions()) {
       if (!action->isSeparator()) menu << action->text();
     }
-    expectUnique(menu);
+    ExpectUnique(menu);
   }
 
   static QStringList SomeCaptions(const MainWindow& form) {
@@ -948,7 +955,7 @@ TEST_F(Window, TheNumeralMenuOpensOnARightClickAndOnTheMenuKey) {
   numeralMenu->hide();
   PressInWindow(form.get(), Qt::Key_Menu, {});
   EXPECT_TRUE(QTest::qWaitFor([&] { return numeralMenu->isVisible(); }));
-  EXPECT_EQ(numeralMenu->actions().size(), 4 + 2 + static_cast<qsizetype>(kNumeralOptionItems.size()));
+  EXPECT_EQ(numeralMenu->actions().size(), 5 + 2 + static_cast<qsizetype>(kNumeralOptionItems.size()));
   EXPECT_EQ(form->findChildren<QMenu*>().size(), 1);  // the same menu each time
   EXPECT_EQ(numeralMenu->font(), form->font());
   numeralMenu->hide();
@@ -1453,10 +1460,27 @@ TEST_F(Window, F1AndTheNumeralMenuOpenTheHelpAndEscClosesIt) {
        {ui.cbShort, ui.cbToldo, ui.cbQuaine, ui.cbYunque, ui.cbAr, ui.cbHiFirst, ui.cbDiacritics, ui.cbLate}) {
     EXPECT_TRUE(text.contains(box->toolTip())) << box->toolTip().toStdString();
   }
-  for (const char* said : {"Alt+S", "Alt+B", "Alt+Y", "Ctrl+Z", "Shift+F10", "Ctrl+Q", "units first",
-                           "below marks base 12", "sign for twelve", "Velkaro " VELKARO_VERSION, "GPL-3.0-or-later",
-                           "https://example.com/<quenya>/", "me@example.com", "Eldamo", "Paul Strack", "CC BY 4.0",
-                           "advised against, with the form the lexicon prefers", "late forms (1960s)"}) {
+  for (const char* said : {"Alt+S",
+                           "Alt+B",
+                           "Alt+Y",
+                           "Ctrl+Z",
+                           "Shift+F10",
+                           "Ctrl+Q",
+                           "Ctrl+D",
+                           "Dates window",
+                           "23 December",
+                           "units first",
+                           "below marks base 12",
+                           "sign for twelve",
+                           "Velkaro " VELKARO_VERSION,
+                           "GPL-3.0-or-later",
+                           "https://example.com/<quenya>/",
+                           "me@example.com",
+                           "Eldamo",
+                           "Paul Strack",
+                           "CC BY 4.0",
+                           "advised against, with the form the lexicon prefers",
+                           "late forms (1960s)"}) {
     EXPECT_TRUE(text.contains(said)) << said;
   }
   QTest::keyClick(help, Qt::Key_Escape);
@@ -1727,6 +1751,273 @@ TEST_F(Window, TheNumeralMenuOffersWhatChangesTheNumeralsApartFromItsCommands) {
       EXPECT_EQ(FindNamed<QAction>(*menu.menu, item.objectName)->isEnabled(), changes) << item.objectName << marked;
     }
   }
+}
+
+// The Dates window.
+
+// Sets the Dates window to a day, a reckoning (by its key) and the two conventions, as a user picks them.
+void ChooseDate(const DatesControls& dates, const std::string& iso, const std::string& reckoning,
+                std::uint8_t yestare = kYestareDays[0], std::uint8_t epoch = kImladrisEpochDays[0]) {
+  const auto place = [](const auto& values, auto value) {
+    return static_cast<int>(std::find(values.begin(), values.end(), value) - values.begin());
+  };
+  std::size_t row = 0;
+  while (row < kReckonings.size() && kReckonings[row].key != reckoning) ++row;
+  ASSERT_LT(row, kReckonings.size()) << reckoning;
+  dates.cbReckoning->setCurrentIndex(static_cast<int>(row));
+  dates.cbYestare->setCurrentIndex(place(kYestareDays, yestare));
+  dates.cbImladrisEpoch->setCurrentIndex(place(kImladrisEpochDays, epoch));
+  dates.edDate->setDate(QDate::fromString(QString::fromStdString(iso), Qt::ISODate));
+}
+
+std::uint8_t DayOfText(const std::string& text) { return static_cast<std::uint8_t>(std::stoi(text)); }
+
+// The plain line velkaro-cli date writes for a known date, in the default base and switches.
+std::string CliLine(const DateVector& known) {
+  DateLineOptions options;
+  for (const ReckoningRow& row : kReckonings) {
+    if (row.key == known.reckoning) options.reckoning = row.reckoning;
+  }
+  options.conventions = {DayOfText(known.sync), DayOfText(known.epoch)};
+  const DateLines lines(options);
+  const DateResult<DateLines::Dated> dated = lines.Prepare(known.iso, Day{});
+  if (!dated.ok()) return "not a date";
+  std::string line(DateLines::kRoom, '\0');
+  line.resize(lines.Write(dated.value(), line.data()));
+  return line;
+}
+
+TEST_F(Window, TheDatesWindowShowsTheKnownDatesInEveryReckoning) {
+  const auto [form, ui] = Open();
+  const DatesControls dates(ui);
+  const std::vector<DateVector> vectors = LoadDateVectors();
+  ASSERT_FALSE(vectors.empty());
+  for (const DateVector& known : vectors) {
+    SCOPED_TRACE(known.iso + " " + known.reckoning + " " + known.sync + " " + known.epoch);
+    ChooseDate(dates, known.iso, known.reckoning, DayOfText(known.sync), DayOfText(known.epoch));
+    EXPECT_EQ(dates.lbWeekday->text().toStdString(), known.weekday);
+    EXPECT_EQ(dates.lbPeriod->text().toStdString(), known.period);
+    EXPECT_EQ(dates.lbDayDigits->isVisibleTo(dates.dialog), !known.day.empty());
+    if (!known.day.empty()) {
+      EXPECT_EQ(dates.lbDayDigits->text().toStdString(), known.day);
+    }
+    const bool imladris = known.reckoning == "imladris";
+    EXPECT_EQ(dates.lbYearDigits->isVisibleTo(dates.dialog), !imladris);
+    EXPECT_EQ(dates.lbYenDigits->isVisibleTo(dates.dialog), imladris);
+    const std::string year = imladris ? (dates.lbYenDigits->text() + "/" + dates.lbLoaDigits->text()).toStdString()
+                                      : dates.lbYearDigits->text().toStdString();
+    EXPECT_EQ(year, known.year);
+    EXPECT_FALSE(dates.lbFault->isVisibleTo(dates.dialog));
+    // The copied date and its words are velkaro-cli's line, split at its colon.
+    QTest::mouseClick(dates.btCopyText, Qt::LeftButton);
+    const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(copied.size(), 3);
+    EXPECT_EQ((copied[0] + ": " + copied[1]).toStdString(), CliLine(known));
+  }
+}
+
+// Each convention is offered only for the reckonings it ties to our calendar.
+TEST_F(Window, TheDatesWindowOffersTheConventionsOfItsReckoning) {
+  const auto [form, ui] = Open();
+  const DatesControls dates(ui);
+  for (const auto& [reckoning, yestare, epoch] :
+       {std::tuple{"gregorian", false, false}, std::tuple{"kings", true, false}, std::tuple{"stewards", true, false},
+        std::tuple{"new", true, false}, std::tuple{"imladris", false, true}}) {
+    ChooseDate(dates, "2027-03-25", reckoning);
+    EXPECT_EQ(dates.cbYestare->isEnabled(), yestare) << reckoning;
+    EXPECT_EQ(dates.cbImladrisEpoch->isEnabled(), epoch) << reckoning;
+  }
+}
+
+// A day whose year in the reckoning is outside 1 to 9999 says so, and offers nothing to copy.
+TEST_F(Window, TheDatesWindowSaysWhenADayIsOutsideTheReckoningsYears) {
+  const auto [form, ui] = Open();
+  const DatesControls dates(ui);
+  for (const auto& [iso, reckoning] : {std::pair{"9999-12-31", "kings"}, std::pair{"0001-01-01", "imladris"}}) {
+    ChooseDate(dates, iso, reckoning);
+    EXPECT_TRUE(dates.lbFault->isVisibleTo(dates.dialog)) << iso;
+    EXPECT_FALSE(dates.lbFault->text().isEmpty());
+    EXPECT_FALSE(dates.lbWeekday->isVisibleTo(dates.dialog));
+    EXPECT_FALSE(dates.lbYearDigits->isVisibleTo(dates.dialog));
+    for (QPushButton* button : {dates.btCopyText, dates.btCopyPicture, dates.btSavePicture})
+      EXPECT_FALSE(button->isEnabled()) << iso;
+  }
+  ChooseDate(dates, "9999-12-20", "kings");
+  EXPECT_FALSE(dates.lbFault->isVisibleTo(dates.dialog));
+  EXPECT_TRUE(dates.btCopyText->isEnabled());
+}
+
+TEST_F(Window, TheDatesWindowsWordsAndNumeralsFollowTheMainWindowsSwitchesAndBase) {
+  const auto [form, ui] = Open();
+  const DatesControls dates(ui);
+  ChooseDate(dates, "2027-03-25", "kings");
+  const auto expectShown = [&](OutputBase base, const SpellOptions& switches, bool late, NumeralConventions numerals) {
+    const bool base12 = base == OutputBase::Duodecimal;
+    const auto words = [&](std::uint32_t n) {
+      return late ? late::SpellLate(n, switches.Ar, switches.HiFirst) : SpellNumber(n, base, switches).words;
+    };
+    EXPECT_EQ(dates.lbDayWords->text().toStdString(), words(4));
+    EXPECT_EQ(dates.lbYearWords->text().toStdString(), words(2027));
+    EXPECT_EQ(dates.imgYear->Picture(), NumeralPicture(DigitsInBase(2027, base), base12, numerals));
+    EXPECT_EQ(dates.imgDay->Picture(), NumeralPicture(DigitsInBase(4, base), base12, numerals));
+  };
+  expectShown(OutputBase::Duodecimal, {}, false, {});
+  EXPECT_EQ(dates.lbYearWords->text(), "minquë attatuxa mencë");
+  QTest::mouseClick(ui.rb10, Qt::LeftButton);
+  expectShown(OutputBase::Decimal, {}, false, {});
+  ui.cbHiFirst->setChecked(true);
+  expectShown(OutputBase::Decimal, {.HiFirst = true}, false, {});
+  ui.cbLate->setChecked(true);
+  expectShown(OutputBase::Decimal, {.HiFirst = true}, true, {});
+  ui.cbLate->setChecked(false);
+  ui.cbDiacritics->setChecked(false);
+  expectShown(OutputBase::Decimal, {.HiFirst = true}, false, {.marked = false});
+  ui.cbDiacritics->setChecked(true);
+  NumeralMenuControls menu(ui);
+  FindNamed<QAction>(*menu.menu, "actHighestFirst")->trigger();
+  expectShown(OutputBase::Decimal, {.HiFirst = true}, false, {.highestFirst = true});
+}
+
+TEST_F(Window, TheDatesWindowCopiesTheDateAsTextAndAsAPictureAndSavesThePicture) {
+  const auto [form, ui] = Open();
+  const DatesControls dates(ui);
+  ChooseDate(dates, "2027-03-25", "kings");
+  QTest::mouseClick(dates.btCopyText, Qt::LeftButton);
+  const auto numerals = [](std::uint32_t n) { return NumeralsText(n, false, true, NumeralConventions{}); };
+  EXPECT_EQ(
+      QGuiApplication::clipboard()->text().toStdString(),
+      "Eärenya, 4 Víressë 2027\ncanta Víressë minquë attatuxa mencë\n" + numerals(4) + " Víressë " + numerals(2027));
+  EXPECT_FALSE(dates.lbNotice->text().isEmpty());
+  ChooseDate(dates, "2027-03-25", "imladris");
+  QTest::mouseClick(dates.btCopyText, Qt::LeftButton);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Valanya, 53 coirë, yén 15 loa 10\n"));
+  ChooseDate(dates, "2026-06-21", "kings");  // loëndë: no day number
+  QTest::mouseClick(dates.btCopyText, Qt::LeftButton);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Anarya, loëndë 2026\nloëndë "));
+
+  // The picture: each number's numerals, one under the other, whole.
+  ChooseDate(dates, "2027-03-25", "kings");
+  QTest::mouseClick(dates.btCopyPicture, Qt::LeftButton);
+  const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+  const QImage day = NumeralPicture("4", true, true);
+  const QImage year = NumeralPicture(DigitsInBase(2027, OutputBase::Duodecimal), true, true);
+  ASSERT_EQ(copied.size(), QSize(kPictureWidth, day.height() + year.height()));
+  EXPECT_EQ(copied.copy(0, 0, kPictureWidth, day.height()), day);
+  EXPECT_EQ(copied.copy(0, day.height(), kPictureWidth, year.height()), year);
+
+  QString offered;
+  const QString answer = dir_.filePath("date");
+  form->SetPicturePathChooser([&](QWidget*, const QString& suggested) {
+    offered = suggested;
+    return answer;
+  });
+  QTest::mouseClick(dates.btSavePicture, Qt::LeftButton);
+  EXPECT_TRUE(offered.endsWith("/velkaro-2027-03-25-kings.png")) << offered.toStdString();
+  EXPECT_EQ(QImage(answer + ".png").convertToFormat(QImage::Format_RGB32), copied);
+  // The main window's next save opens where this one went: one saver for both.
+  NumeralMenuControls(ui).actSavePicture->trigger();
+  EXPECT_EQ(offered, dir_.filePath("velkaro-1-base12.png"));
+}
+
+TEST_F(Window, CtrlDAndTheNumeralMenuOpenOneDatesWindow) {
+  const auto [form, ui] = Open();
+  ui.edNumber->setFocus();
+  ui.edNumber->setCursorPosition(0);
+  const DatesControls dates(ui);        // Ctrl+D in the number field
+  EXPECT_EQ(ui.edNumber->text(), "1");  // no field takes the key for itself
+  EXPECT_EQ(dates.edDate->date(), QDate::currentDate());
+  EXPECT_TRUE(dates.edDate->calendarPopup());
+  dates.dialog->close();
+  QAction* item = NumeralMenuControls(ui).menu->findChild<QAction*>("actDates");
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->text().endsWith("\t" + QKeySequence(Qt::CTRL | Qt::Key_D).toString(QKeySequence::NativeText)));
+  item->trigger();
+  EXPECT_TRUE(dates.dialog->isVisible());
+  EXPECT_EQ(form->findChildren<QDialog*>("datesDialog").size(), 1);
+}
+
+TEST_F(Window, TheDatesWindowsReckoningAndConventionsAreSavedOnlyOnceSetAndComeBack) {
+  {
+    const auto [form, ui] = Open();
+    const DatesControls dates(ui);
+    ChooseDate(dates, "2027-03-25", "gregorian");
+    form->close();
+  }
+  for (const char* key : {"Reckoning", "YestareInDecember", "ImladrisEpochInMarch"})
+    EXPECT_FALSE(SavedSettings().contains(key)) << key;
+  {
+    const auto [form, ui] = Open();
+    const DatesControls dates(ui);
+    ChooseDate(dates, "2027-03-25", "stewards", 23, 22);
+    form->close();
+  }
+  const QByteArray saved = SavedSettings();
+  for (const char* line : {"Reckoning=stewards\n", "YestareInDecember=23\n", "ImladrisEpochInMarch=22\n"})
+    EXPECT_TRUE(saved.contains(line)) << line;
+  {
+    const auto [form, ui] = Open();
+    const DatesControls dates(ui);
+    EXPECT_EQ(dates.cbReckoning->currentIndex(), static_cast<int>(Reckoning::Stewards));
+    EXPECT_EQ(dates.cbYestare->currentIndex(), 1);
+    EXPECT_EQ(dates.cbImladrisEpoch->currentIndex(), 1);
+    ChooseDate(dates, "2025-12-21", "stewards", 23, 22);
+    EXPECT_EQ(dates.lbPeriod->text(), "Ringarë");  // the year begins on the 23rd, not on the 21st
+  }
+  // Days the conventions cannot be read as their defaults.
+  PutSettings("[Settings]\nReckoning=shire\nYestareInDecember=25\nImladrisEpochInMarch=x\n");
+  const auto [form, ui] = Open();
+  const DatesControls dates(ui);
+  EXPECT_EQ(dates.cbReckoning->currentIndex(), 0);
+  EXPECT_EQ(dates.cbYestare->currentIndex(), 0);
+  EXPECT_EQ(dates.cbImladrisEpoch->currentIndex(), 0);
+}
+
+TEST_F(Window, EveryControlOfTheDatesWindowHasAnAccessibleNameAndTheLabelsLeadToTheirFields) {
+  const auto [form, ui] = Open();
+  const DatesControls dates(ui);
+  auto name = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
+  EXPECT_EQ(name(dates.edDate), "Date");
+  EXPECT_FALSE(name(dates.imgYear).isEmpty());
+  for (QWidget* control : dates.dialog->findChildren<QWidget*>()) {
+    // Qt's own parts of a control (the date field's text) are read as the control.
+    if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus || control->objectName().startsWith("qt_"))
+      continue;
+    EXPECT_FALSE(name(control).isEmpty()) << control->objectName().toStdString();
+  }
+  // A screen reader names each choice by its label: a combo box's own name is its current item.
+  for (QWidget* field :
+       std::initializer_list<QWidget*>{dates.edDate, dates.cbReckoning, dates.cbYestare, dates.cbImladrisEpoch}) {
+    const auto labels = QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1) << field->objectName().toStdString();
+    EXPECT_FALSE(labels.front().first->text(QAccessible::Name).isEmpty());
+  }
+  // The label's access key leads to its field.
+  QTest::keyClick(dates.dialog, Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), dates.cbReckoning);
+}
+
+// Each label and button of the Dates window has an access key of its own, in every language.
+TEST_F(Window, TheDatesWindowsAccessKeysAreUniqueInEveryLanguage) {
+  auto* application = static_cast<VelkaroApplication*>(qApp);
+  for (const QString& language : QStringList{"en"} + Translations()) {
+    SCOPED_TRACE(language.toStdString());
+    application->UseLanguage(QLocale(language));
+    const auto [form, ui] = Open();
+    const DatesControls dates(ui);
+    QStringList captions;
+    for (const QLabel* label : dates.dialog->findChildren<QLabel*>()) {
+      if (label->buddy() != nullptr) captions << label->text();
+    }
+    for (const QPushButton* button : {dates.btCopyText, dates.btCopyPicture, dates.btSavePicture})
+      captions << button->text();
+    EXPECT_EQ(captions.size(), 7);
+    ExpectUnique(captions);
+    // The reckonings' Quenya names are never translated.
+    ChooseDate(dates, "2027-03-25", "imladris");
+    EXPECT_EQ(dates.lbPeriod->text(), "coirë");
+    EXPECT_EQ(dates.lbWeekday->text(), "Valanya");
+  }
+  application->UseLanguage(QLocale(QLocale::English));
 }
 
 // With no descriptor left for its socket, the saver says so and the program goes on: it once

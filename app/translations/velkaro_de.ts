@@ -2,6 +2,154 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>velkaro::DatesDialog</name>
+    <message>
+        <location filename="../dates_dialog.cpp" line="56"/>
+        <source>Velkaro dates</source>
+        <translation>Velkaro: Datum</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="86"/>
+        <source>&amp;Date</source>
+        <translation>&amp;Datum</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="87"/>
+        <source>&amp;Reckoning</source>
+        <translation>&amp;Zeitrechnung</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="135"/>
+        <source>Copy as &amp;text</source>
+        <translation>Als &amp;Text kopieren</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="137"/>
+        <source>Copy &amp;picture</source>
+        <translation>&amp;Bild kopieren</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="139"/>
+        <source>&amp;Save picture…</source>
+        <translation>Bild &amp;speichern…</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="193"/>
+        <source>Day of the season</source>
+        <translation>Tag der Jahreszeit</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="193"/>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="195"/>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="205"/>
+        <source>Day of its own</source>
+        <translation>Tag außerhalb der Monate</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="206"/>
+        <source>Season</source>
+        <translation>Jahreszeit</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="206"/>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="216"/>
+        <source>This day is outside the years 1 to 9999 of the reckoning.</source>
+        <translation>Dieser Tag liegt außerhalb der Jahre 1 bis 9999 der Zeitrechnung.</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="228"/>
+        <source>%1 in base %2</source>
+        <translation>%1 zur Basis %2</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="233"/>
+        <source>%1 in Tengwar numerals</source>
+        <translation>%1 in Tengwar-Ziffern</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="239"/>
+        <source>Day of the enquië</source>
+        <translation>Tag der enquië</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="239"/>
+        <source>Weekday</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="275"/>
+        <source>Copied the date as text</source>
+        <translation>Datum als Text kopiert</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="280"/>
+        <source>Copied the picture</source>
+        <translation>Bild kopiert</translation>
+    </message>
+    <message>
+        <location filename="../dates_dialog.cpp" line="287"/>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../date_choices.hpp" line="31"/>
+        <source>Gregorian calendar</source>
+        <translation>Gregorianischer Kalender</translation>
+    </message>
+    <message>
+        <location filename="../date_choices.hpp" line="32"/>
+        <source>Kings&apos; Reckoning</source>
+        <translation>Königszählung</translation>
+    </message>
+    <message>
+        <location filename="../date_choices.hpp" line="33"/>
+        <source>Stewards&apos; Reckoning</source>
+        <translation>Truchsessenzählung</translation>
+    </message>
+    <message>
+        <location filename="../date_choices.hpp" line="34"/>
+        <source>New Reckoning</source>
+        <translation>Neue Zählung</translation>
+    </message>
+    <message>
+        <location filename="../date_choices.hpp" line="35"/>
+        <source>Calendar of Imladris</source>
+        <translation>Kalender von Imladris</translation>
+    </message>
+    <message>
+        <location filename="../date_choices.hpp" line="60"/>
+        <source>The &amp;Kings&apos; year begins on</source>
+        <translation>Das Jahr der &amp;Könige beginnt am</translation>
+    </message>
+    <message>
+        <location filename="../date_choices.hpp" line="61"/>
+        <source>%1 December</source>
+        <translation>%1. Dezember</translation>
+    </message>
+    <message>
+        <location filename="../date_choices.hpp" line="64"/>
+        <source>&amp;Loa 1 of Imladris began on</source>
+        <translation>&amp;Loa 1 von Imladris begann am</translation>
+    </message>
+    <message>
+        <location filename="../date_choices.hpp" line="65"/>
+        <source>%1 March of the year 1</source>
+        <translation>%1. März des Jahres 1</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::HelpWindow</name>
     <message>
         <location filename="../help_window.cpp" line="49"/>
@@ -44,67 +192,82 @@
         <translation>auf den Ziffern: sie kopieren oder speichern</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="56"/>
+        <location filename="../help_window.cpp" line="57"/>
+        <source>the Dates window</source>
+        <translation>das Datumsfenster</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="58"/>
         <source>this help</source>
         <translation>diese Hilfe</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="58"/>
+        <location filename="../help_window.cpp" line="60"/>
         <source>quit, saving the settings as closing the window does</source>
         <translation>beenden und die Einstellungen speichern, wie beim Schließen des Fensters</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="63"/>
+        <location filename="../help_window.cpp" line="65"/>
         <source>The numerals menu changes how they are drawn and copied: %1, %2 and %3. Numerals pasted into the words field are read back into a number: dots or lines above mean base 10, below base 12, and the ring marks the units.</source>
         <translation>Das Ziffernmenü ändert, wie sie gezeichnet und kopiert werden: %1, %2 und %3. Ziffern, die in das Wortfeld eingefügt werden, werden als Zahl zurückgelesen: Punkte oder Linien oben bedeuten Basis 10, unten Basis 12, und der Ring kennzeichnet die Einer.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="73"/>
+        <location filename="../help_window.cpp" line="76"/>
         <source>The switches</source>
         <translation>Die Schalter</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="73"/>
+        <location filename="../help_window.cpp" line="76"/>
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="74"/>
+        <location filename="../help_window.cpp" line="77"/>
         <source>Reading the numerals</source>
         <translation>Die Ziffern lesen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="75"/>
+        <location filename="../help_window.cpp" line="78"/>
         <source>The numerals read units first, from the left: the lowest digit comes first. A dot above every digit marks base 10, a dot below marks base 12. In base 12, when the twelves digit is 1, the number is shown a second time with the sign for twelve in second place.</source>
         <translation>Die Ziffern lesen sich mit den Einern zuerst, von links: Die niedrigste Stelle kommt zuerst. Ein Punkt über jeder Ziffer kennzeichnet die Basis 10, ein Punkt darunter die Basis 12. Ist zur Basis 12 die Zwölferstelle 1, wird die Zahl ein zweites Mal gezeigt, mit dem Zeichen für zwölf an zweiter Stelle.</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="79"/>
+        <location filename="../help_window.cpp" line="82"/>
         <source>About</source>
         <translation>Über Velkaro</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="80"/>
+        <location filename="../help_window.cpp" line="83"/>
         <source>Free software under the GNU General Public License, version 3 or later (%1).</source>
         <translation>Freie Software unter der GNU General Public License, Version 3 oder später (%1).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="83"/>
+        <location filename="../help_window.cpp" line="86"/>
         <source>The number words&apos; periods, marks and sources: Eldamo (An Elvish Lexicon) by Paul Strack, %1, under CC BY 4.0 (%2).</source>
         <translation>Perioden, Kennzeichen und Quellen der Zahlwörter: Eldamo (An Elvish Lexicon) von Paul Strack, %1, unter CC BY 4.0 (%2).</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="86"/>
+        <location filename="../help_window.cpp" line="89"/>
         <source>Where the words come from</source>
         <translation>Woher die Wörter kommen</translation>
     </message>
     <message>
-        <location filename="../help_window.cpp" line="87"/>
+        <location filename="../help_window.cpp" line="90"/>
         <source>The hint of the words names where each stands in the lexicon: attested in Tolkien&apos;s late writings; in earlier writings only, with their decades; reconstructed; a modern coinage; or advised against, with the form the lexicon prefers. A compound the lexicon does not hold is a coinage of Velkaro&apos;s tables, named with its parts. The ordinal and the fraction of the number follow where the lexicon has them. With %1 the words are those of Tolkien&apos;s last notes, counted in tens, and the switches whose forms they fix are greyed out.</source>
         <translation>Der Hinweis zu den Wörtern nennt, wo jedes im Lexikon steht: belegt in Tolkiens späten Schriften; nur in früheren Schriften, mit den Jahrzehnten; rekonstruiert; eine moderne Prägung; oder nicht empfohlen, mit der Form, die das Lexikon vorzieht. Eine Zusammensetzung, die das Lexikon nicht führt, ist eine Prägung von Velkaros Tabellen und wird mit ihren Teilen genannt. Ordinalzahl und Bruch der Zahl folgen, wo das Lexikon sie hat. Mit %1 sind die Wörter die aus Tolkiens letzten Notizen, in Zehnern gezählt, und die Schalter, deren Formen sie festlegen, sind ausgegraut.</translation>
     </message>
     <message>
+        <location filename="../help_window.cpp" line="98"/>
+        <source>The Dates window</source>
+        <translation>Das Datumsfenster</translation>
+    </message>
+    <message>
         <location filename="../help_window.cpp" line="99"/>
+        <source>%1 or %2 in the numerals menu opens it: a day in our calendar, in the Kings&apos;, the Stewards&apos; or the New Reckoning, or in the Calendar of Imladris, with its weekday, day, month and year, each number in the words and numerals of this window, as its switches and base choose. The day the Kings&apos; year begins (21 or 23 December) and the day loa 1 of Imladris began (27 or 22 March of the year 1) are chosen there and kept with the settings. Its buttons copy the date as text, copy the numerals&apos; picture or save it.</source>
+        <translation>%1 oder %2 im Ziffernmenü öffnet es: einen Tag in unserem Kalender, in der Königszählung, der Truchsessenzählung oder der Neuen Zählung oder im Kalender von Imladris, mit Wochentag, Tag, Monat und Jahr, jede Zahl in den Wörtern und Ziffern dieses Fensters, wie seine Schalter und seine Basis sie wählen. Der Tag, an dem das Jahr der Könige beginnt (21. oder 23. Dezember), und der Tag, an dem Loa 1 von Imladris begann (27. oder 22. März des Jahres 1), werden dort gewählt und mit den Einstellungen gespeichert. Seine Knöpfe kopieren das Datum als Text, kopieren das Bild der Ziffern oder speichern es.</translation>
+    </message>
+    <message>
+        <location filename="../help_window.cpp" line="111"/>
         <source>Velkaro help</source>
         <translation>Velkaro-Hilfe</translation>
     </message>
@@ -205,22 +368,27 @@
         <translation>Tolkiens letzte Wörter, in Zehnern gezählt: 300 ist tuxe neldë, der kleinere Teil zuerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="96"/>
+        <location filename="../window_captions.hpp" line="25"/>
+        <source>D&amp;ates…</source>
+        <translation>&amp;Datum…</translation>
+    </message>
+    <message>
+        <location filename="../main_window.cpp" line="93"/>
         <source>send me an email</source>
         <translation>Schicken Sie mir eine E-Mail</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="97"/>
+        <location filename="../main_window.cpp" line="94"/>
         <source>visit my web page</source>
         <translation>Besuchen Sie meine Webseite</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="131"/>
+        <location filename="../main_window.cpp" line="130"/>
         <source>Save picture as</source>
         <translation>Bild speichern unter</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="131"/>
+        <location filename="../main_window.cpp" line="130"/>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
@@ -235,52 +403,52 @@
         <translation>Rechtsklick oder Menütaste für mehr</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="313"/>
+        <location filename="../main_window.cpp" line="314"/>
         <source>Close without saving?</source>
         <translation>Ohne Speichern schließen?</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="316"/>
+        <location filename="../main_window.cpp" line="317"/>
         <source>Close &amp;without saving</source>
         <translation>&amp;Ohne Speichern schließen</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="335"/>
+        <location filename="../main_window.cpp" line="336"/>
         <source>Unable to write to %1</source>
         <translation>Kann nicht nach %1 schreiben</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="341"/>
+        <location filename="../main_window.cpp" line="342"/>
         <source>Closing by a signal will not save the settings: %1</source>
         <translation>Ein Beenden durch ein Signal speichert die Einstellungen nicht: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="377"/>
+        <location filename="../main_window.cpp" line="378"/>
         <source>%1 is not a whole number from −2147483648 to 2147483647</source>
         <translation>%1 ist keine ganze Zahl von −2147483648 bis 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="404"/>
+        <location filename="../main_window.cpp" line="401"/>
         <source>%1 in base %2, highest digit first</source>
         <translation>%1 zur Basis %2, höchste Stelle zuerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="416"/>
+        <location filename="../main_window.cpp" line="413"/>
         <source>Copied the picture</source>
         <translation>Bild kopiert</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="441"/>
+        <location filename="../main_window.cpp" line="431"/>
         <source>&amp;Copy picture</source>
         <translation>Bild &amp;kopieren</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="442"/>
+        <location filename="../main_window.cpp" line="432"/>
         <source>&amp;Save picture as…</source>
         <translation>Bild &amp;speichern unter…</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="443"/>
+        <location filename="../main_window.cpp" line="433"/>
         <source>Copy &amp;numerals as text</source>
         <translation>Ziffern als &amp;Text kopieren</translation>
     </message>
@@ -290,7 +458,7 @@
         <translation> Eingabe: Zahl in Quenya-Wörtern  </translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="645"/>
+        <location filename="../main_window.cpp" line="639"/>
         <source>Quenya numbers in twelves</source>
         <translation>Quenya-Zahlen in Zwölfern</translation>
     </message>
@@ -300,88 +468,88 @@
         <translation>Tengwar-Ziffern</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="373"/>
+        <location filename="../main_window.cpp" line="374"/>
         <source>not a whole number from −2147483648 to 2147483647</source>
         <translation>keine ganze Zahl von −2147483648 bis 2147483647</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="386"/>
+        <location filename="../main_window.cpp" line="385"/>
         <source>%1 in base %2 = %3</source>
         <translation>%1 zur Basis %2 = %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="405"/>
+        <location filename="../main_window.cpp" line="402"/>
         <source>%1 in base %2, least significant digit first</source>
         <translation>%1 zur Basis %2, niedrigste Stelle zuerst</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="360"/>
+        <location filename="../main_window.cpp" line="361"/>
         <source>Unable to write to %1: %2</source>
         <translation>Kann nicht nach %1 schreiben: %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="337"/>
+        <location filename="../main_window.cpp" line="338"/>
         <source>Unable to create the folder %1</source>
         <translation>Der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="429"/>
+        <location filename="../main_window.cpp" line="419"/>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="444"/>
+        <location filename="../main_window.cpp" line="437"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="527"/>
+        <location filename="../main_window.cpp" line="521"/>
         <source>not recognised: %1</source>
         <translation>nicht erkannt: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="510"/>
-        <location filename="../main_window.cpp" line="554"/>
+        <location filename="../main_window.cpp" line="503"/>
+        <location filename="../main_window.cpp" line="546"/>
         <source>not a number</source>
         <translation>keine Zahl</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="488"/>
+        <location filename="../main_window.cpp" line="481"/>
         <source>Copied the numerals as text</source>
         <translation>Ziffern als Text kopiert</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="540"/>
+        <location filename="../main_window.cpp" line="534"/>
         <source>ordinal: %1, %2</source>
         <translation>Ordinalzahl: %1, %2</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="541"/>
+        <location filename="../main_window.cpp" line="535"/>
         <source>fraction 1/%1: %2, %3</source>
         <translation>Bruch 1/%1: %2, %3</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="555"/>
+        <location filename="../main_window.cpp" line="547"/>
         <source>%1 - %2 error(s)</source>
         <translation>%1 - %2 Fehler</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="634"/>
+        <location filename="../main_window.cpp" line="626"/>
         <source>Copied: %1</source>
         <translation>Kopiert: %1</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="645"/>
+        <location filename="../main_window.cpp" line="639"/>
         <source>Quenya numbers in tens</source>
         <translation>Quenya-Zahlen in Zehnern</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="339"/>
+        <location filename="../main_window.cpp" line="340"/>
         <source>The link was not opened: %1.</source>
         <translation>Der Link wurde nicht geöffnet: %1.</translation>
     </message>
     <message>
-        <location filename="../main_window.cpp" line="706"/>
+        <location filename="../main_window.cpp" line="705"/>
         <source>%1 (not opened: %2)</source>
         <translation>%1 (nicht geöffnet: %2)</translation>
     </message>

@@ -39,6 +39,11 @@ start
 if grep -q "/imageformats/" "/proc/$velkaro/maps"; then fail "image format plugins loaded at start"; fi
 echo "e2e: ok: no image format plugin at start"
 /usr/bin/python3 "$here/accessibility.py" velkaro || fail "accessibility"
+xdotool key --clearmodifiers ctrl+d
+/usr/bin/python3 "$here/accessibility.py" velkaro dates || fail "accessibility of the Dates window"
+xdotool key Escape
+xdotool windowactivate --sync "$window"
+sleep 0.2
 xdotool key ctrl+a
 xdotool type --delay 20 2023
 xdotool key Return

@@ -6,9 +6,10 @@
 
 # The window as the README shows it: light, on a dark GTK desktop, in German,
 # with the notice after Copy, with the notice saying why a number became 0, its
-# numerals menu on a dark desktop, the hint of its words, and its help.
+# numerals menu on a dark desktop, the hint of its words, its help, and its Dates window.
 # Usage: tests/e2e/screenshots.sh [BUILD_DIR]
-# (writes docs/window*.png, docs/numeral-menu-dark.png, docs/words-hint.png and docs/help.png)
+# (writes docs/window*.png, docs/numeral-menu-dark.png, docs/words-hint.png, docs/help.png and
+# docs/dates-window.png)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 docs=$(cd "$here/../../docs" && pwd)
@@ -58,6 +59,25 @@ shoot_words_hint() {
   echo "screenshots: $file"
 }
 
+# shoot_dates FILE [VARIABLE=VALUE ...]: the Dates window, opened with Ctrl+D, on 25 March 2027 in the
+# Kings' Reckoning (the reckoning the settings file names, the date typed into its field).
+shoot_dates() {
+  local file=$1 shown
+  shift
+  printf '[Settings]\nReckoning=kings\n' >"$work/velkaro.ini"
+  start_window "$@"
+  xdotool key --clearmodifiers ctrl+d
+  sleep 0.6
+  shown=$(xdotool search --onlyvisible --pid "$velkaro" 2>/dev/null | grep -vx "$window" | head -n 1)
+  xdotool windowactivate --sync "$shown"
+  xdotool type --delay 30 20270325
+  sleep 0.5
+  import -window "$shown" "$file"
+  kill "$velkaro"
+  wait "$velkaro" 2>/dev/null || true
+  echo "screenshots: $file"
+}
+
 shoot window alt+c LANG=C.UTF-8 LANGUAGE=
 number=99999999999 shoot window-notice - LANG=C.UTF-8 LANGUAGE=
 shoot_numeral_menu "$docs/numeral-menu-dark.png" LANG=C.UTF-8 LANGUAGE= QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
@@ -66,3 +86,4 @@ shoot window-dark - LANG=C.UTF-8 LANGUAGE= QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=A
 shoot window-de - LANG=de_DE.UTF-8 LANGUAGE=de
 shoot help F1 LANG=C.UTF-8 LANGUAGE=
 shoot_words_hint "$docs/words-hint.png"
+shoot_dates "$docs/dates-window.png" LANG=C.UTF-8 LANGUAGE=
