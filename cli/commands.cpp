@@ -196,12 +196,16 @@ void SpellNumberWords(const Invocation& invocation, LineReader& lines, OutputStr
 
 // spell --late: base 10 with the late words, which fix the forms that the word switches choose;
 // "ar" and the order keep their meaning.
-void SpellLateWords(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
+void RefuseSwitchesFixedByLateWords(const Invocation& invocation) {
   for (const SwitchRow& row : kSwitches) {
     if (late::FixedByLateWords(row) && invocation.IsSet(row.cliFlag)) {
       throw UsageError{"--" + std::string(row.cliFlag) + " does not apply to --late"};
     }
   }
+}
+
+void SpellLateWords(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
+  RefuseSwitchesFixedByLateWords(invocation);
   if (BaseOption(invocation) != OutputBase::Decimal && invocation.IsSet("base")) {
     throw UsageError{"--late counts in tens: --base 12 does not apply"};
   }
@@ -376,6 +380,9 @@ void Date(const Invocation& invocation, LineReader& lines, OutputStream& out, In
   const bool json = invocation.IsSet("json");
   const bool tsv = invocation.IsSet("tsv");
   options.output = json ? DateOutput::Json : tsv ? DateOutput::Tsv : DateOutput::Plain;
+  // The late words count in tens; --base still chooses the numerals'.
+  options.late = invocation.IsSet("late");
+  if (options.late) RefuseSwitchesFixedByLateWords(invocation);
   const DateLines dates(options);
   const Day today = LocalToday();
   ForEachInput(invocation.inputs, lines, [&](std::string_view text, std::size_t line) {

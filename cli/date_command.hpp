@@ -30,7 +30,9 @@ inline constexpr std::string_view kDateSummary =
     "in any case, with or without accents. Years run from 1 to 9999. The Kings' and\n"
     "Stewards' year begins on 21 December (--sync), the New Reckoning's on their\n"
     "Súlimë 25; loa 1 of Imladris on 27 March of the year 1 (--imladris-epoch). Days\n"
-    "run from midnight (the Eldar counted from sunset, Númenor from sunrise).\n";
+    "run from midnight (the Eldar counted from sunset, Númenor from sunrise).\n"
+    "--late spells the day and year in the late words, in tens; the numerals keep\n"
+    "--base.\n";
 
 // --reckoning's values, in the order of kReckonings.
 inline constexpr std::array<std::string_view, kReckonings.size()> kReckoningKeys = [] {

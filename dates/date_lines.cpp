@@ -94,7 +94,10 @@ DateResult<DateLines::Dated> DateLines::Prepare(std::string_view input, Day toda
 
 char* DateLines::Digits(std::uint32_t n, char* out) const { return std::to_chars(out, out + 10, n).ptr; }
 
-char* DateLines::Words(std::uint32_t n, char* out) const { return out + speller_.Write(n, out); }
+char* DateLines::Words(std::uint32_t n, char* out) const {
+  if (options_.late) return out + late::WriteLate(n, options_.switches.Ar, out, options_.switches.HiFirst);
+  return out + speller_.Write(n, out);
+}
 
 char* DateLines::Numerals(std::uint32_t n, char* out) const {
   if (fastNumerals_) return out + fastNumerals_(n, out);

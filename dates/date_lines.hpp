@@ -17,6 +17,7 @@
 #include "glyphs/numerals_conventions.hpp"
 #include "glyphs/numerals_text.hpp"
 #include "glyphs/numerals_writer.hpp"
+#include "words/late_numbers.hpp"
 #include "words/spell_number.hpp"
 
 namespace velkaro {
@@ -35,6 +36,8 @@ struct DateLineOptions {
   SpellOptions switches;
   NumeralConventions numerals;
   DateOutput output = DateOutput::Plain;
+  // The late (1960s) words, which count in tens; the digits and numerals keep the base.
+  bool late = false;
 };
 
 // The lines of dates, one for each input, written without the heap.
@@ -51,7 +54,8 @@ class DateLines {
   DateResult<Dated> Prepare(std::string_view input, Day today) const;
 
   // The most a line takes: names, digits and labels, and the words and numerals of three numbers.
-  static constexpr std::size_t kRoom = 512 + 3 * kPhraseRoom + 3 * std::max(kNumeralsTextRoom, kConventionsTextRoom);
+  static constexpr std::size_t kRoom =
+      512 + 3 * std::max(kPhraseRoom, late::kLateRoom) + 3 * std::max(kNumeralsTextRoom, kConventionsTextRoom);
   std::size_t Write(const Dated& dated, char* out) const;
 
  private:

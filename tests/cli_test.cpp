@@ -1845,6 +1845,32 @@ TEST(CliLate, SpellThenReadGivesEveryNumberBack) {
   }
 }
 
+// date --late: the day's and year's words are spell --late's, in either order; the numerals keep --base.
+TEST(CliLate, DatesSpellTheirNumbersInTheLateWords) {
+  for (const QStringList& order : {QStringList{}, QStringList{"--highest-first", "--ar"}}) {
+    const CliRun run =
+        Cli(QStringList{"date", "--late", "--tsv", "--reckoning", "imladris"} + order + QStringList{"2026-12-17"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QStringList columns = QString::fromStdString(run.out).trimmed().split('\t');
+    ASSERT_EQ(columns.size(), 10) << run.out;
+    const auto late = [&](const char* n) {
+      return QString::fromStdString(Cli(QStringList{"spell", "--late"} + order + QStringList{n}).out).trimmed();
+    };
+    EXPECT_EQ(columns[6], late("27"));
+    EXPECT_EQ(columns[7], late("15") + " / " + late("10"));
+    // The numerals are those without --late: in twelves, as --base chooses.
+    const QStringList twelves =
+        QString::fromStdString(
+            Cli(QStringList{"date", "--tsv", "--reckoning", "imladris"} + order + QStringList{"2026-12-17"}).out)
+            .trimmed()
+            .split('\t');
+    EXPECT_EQ(columns.mid(8), twelves.mid(8));
+  }
+  const CliRun refused = Cli({"date", "--late", "--quaine", "2026-12-17"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("--quaine does not apply to --late"), std::string::npos) << refused.err;
+}
+
 // Highest first: the late words in reverse, read back with the same flag; the default order untouched.
 TEST(CliLate, HighestFirstSpellsTheWordsInReverseAndReadsThemBack) {
   const struct {

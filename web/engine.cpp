@@ -225,7 +225,7 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_date_conventions() {
 // --json prints it; `switches` as velkaro_words and `conventions` as ConventionsOfBits read them. Empty
 // when it is no day of the years 1 to 9999 there.
 EMSCRIPTEN_KEEPALIVE const char* velkaro_date(const char* iso, int reckoning, int yestareInDecember, int epochInMarch,
-                                              int base12, unsigned switches, unsigned conventions) {
+                                              int base12, unsigned switches, unsigned conventions, int late) {
   if (reckoning < 0 || static_cast<std::size_t>(reckoning) >= kReckonings.size()) return Give("");
   DateLineOptions options;
   options.reckoning = kReckonings[static_cast<std::size_t>(reckoning)].reckoning;
@@ -234,6 +234,7 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_date(const char* iso, int reckoning, in
   options.switches = OptionsFromBits(switches);
   options.numerals = ConventionsOfBits(conventions);
   options.output = DateOutput::Json;
+  options.late = late != 0;
   const DateLines lines(options);
   const DateResult<DateLines::Dated> dated = lines.Prepare(iso, Day{});
   if (!dated.ok()) return Give("");

@@ -263,7 +263,7 @@ function todayIso() {
 }
 function dateOf(iso) {
   const json = call('velkaro_date', 'string', iso, reckoningKeys.indexOf($('cbReckoning').value), chosenDay('sync'),
-    chosenDay('epoch'), $('rb12').checked ? 1 : 0, switchBits(), conventionBits());
+    chosenDay('epoch'), $('rb12').checked ? 1 : 0, switchBits(), conventionBits(), $('cbLate').checked ? 1 : 0);
   return json ? JSON.parse(json) : null;
 }
 // A part of the date: its name, and what it is.

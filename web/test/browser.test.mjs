@@ -438,6 +438,10 @@ async function checkDates() {
   await page.waitForSelector('html[data-ready="true"]');
   assert.deepEqual([await page.$eval('#cbReckoning', (e) => e.value), await checkedChoices()], ['kings', ['23', '27']]);
   assert.deepEqual(await shownParts(), expectedParts(cliDate(today, ...chosen, '--sync', '23')));
+  // The late forms spell the dates' numbers too, as date --late does (the short stems are theirs already).
+  await page.click('#cbLate');
+  assert.deepEqual(await shownParts(), expectedParts(cliDate(today, ...chosen.filter((o) => o !== '--short'), '--sync', '23', '--late')));
+  await page.click('#cbLate');
   // Copy puts a number's words or its numerals on the clipboard, and says so; each button names its part.
   const year = cliDate(today, ...chosen, '--sync', '23');
   const yearButtons = await page.$$('#dateParts dd:last-of-type button');

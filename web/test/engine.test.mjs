@@ -127,11 +127,13 @@ function pageChoices(options) {
     switches: flags.reduce((bits, flag, i) => bits | (options.includes(flag) ? 1 << i : 0), 0),
     conventions: numeralKeys.reduce((bits, key, i) => bits | (options.includes(numeralFlags[key]) ? 2 << i : 0),
       options.includes('--plain') ? 0 : 1),
+    late: options.includes('--late') ? 1 : 0,
   };
 }
 function engineDate(iso, reckoning, sync, epoch, options = []) {
-  const { base12, switches: bits, conventions } = pageChoices(options);
-  const json = call('velkaro_date', 'string', iso, reckonings.indexOf(reckoning), Number(sync), Number(epoch), base12, bits, conventions);
+  const { base12, switches: bits, conventions, late } = pageChoices(options);
+  const json = call('velkaro_date', 'string', iso, reckonings.indexOf(reckoning), Number(sync), Number(epoch), base12, bits,
+    conventions, late);
   return json ? JSON.parse(json) : null;
 }
 
@@ -152,7 +154,8 @@ const dates = ['2026-12-17', '2027-03-25', '2024-02-29', '2000-01-01', '2026-06-
   '2017-03-30', '2017-03-25', '2016-03-28', '2015-09-20', '2024-12-31', '2025-03-14', '0001-01-01', '0001-03-22',
   '0001-03-27', '0432-09-25', '1999-12-31', '9999-12-20', '9999-12-31'];
 const optionSets = [[], ['--base', '10'], ['--short', '--ar'], ['--base', '10', '--toldo', '--quaine', '--plain'],
-  ['--yunque', '--ring', '--marks', 'lines'], ['--highest-first', '--base', '10', '--ring']];
+  ['--yunque', '--ring', '--marks', 'lines'], ['--highest-first', '--base', '10', '--ring'], ['--late', '--ar'],
+  ['--late', '--highest-first', '--base', '10']];
 let datesChecked = 0;
 for (const reckoning of reckonings) {
   for (const [sync, epoch] of [['21', '27'], ['23', '22']]) {
