@@ -14,6 +14,7 @@
 #include "cli/picture_pages.hpp"
 #include "glyphs/glyph_art.hpp"
 #include "glyphs/numerals_picture.hpp"
+#include "words/late_numbers.hpp"
 #include "words/spell_number.hpp"
 
 namespace velkaro {
@@ -87,7 +88,8 @@ void DrawLine(QPainter& painter, const QRectF& box, const QFont& font, const QSt
   painter.drawText(box, flags | Qt::TextSingleLine, text);
 }
 
-std::string WordsOf(std::uint64_t n, const NumberSpeller& speller) {
+std::string WordsOf(std::uint64_t n, const NumberSpeller& speller, const CalendarRequest& calendar) {
+  if (calendar.late) return late::SpellLate(n, calendar.switches.Ar, calendar.switches.HiFirst);
   std::string words(kPhraseRoom, ' ');
   words.resize(speller.Write(n, words.data()));
   return words;
@@ -158,10 +160,11 @@ CalendarYear YearOf(const PictureRequest& request) {
   if (calendar.reckoning == Reckoning::Imladris) {
     const auto yen = static_cast<std::uint64_t>(YenOfLoa(calendar.year));
     const auto loa = static_cast<std::uint64_t>(LoaInYen(calendar.year));
-    year.words = QString::fromStdString("yén " + WordsOf(yen, speller) + ", loa " + WordsOf(loa, speller));
+    year.words =
+        QString::fromStdString("yén " + WordsOf(yen, speller, calendar) + ", loa " + WordsOf(loa, speller, calendar));
     year.yearNumerals = {InkOf(yen, request), InkOf(loa, request)};
   } else {
-    year.words = QString::fromStdString(WordsOf(static_cast<std::uint64_t>(calendar.year), speller));
+    year.words = QString::fromStdString(WordsOf(static_cast<std::uint64_t>(calendar.year), speller, calendar));
     year.yearNumerals = {InkOf(static_cast<std::uint64_t>(calendar.year), request)};
   }
   year.legend = LegendOf(request);

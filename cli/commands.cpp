@@ -117,6 +117,15 @@ std::function<void(std::size_t, std::size_t)> ProgressLine(std::ostream& err) {
 
 constexpr std::array<std::string_view, 2> kPapers = {"a4", "letter"};
 
+// The late words fix the forms that the word switches choose; "ar" and the order keep their meaning.
+void RefuseSwitchesFixedByLateWords(const Invocation& invocation) {
+  for (const SwitchRow& row : kSwitches) {
+    if (late::FixedByLateWords(row) && invocation.IsSet(row.cliFlag)) {
+      throw UsageError{"--" + std::string(row.cliFlag) + " does not apply to --late"};
+    }
+  }
+}
+
 // calendar's YEAR [MONTH] in its reckoning, or why they are none.
 CalendarRequest CalendarOperands(const Invocation& invocation) {
   CalendarRequest calendar;
@@ -124,6 +133,8 @@ CalendarRequest CalendarOperands(const Invocation& invocation) {
   calendar.conventions = {kYestareDays[ChooseValue(invocation, "sync", kSyncValues, 0)],
                           kImladrisEpochDays[ChooseValue(invocation, "imladris-epoch", kImladrisEpochValues, 0)]};
   calendar.switches = SwitchOptions(invocation);
+  calendar.late = invocation.IsSet("late");
+  if (calendar.late) RefuseSwitchesFixedByLateWords(invocation);
   const std::vector<std::string>& operands = invocation.inputs;
   if (operands.empty() || operands.size() > 2) throw UsageError{"calendar takes a YEAR and at most one MONTH"};
   const bool imladris = calendar.reckoning == Reckoning::Imladris;
@@ -194,16 +205,7 @@ void SpellNumberWords(const Invocation& invocation, LineReader& lines, OutputStr
       [&](std::string_view text) { AppendInvalidRow(out, text, json, false); });
 }
 
-// spell --late: base 10 with the late words, which fix the forms that the word switches choose;
-// "ar" and the order keep their meaning.
-void RefuseSwitchesFixedByLateWords(const Invocation& invocation) {
-  for (const SwitchRow& row : kSwitches) {
-    if (late::FixedByLateWords(row) && invocation.IsSet(row.cliFlag)) {
-      throw UsageError{"--" + std::string(row.cliFlag) + " does not apply to --late"};
-    }
-  }
-}
-
+// spell --late: base 10 with the late words.
 void SpellLateWords(const Invocation& invocation, LineReader& lines, OutputStream& out, InvalidInputs& invalids) {
   RefuseSwitchesFixedByLateWords(invocation);
   if (BaseOption(invocation) != OutputBase::Decimal && invocation.IsSet("base")) {

@@ -93,7 +93,7 @@ constexpr std::array<OptionRow, 24> kOwnOptions = {{
     {"explain", "", "", "each word's standing and sources under its line", kSpell},
     {"ordinal", "", "", "the lexicon's ordinal of each number (3: third)", kSpell},
     {"fraction", "", "", "the lexicon's fraction 1/N of each number", kSpell},
-    {"late", "", "", "the late (1960s) counting system, in tens", kSpell | kRead | kDate},
+    {"late", "", "", "the late (1960s) counting system, in tens", kSpell | kRead | kDate | kCalendar},
     {"reckoning", "", "NAME", "gregorian (default); kings, stewards, new, imladris", kDateCommands},
     {"sync", "", "21|23", "the December day of yestarë (default 21)", kDateCommands},
     {"imladris-epoch", "", "27|22", "the March day of loa 1 of Imladris (default 27)", kDateCommands},

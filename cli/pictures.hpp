@@ -30,6 +30,7 @@ struct CalendarRequest {
   std::optional<std::uint8_t> month;  // its index among the reckoning's periods; none for every month
   DateConventions conventions;
   SpellOptions switches;  // of the year's words
+  bool late = false;      // the year's words in the late system, in tens; its numerals keep the base
 };
 
 struct PictureRequest {

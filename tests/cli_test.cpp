@@ -2069,6 +2069,32 @@ TEST(CliCalendar, TheOtherConventionsMoveOurDates) {
   }
 }
 
+// The heading's year is in the words spell writes under the same choices, the late words with --late.
+TEST(CliCalendar, TheYearIsInTheWordsOfItsChoices) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("month.pdf");
+  const struct {
+    QStringList options;
+    QStringList spell;
+  } cases[] = {
+      {{}, {"spell"}},
+      {{"--base", "10", "--toldo"}, {"spell", "--base", "10", "--toldo"}},
+      {{"--late", "--ar"}, {"spell", "--late", "--ar"}},
+      {{"--late", "--highest-first"}, {"spell", "--late", "--highest-first"}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Cli(QStringList{"calendar", "--reckoning", "kings", "2028", "4", "-o", pdf} + c.options).status, 0)
+        << c.options.join(' ').toStdString();
+    QStringList text;
+    for (const PdfWord& word : PdfWords(pdf)) text << word.text;
+    const QString words = QString::fromStdString(Cli(c.spell + QStringList{"2028"}).out).trimmed();
+    EXPECT_TRUE(text.join(' ').contains(words)) << words.toStdString() << " in " << text.join(' ').toStdString();
+  }
+  const CliRun refused = Cli({"calendar", "--late", "--short", "2028", "-o", pdf});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("--short does not apply to --late"), std::string::npos) << refused.err;
+}
+
 TEST(CliCalendar, AMonthIsAPageOfItsPaperAndAYearOfPicturesAFileAPage) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath("month.pdf");
