@@ -190,7 +190,9 @@ QString DatesDialog::NumberCaption(DateNumberRole role) const {
   const bool imladris = state_.choices.reckoning == Reckoning::Imladris;
   switch (role) {
     case DateNumberRole::MonthDay:
-      return imladris ? tr("Day of the season") : tr("Day");
+      return imladris && view_.ok() && view_.value().date.PeriodRow().kind == PeriodKind::Month
+                 ? tr("Day of the season")
+                 : tr("Day");
     case DateNumberRole::Year:
       return tr("Year");
     case DateNumberRole::Yen:

@@ -136,6 +136,8 @@ class DatesControls {
   QComboBox* cbImladrisEpoch = Find<QComboBox>("cbImladrisEpoch");
   QLabel* lbWeekday = Find<QLabel>("lbWeekday");
   QLabel* lbPeriod = Find<QLabel>("lbPeriod");
+  QLabel* lbPeriodCaption = Find<QLabel>("lbPeriodCaption");
+  QLabel* lbDayCaption = Find<QLabel>("lbDayCaption");
   QLabel* lbDayDigits = Find<QLabel>("lbDayDigits");
   QLabel* lbDayWords = Find<QLabel>("lbDayWords");
   NumeralBox* imgDay = Find<NumeralBox>("imgDay");

@@ -1816,6 +1816,23 @@ TEST_F(Window, TheDatesWindowShowsTheKnownDatesInEveryReckoning) {
   }
 }
 
+// The parts of a day are called as the page calls them: the enderi, numbered, are days of no month.
+TEST_F(Window, TheDatesWindowCaptionsEachPartByItsKind) {
+  const auto [form, ui] = Open();
+  const DatesControls dates(ui);
+  const std::vector<DateCaptions> captions = LoadDateCaptions();
+  ASSERT_FALSE(captions.empty());
+  for (const DateCaptions& known : captions) {
+    SCOPED_TRACE(known.iso + " " + known.reckoning);
+    ChooseDate(dates, known.iso, known.reckoning);
+    EXPECT_EQ(dates.lbPeriodCaption->text().toStdString(), known.period);
+    EXPECT_EQ(dates.lbDayCaption->isVisibleTo(dates.dialog), !known.day.empty());
+    if (!known.day.empty()) {
+      EXPECT_EQ(dates.lbDayCaption->text().toStdString(), known.day);
+    }
+  }
+}
+
 // Each convention is offered only for the reckonings it ties to our calendar.
 TEST_F(Window, TheDatesWindowOffersTheConventionsOfItsReckoning) {
   const auto [form, ui] = Open();

@@ -80,9 +80,11 @@
   dateWeekday: QT_TRANSLATE_NOOP('velkaro::WebPage', 'Weekday'),
   dateEnquieDay: QT_TRANSLATE_NOOP('velkaro::WebPage', 'Day of the enquië'),
   dateDayNumber: QT_TRANSLATE_NOOP('velkaro::WebPage', 'Day'),
+  dateSeasonDay: QT_TRANSLATE_NOOP('velkaro::WebPage', 'Day of the season'),
   dateMonth: QT_TRANSLATE_NOOP('velkaro::WebPage', 'Month'),
   dateSeason: QT_TRANSLATE_NOOP('velkaro::WebPage', 'Season'),
   dateOwnDay: QT_TRANSLATE_NOOP('velkaro::WebPage', 'Day of its own'),
   dateYear: QT_TRANSLATE_NOOP('velkaro::WebPage', 'Year'),
   noDate: QT_TRANSLATE_NOOP('velkaro::WebPage', 'No day to show: choose one from the year 1 to 9999'),
+  dateOutOfRange: QT_TRANSLATE_NOOP('velkaro::WebPage', 'This day is outside the years 1 to 9999 of the reckoning.'),
 });

@@ -211,6 +211,17 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_reckonings() {
   return Give(std::move(table));
 }
 
+// The months of reckoning `reckoning` (for Imladris the seasons), one a line: a date's period that is
+// none of them is a day of its own, the enderi with it.
+EMSCRIPTEN_KEEPALIVE const char* velkaro_months(int reckoning) {
+  if (reckoning < 0 || static_cast<std::size_t>(reckoning) >= kReckonings.size()) return Give("");
+  std::string names;
+  for (const Period& period : kReckonings[static_cast<std::size_t>(reckoning)].periods) {
+    if (period.kind == PeriodKind::Month) names.append(period.name).append(1, '\n');
+  }
+  return Give(std::move(names));
+}
+
 // The choices of the two conventions, the default first: the December days the Kings' year may begin
 // on, a line, then the March days loa 1 may have begun on, each separated by tabs.
 EMSCRIPTEN_KEEPALIVE const char* velkaro_date_conventions() {

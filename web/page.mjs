@@ -255,6 +255,8 @@ function showQuenya() {
 
 // Dates: the day chosen, in the reckoning and conventions chosen, as velkaro-cli date --json gives it.
 const reckoningKeys = [...$('cbReckoning').options].map((option) => option.value);
+// Each reckoning's months (seasons); any other period is a day of its own, as the enderi are.
+const monthsOf = reckoningKeys.map((_, i) => new Set(call('velkaro_months', 'string', i).trimEnd().split('\n')));
 const chosenDay = (name) => Number(document.querySelector(`input[name="${name}"]:checked`).value);
 const switchBits = () => switches.reduce((set, box, i) => set | (box.checked ? 1 << i : 0), 0);
 function todayIso() {
@@ -307,17 +309,20 @@ function dateNumber(caption, n, words, numerals) {
 function showDate() {
   const date = $('edDate').value ? dateOf($('edDate').value) : null;
   $('dateParts').replaceChildren();
-  $('lbDateFault').textContent = date ? '' : tr('noDate');
+  $('lbDateFault').textContent = date ? '' : tr($('edDate').value ? 'dateOutOfRange' : 'noDate');
   if (!date) return;
   const imladris = date.reckoning === 'imladris';
+  const inMonth = monthsOf[reckoningKeys.indexOf(date.reckoning)].has(date.month);
   // Our months in the page's language; the reckonings' names are Quenya.
   const month = date.reckoning === 'gregorian'
     ? new Intl.DateTimeFormat(language, { month: 'long', timeZone: 'UTC' }).format(new Date(`${date.date}T00:00:00Z`))
     : date.month;
   const [yearWords, loaWords] = date.year_words.split(' / ');
   const [yearNumerals, loaNumerals] = date.year_numerals.split(' / ');
-  const period = () => datePart(tr(date.day === null ? 'dateOwnDay' : imladris ? 'dateSeason' : 'dateMonth'), spanOf('dateName', month));
-  const day = () => { if (date.day !== null) dateNumber(tr('dateDayNumber'), date.day, date.day_words, date.day_numerals); };
+  const period = () => datePart(tr(!inMonth ? 'dateOwnDay' : imladris ? 'dateSeason' : 'dateMonth'), spanOf('dateName', month));
+  const day = () => {
+    if (date.day !== null) dateNumber(tr(imladris && inMonth ? 'dateSeasonDay' : 'dateDayNumber'), date.day, date.day_words, date.day_numerals);
+  };
   if (imladris) {
     // yén and loa are Quenya, as the names of the seasons and days are: the same in every language.
     dateNumber('yén', date.yen, yearWords, yearNumerals);

@@ -383,11 +383,17 @@ async function checkDates() {
     const line = JSON.parse(execFileSync(cli, ['date', '--json', '--invalid=ignore', ...options, iso], { encoding: 'utf8' }));
     return line.invalid === undefined ? line : null;
   };
-  // What the page shows for velkaro-cli's line: Imladris by yén and loa, the day of its own without a number.
+  // What the page shows for velkaro-cli's line: Imladris by yén and loa, a day of its own (the enderi too, numbered)
+  // apart from the months and seasons.
+  const months = new Set(['Narvinyë', 'Nénimë', 'Súlimë', 'Víressë', 'Lótessë', 'Nárië', 'Cermië', 'Úrimë', 'Yavannië',
+    'Narquelië', 'Hísimë', 'Ringarë', 'tuilë', 'lairë', 'yávië', 'quellë', 'hrívë', 'coirë', 'January', 'February', 'March',
+    'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December']);
   const expectedParts = (date) => {
     if (!date) return [];
-    const period = [date.day === null ? 'Day of its own' : date.reckoning === 'imladris' ? 'Season' : 'Month', date.month];
-    const day = date.day === null ? [] : [['Day', String(date.day), date.day_words, date.day_numerals]];
+    const imladris = date.reckoning === 'imladris';
+    const inMonth = months.has(date.month);
+    const period = [!inMonth ? 'Day of its own' : imladris ? 'Season' : 'Month', date.month];
+    const day = date.day === null ? [] : [[imladris && inMonth ? 'Day of the season' : 'Day', String(date.day), date.day_words, date.day_numerals]];
     const [yearWords, loaWords] = date.year_words.split(' / ');
     const [yearNumerals, loaNumerals] = date.year_numerals.split(' / ');
     if (date.reckoning !== 'imladris') return [['Weekday', date.weekday], ...day, period, ['Year', String(date.year), yearWords, yearNumerals]];
@@ -411,7 +417,7 @@ async function checkDates() {
         const date = cliDate(iso, '--reckoning', reckoning, '--sync', sync, '--imladris-epoch', epoch);
         const where = `${iso} in ${reckoning}, ${sync} December, ${epoch} March`;
         assert.deepEqual(await shownParts(), expectedParts(date), where);
-        assert.equal(await page.$eval('#lbDateFault', (e) => e.textContent), date ? '' : 'No day to show: choose one from the year 1 to 9999', where);
+        assert.equal(await page.$eval('#lbDateFault', (e) => e.textContent), date ? '' : 'This day is outside the years 1 to 9999 of the reckoning.', where);
         ++shown;
       }
     }
@@ -421,6 +427,16 @@ async function checkDates() {
   await page.keyboard.type('03252027');
   assert.deepEqual(await shownParts(), expectedParts(cliDate('2027-03-25', '--reckoning', 'imladris', '--sync', '23', '--imladris-epoch', '22')));
 
+  // The captions of a day's parts, as the window gives them.
+  const captionRows = readFileSync(new URL('../../tests/data/date-captions.tsv', import.meta.url), 'utf8').split('\n')
+    .filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
+  for (const [iso, reckoning, periodCaption, dayCaption] of captionRows) {
+    await chooseDate(iso, reckoning, '21', '27');
+    const captions = (await shownParts()).map(([caption]) => caption);
+    assert.ok(captions.includes(periodCaption), `${iso} in ${reckoning}: ${captions}`);
+    assert.deepEqual(captions.filter((caption) => caption === 'Day' || caption === 'Day of the season'), dayCaption ? [dayCaption] : [],
+      `${iso} in ${reckoning}: ${captions}`);
+  }
   // The page's base, switches and numerals apply to the dates' words and numerals; kept over a reload.
   await chooseDate('2026-12-17', 'kings', '21', '27');
   await page.click('#rb10');

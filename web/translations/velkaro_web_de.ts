@@ -178,5 +178,15 @@
         <source>No day to show: choose one from the year 1 to 9999</source>
         <translation>Kein Tag zu zeigen: wähle einen aus den Jahren 1 bis 9999</translation>
     </message>
+    <message>
+        <location filename="../captions.js" line="83"/>
+        <source>Day of the season</source>
+        <translation>Tag der Jahreszeit</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="89"/>
+        <source>This day is outside the years 1 to 9999 of the reckoning.</source>
+        <translation>Dieser Tag liegt außerhalb der Jahre 1 bis 9999 der Zeitrechnung.</translation>
+    </message>
 </context>
 </TS>

@@ -178,5 +178,15 @@
         <source>No day to show: choose one from the year 1 to 9999</source>
         <translation>Ningún día que mostrar: elige uno del año 1 al 9999</translation>
     </message>
+    <message>
+        <location filename="../captions.js" line="83"/>
+        <source>Day of the season</source>
+        <translation>Día de la estación</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="89"/>
+        <source>This day is outside the years 1 to 9999 of the reckoning.</source>
+        <translation>Este día está fuera de los años 1 a 9999 del cómputo.</translation>
+    </message>
 </context>
 </TS>

@@ -178,5 +178,15 @@
         <source>No day to show: choose one from the year 1 to 9999</source>
         <translation>Ei näytettävää päivää: valitse päivä vuosilta 1–9999</translation>
     </message>
+    <message>
+        <location filename="../captions.js" line="83"/>
+        <source>Day of the season</source>
+        <translation>Vuodenajan päivä</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="89"/>
+        <source>This day is outside the years 1 to 9999 of the reckoning.</source>
+        <translation>Tämä päivä on ajanlaskun vuosien 1–9999 ulkopuolella.</translation>
+    </message>
 </context>
 </TS>

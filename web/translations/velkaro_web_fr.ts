@@ -178,5 +178,15 @@
         <source>No day to show: choose one from the year 1 to 9999</source>
         <translation>Aucun jour à montrer : choisissez-en un de l’an 1 à 9999</translation>
     </message>
+    <message>
+        <location filename="../captions.js" line="83"/>
+        <source>Day of the season</source>
+        <translation>Jour de la saison</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="89"/>
+        <source>This day is outside the years 1 to 9999 of the reckoning.</source>
+        <translation>Ce jour est hors des années 1 à 9999 du comput.</translation>
+    </message>
 </context>
 </TS>

@@ -178,5 +178,15 @@
         <source>No day to show: choose one from the year 1 to 9999</source>
         <translation>Geen dag om te tonen: kies er een uit het jaar 1 tot 9999</translation>
     </message>
+    <message>
+        <location filename="../captions.js" line="83"/>
+        <source>Day of the season</source>
+        <translation>Dag van het seizoen</translation>
+    </message>
+    <message>
+        <location filename="../captions.js" line="89"/>
+        <source>This day is outside the years 1 to 9999 of the reckoning.</source>
+        <translation>Deze dag valt buiten de jaren 1 tot 9999 van de jaartelling.</translation>
+    </message>
 </context>
 </TS>
