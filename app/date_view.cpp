@@ -4,6 +4,7 @@
 
 #include "app/date_view.hpp"
 
+#include "dates/date_lines.hpp"
 #include "glyphs/numerals_writer.hpp"
 
 namespace velkaro {
@@ -14,16 +15,6 @@ DateNumber NumberOf(DateNumberRole role, std::int32_t value, const NumberStyle& 
   Spelling spelling = SpellInStyle(n, style);
   std::string numerals = NumeralsText(n, false, style.base12, style.numerals);
   return {role, n, std::move(spelling.digits), std::move(spelling.words), std::move(numerals)};
-}
-
-// "4 Víressë 2027", "loëndë 2026", "53 coirë, yén 15 loa 10", each number as `form` writes it.
-template <typename Form>
-std::string Phrase(const DatesView& view, Form form) {
-  std::string phrase;
-  if (const DateNumber* day = view.Find(DateNumberRole::MonthDay)) phrase += form(*day) + " ";
-  phrase += view.period;
-  if (const DateNumber* year = view.Find(DateNumberRole::Year)) return phrase + " " + form(*year);
-  return phrase + ", yén " + form(*view.Find(DateNumberRole::Yen)) + " loa " + form(*view.Find(DateNumberRole::Loa));
 }
 
 }  // namespace
@@ -50,11 +41,19 @@ DateResult<DatesView> DescribeDate(Day day, const DateChoices& choices, const Nu
   return view;
 }
 
-std::string DateText(const DatesView& view) {
-  const std::string digits =
-      std::string(view.weekday) + ", " + Phrase(view, [](const DateNumber& n) { return std::to_string(n.value); });
-  return digits + "\n" + Phrase(view, [](const DateNumber& n) { return n.words; }) + "\n" +
-         Phrase(view, [](const DateNumber& n) { return n.numerals; });
+std::string DateText(const DatesView& view, const NumberStyle& style) {
+  DateLineOptions options;
+  options.base = style.Base();
+  options.switches = style.switches;
+  options.numerals = style.numerals;
+  options.late = style.late;
+  const DateLines lines(options);
+  std::string phrase(DateLines::kRoom, '\0');
+  const auto written = [&](DateLines::NumberForm form) {
+    return std::string(phrase.data(), lines.WritePhrase(view.date, form, phrase.data()));
+  };
+  return std::string(view.weekday) + ", " + written(DateLines::NumberForm::Digits) + "\n" +
+         written(DateLines::NumberForm::Words) + "\n" + written(DateLines::NumberForm::Numerals);
 }
 
 }  // namespace velkaro

@@ -42,7 +42,8 @@ struct DatesView {
 DateResult<DatesView> DescribeDate(Day day, const DateChoices& choices, const NumberStyle& style);
 
 // The view as Copy as text copies it, three lines: "Eärenya, 4 Víressë 2027", then the same in
-// the words and in the numerals; for Imladris "Valanya, 53 coirë, yén 15 loa 10".
-std::string DateText(const DatesView& view);
+// the style's words and numerals; for Imladris "Valanya, 53 coirë, yén 15 loa 10". The first two,
+// joined by ": ", are velkaro-cli date's line: the same writer writes them.
+std::string DateText(const DatesView& view, const NumberStyle& style);
 
 }  // namespace velkaro

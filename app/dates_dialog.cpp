@@ -273,7 +273,7 @@ QImage DatesDialog::WholePicture() const {
 }
 
 void DatesDialog::CopyText() {
-  QGuiApplication::clipboard()->setText(Text(DateText(view_.value())));
+  QGuiApplication::clipboard()->setText(Text(DateText(view_.value(), state_.style)));
   lbNotice->setText(tr("Copied the date as text"));
 }
 

@@ -120,6 +120,18 @@ char* DateLines::Phrase(const ReckonedDate& date, char* out) const {
   return Year<number>(date, " loa ", out);
 }
 
+std::size_t DateLines::WritePhrase(const ReckonedDate& date, NumberForm form, char* const start) const {
+  switch (form) {
+    case NumberForm::Digits:
+      return static_cast<std::size_t>(Phrase<&DateLines::Digits>(date, start) - start);
+    case NumberForm::Words:
+      return static_cast<std::size_t>(Phrase<&DateLines::Words>(date, start) - start);
+    case NumberForm::Numerals:
+      break;
+  }
+  return static_cast<std::size_t>(Phrase<&DateLines::Numerals>(date, start) - start);
+}
+
 std::size_t DateLines::Write(const Dated& dated, char* const start) const {
   if (dated.isoOnly) return WriteIsoDate(dated.day, start);
   const ReckonedDate& date = dated.date;

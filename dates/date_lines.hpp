@@ -58,6 +58,11 @@ class DateLines {
       512 + 3 * std::max(kPhraseRoom, late::kLateRoom) + 3 * std::max(kNumeralsTextRoom, kConventionsTextRoom);
   std::size_t Write(const Dated& dated, char* out) const;
 
+  // "28 Ringarë 2026", "loëndë 2026", "27 hrívë, yén 15 loa 10": the date's phrase, its numbers written
+  // as digits, words or numerals, as a line writes it; into kRoom bytes at `out`, returning the length.
+  enum class NumberForm { Digits, Words, Numerals };
+  std::size_t WritePhrase(const ReckonedDate& date, NumberForm form, char* out) const;
+
  private:
   // Each writes a number at `out` and returns the end of what it wrote; chosen at compile time, so inlined.
   using NumberWriter = char* (DateLines::*)(std::uint32_t n, char* out) const;

@@ -1886,6 +1886,10 @@ TEST_F(Window, TheDatesWindowsWordsAndNumeralsFollowTheMainWindowsSwitchesAndBas
   expectShown(OutputBase::Decimal, {.HiFirst = true}, false, {});
   ui.cbLate->setChecked(true);
   expectShown(OutputBase::Decimal, {.HiFirst = true}, true, {});
+  // The copied date's words too.
+  QTest::mouseClick(dates.btCopyText, Qt::LeftButton);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().split('\n').value(1).toStdString(),
+            late::SpellLate(4, false, true) + " Víressë " + late::SpellLate(2027, false, true));
   ui.cbLate->setChecked(false);
   ui.cbDiacritics->setChecked(false);
   expectShown(OutputBase::Decimal, {.HiFirst = true}, false, {.marked = false});
