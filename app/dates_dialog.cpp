@@ -31,6 +31,7 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 // The rows of the numbers, in DateNumberRole's order: the part of their object names.
 constexpr std::array<const char*, 4> kNumberRowNames = {"Day", "Year", "Yen", "Loa"};
 
+// QDate::toStdSysDays needs the calendar of C++20's <chrono> announced, which GCC 12's library does not.
 Day DayOfDate(const QDate& date) {
   return Day(std::chrono::year(date.year()) / std::chrono::month(static_cast<unsigned>(date.month())) /
              std::chrono::day(static_cast<unsigned>(date.day())));

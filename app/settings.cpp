@@ -73,6 +73,7 @@ std::vector<KeyValue> SavedValues(const Settings& s) {
 
 // The keys saved only once they differ from their defaults, at the end of SavedValues: a file without them
 // reads, and is saved, as before they were.
+// The numerals' options, Late, Reckoning and the two conventions.
 constexpr std::size_t kOnceSetKeys = WindowOptionCount() + 1 + 1 + kDateConventionRows.size();
 
 // The reckoning named by its key, or the default.

@@ -49,7 +49,7 @@ struct PagedPicture {
 
 // Writes the pages in `format` (pdf, png or svg) to `output`, or to `outFd`
 // for "-": a PDF to its file as it is painted, a PNG or SVG a file a page
-// (c.png, c-2.png for page 2), each painted, written and let go before the
+// (c-1.png, c-2.png and on; one page keeps the name), each painted, written and let go before the
 // next; the request's note is told of several files. A kRequest Error where
 // standard output would take more than one file.
 Result<void> WritePages(const PictureRequest& request, const PagedPicture& picture, const QString& format,

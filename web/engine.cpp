@@ -6,6 +6,7 @@
 // C API. Texts are UTF-8; each returned text lives until the next call.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -238,6 +239,9 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_date_conventions() {
 EMSCRIPTEN_KEEPALIVE const char* velkaro_date(const char* iso, int reckoning, int yestareInDecember, int epochInMarch,
                                               int base12, unsigned switches, unsigned conventions, int late) {
   if (reckoning < 0 || static_cast<std::size_t>(reckoning) >= kReckonings.size()) return Give("");
+  // Only the conventions' own days: another would tie the reckonings to no day of ours.
+  const auto isOneOf = [](const auto& days, int day) { return std::find(days.begin(), days.end(), day) != days.end(); };
+  if (!isOneOf(kYestareDays, yestareInDecember) || !isOneOf(kImladrisEpochDays, epochInMarch)) return Give("");
   DateLineOptions options;
   options.reckoning = kReckonings[static_cast<std::size_t>(reckoning)].reckoning;
   options.conventions = {static_cast<std::uint8_t>(yestareInDecember), static_cast<std::uint8_t>(epochInMarch)};

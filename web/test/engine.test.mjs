@@ -172,6 +172,9 @@ for (const reckoning of reckonings) {
 }
 assert.equal(engineDate('10000-01-01', 'gregorian', 21, 27), null);
 assert.equal(engineDate('2026-02-30', 'gregorian', 21, 27), null);
+// Only the conventions' own days tie the reckonings to ours.
+assert.equal(engineDate('2026-12-17', 'kings', 22, 27), null);
+assert.equal(engineDate('2026-12-17', 'imladris', 21, 31), null);
 
 console.log(`engine agrees with velkaro-cli: ${checked} spellings, ${texts.length} texts, ${numerals.length} numerals texts, `
   + `${vectors.length} known dates, ${datesChecked} dates`);
