@@ -7,6 +7,8 @@
 // and what the window and the page call a day's parts.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -26,22 +28,30 @@ struct DateVector {
   std::string weekday;
 };
 
-inline std::vector<DateVector> LoadDateVectors() {
-  std::ifstream file(VELKARO_TEST_DATA "/date-vectors.tsv");
-  if (!file) throw std::runtime_error("cannot read " VELKARO_TEST_DATA "/date-vectors.tsv");
-  std::vector<DateVector> vectors;
+// Each row of the data file `name` past its comments, its tab-separated fields into `fieldsOf(row)`.
+template <typename Row, typename Fields>
+std::vector<Row> LoadRows(const std::string& name, Fields fieldsOf) {
+  const std::string path = VELKARO_TEST_DATA "/" + name;
+  std::ifstream file(path);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  std::vector<Row> rows;
   for (std::string line; std::getline(file, line);) {
     if (line.empty() || line.front() == '#') continue;
-    std::istringstream fields(line);
-    DateVector vector;
-    for (std::string* field : {&vector.iso, &vector.reckoning, &vector.sync, &vector.epoch, &vector.year,
-                               &vector.period, &vector.day, &vector.weekday}) {
-      std::getline(fields, *field, '\t');
-    }
-    if (vector.weekday.empty()) throw std::runtime_error("a short line in the known dates: " + line);
-    vectors.push_back(std::move(vector));
+    Row row;
+    const auto fields = fieldsOf(row);
+    if (static_cast<std::size_t>(std::ranges::count(line, '\t')) + 1 != fields.size())
+      throw std::runtime_error("a line of another shape in " + path + ": " + line);
+    std::istringstream text(line);
+    for (std::string* field : fields) std::getline(text, *field, '\t');
+    rows.push_back(std::move(row));
   }
-  return vectors;
+  return rows;
+}
+
+inline std::vector<DateVector> LoadDateVectors() {
+  return LoadRows<DateVector>("date-vectors.tsv", [](DateVector& v) {
+    return std::array{&v.iso, &v.reckoning, &v.sync, &v.epoch, &v.year, &v.period, &v.day, &v.weekday};
+  });
 }
 
 // What the window and the page call the parts of a day (tests/data/date-captions.tsv).
@@ -53,17 +63,9 @@ struct DateCaptions {
 };
 
 inline std::vector<DateCaptions> LoadDateCaptions() {
-  std::ifstream file(VELKARO_TEST_DATA "/date-captions.tsv");
-  if (!file) throw std::runtime_error("cannot read " VELKARO_TEST_DATA "/date-captions.tsv");
-  std::vector<DateCaptions> rows;
-  for (std::string line; std::getline(file, line);) {
-    if (line.empty() || line.front() == '#') continue;
-    std::istringstream fields(line);
-    DateCaptions row;
-    for (std::string* field : {&row.iso, &row.reckoning, &row.period, &row.day}) std::getline(fields, *field, '\t');
-    rows.push_back(std::move(row));
-  }
-  return rows;
+  return LoadRows<DateCaptions>("date-captions.tsv", [](DateCaptions& c) {
+    return std::array{&c.iso, &c.reckoning, &c.period, &c.day};
+  });
 }
 
 }  // namespace velkaro
