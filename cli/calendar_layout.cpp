@@ -27,10 +27,8 @@ std::optional<std::uint8_t> MonthNamed(Reckoning reckoning, std::string_view typ
     return months[number - 1];
   }
   const std::string key = NameKey(typed);
-  if (key.empty()) return std::nullopt;
   for (const std::uint8_t month : months) {
-    const Period& period = RowOf(reckoning).periods[month];
-    if (key == NameKey(period.name) || (!period.alias.empty() && key == NameKey(period.alias))) return month;
+    if (NamesPeriod(reckoning, month, key)) return month;
   }
   return std::nullopt;
 }

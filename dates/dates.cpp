@@ -167,11 +167,10 @@ DateResult<Day> ReckonedDay(Reckoning reckoning, std::span<const std::string_vie
   if (tokens.size() == 3) day = SmallNumber(tokens[2]);
   if (!year || !day) return DateFault::NotADate;
   const std::string key = NameKey(tokens[1]);
-  const std::vector<PeriodKeys>& keys = KeysOf(reckoning);
   std::optional<DateFault> fault;
   // A name may stand for more than one period (the New Reckoning's enderi): the one that holds the day.
-  for (std::size_t period = 0; period < keys.size(); ++period) {
-    if (key.empty() || (key != keys[period].name && key != keys[period].alias)) continue;
+  for (std::size_t period = 0; period < RowOf(reckoning).periods.size(); ++period) {
+    if (!NamesPeriod(reckoning, period, key)) continue;
     const ReckonedDate date{reckoning, *year, static_cast<std::uint8_t>(period),
                             static_cast<std::uint8_t>(std::min(*day, 255))};
     const DateResult<Day> found = DayOf(date, conventions);
@@ -201,6 +200,11 @@ std::string WithoutMarks(const std::string& text) {
 }
 
 }  // namespace
+
+bool NamesPeriod(Reckoning reckoning, std::size_t period, const std::string& key) {
+  const PeriodKeys& keys = KeysOf(reckoning)[period];
+  return !key.empty() && (key == keys.name || key == keys.alias);
+}
 
 std::optional<std::int32_t> ReadYear(Reckoning reckoning, std::string_view text) {
   const std::size_t slash = text.find('/');

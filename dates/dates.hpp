@@ -106,6 +106,9 @@ DateResult<TypedDate> ReadDate(std::string_view text, const DateConventions& con
 // at most five digits, or for Imladris also "YÉN/LOA" (the loa's number).
 std::optional<std::int32_t> ReadYear(Reckoning reckoning, std::string_view text);
 
+// Whether `key`, a name in NameKey's form, is the name or the other name of the reckoning's period `period`.
+bool NamesPeriod(Reckoning reckoning, std::size_t period, const std::string& key);
+
 // The form a name is matched in: `typed` in the reader's normal form, case
 // folded, without its accents. Two names match when their keys are equal.
 std::string NameKey(std::string_view typed);
