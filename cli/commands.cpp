@@ -126,12 +126,17 @@ void RefuseSwitchesFixedByLateWords(const Invocation& invocation) {
   }
 }
 
+// --sync's and --imladris-epoch's days, for date and calendar.
+DateConventions DateConventionsOption(const Invocation& invocation) {
+  return {kYestareDays[ChooseValue(invocation, "sync", kSyncValues, 0)],
+          kImladrisEpochDays[ChooseValue(invocation, "imladris-epoch", kImladrisEpochValues, 0)]};
+}
+
 // calendar's YEAR [MONTH] in its reckoning, or why they are none.
 CalendarRequest CalendarOperands(const Invocation& invocation) {
   CalendarRequest calendar;
   calendar.reckoning = kReckonings[ChooseValue(invocation, "reckoning", kReckoningKeys, 0)].reckoning;
-  calendar.conventions = {kYestareDays[ChooseValue(invocation, "sync", kSyncValues, 0)],
-                          kImladrisEpochDays[ChooseValue(invocation, "imladris-epoch", kImladrisEpochValues, 0)]};
+  calendar.conventions = DateConventionsOption(invocation);
   calendar.switches = SwitchOptions(invocation);
   calendar.late = invocation.IsSet("late");
   if (calendar.late) RefuseSwitchesFixedByLateWords(invocation);
@@ -160,6 +165,7 @@ CalendarRequest CalendarOperands(const Invocation& invocation) {
   }
   return calendar;
 }
+
 constexpr std::array<std::string_view, 3> kChartFormats = {"pdf", "png", "svg"};
 
 // A JSON line of spell made whole, for the lines that carry more than the fast path writes:
@@ -374,8 +380,7 @@ void Date(const Invocation& invocation, LineReader& lines, OutputStream& out, In
   if (invocation.IsSet("reckoning")) {
     options.reckoning = kReckonings[ChooseValue(invocation, "reckoning", kReckoningKeys, 0)].reckoning;
   }
-  options.conventions = {kYestareDays[ChooseValue(invocation, "sync", kSyncValues, 0)],
-                         kImladrisEpochDays[ChooseValue(invocation, "imladris-epoch", kImladrisEpochValues, 0)]};
+  options.conventions = DateConventionsOption(invocation);
   options.base = BaseOption(invocation);
   options.switches = SwitchOptions(invocation);
   options.numerals = ConventionsOption(invocation);
