@@ -9,8 +9,7 @@
 namespace velkaro {
 
 Spelling SpellInStyle(std::uint32_t n, const NumberStyle& style) {
-  if (!style.late) return SpellNumber(n, style.Base(), style.switches);
-  return {DigitsInBase(n, style.Base()), late::SpellLate(n, style.switches.Ar, style.switches.HiFirst)};
+  return SpellChosenWords(n, style.Base(), style.switches, style.late);
 }
 
 }  // namespace velkaro

@@ -88,13 +88,6 @@ void DrawLine(QPainter& painter, const QRectF& box, const QFont& font, const QSt
   painter.drawText(box, flags | Qt::TextSingleLine, text);
 }
 
-std::string WordsOf(std::uint64_t n, const NumberSpeller& speller, const CalendarRequest& calendar) {
-  if (calendar.late) return late::SpellLate(n, calendar.switches.Ar, calendar.switches.HiFirst);
-  std::string words(kPhraseRoom, ' ');
-  words.resize(speller.Write(n, words.data()));
-  return words;
-}
-
 // "17 Dec": our month's name as the Gregorian reckoning gives it, cut to three letters.
 QString GregorianLabel(Day day) {
   const std::chrono::year_month_day date(day);
@@ -156,15 +149,16 @@ CalendarYear YearOf(const PictureRequest& request) {
   }
   year.yearLine = YearLine(calendar);
   const OutputBase base = request.base12 ? OutputBase::Duodecimal : OutputBase::Decimal;
-  const NumberSpeller speller(base, calendar.switches);
+  const auto wordsOf = [&](std::uint64_t n) {
+    return SpellChosenWords(n, base, calendar.switches, calendar.late).words;
+  };
   if (calendar.reckoning == Reckoning::Imladris) {
     const auto yen = static_cast<std::uint64_t>(YenOfLoa(calendar.year));
     const auto loa = static_cast<std::uint64_t>(LoaInYen(calendar.year));
-    year.words =
-        QString::fromStdString("yén " + WordsOf(yen, speller, calendar) + ", loa " + WordsOf(loa, speller, calendar));
+    year.words = QString::fromStdString("yén " + wordsOf(yen) + ", loa " + wordsOf(loa));
     year.yearNumerals = {InkOf(yen, request), InkOf(loa, request)};
   } else {
-    year.words = QString::fromStdString(WordsOf(static_cast<std::uint64_t>(calendar.year), speller, calendar));
+    year.words = QString::fromStdString(wordsOf(static_cast<std::uint64_t>(calendar.year)));
     year.yearNumerals = {InkOf(static_cast<std::uint64_t>(calendar.year), request)};
   }
   year.legend = LegendOf(request);

@@ -336,3 +336,12 @@ std::optional<std::string_view> SingularOfLatePlural(std::string_view word) {
 }
 
 }  // namespace velkaro::late
+
+namespace velkaro {
+
+Spelling SpellChosenWords(std::uint64_t n, OutputBase base, const SpellOptions& switches, bool late) {
+  if (!late) return SpellNumber(n, base, switches);
+  return {DigitsInBase(n, base), late::SpellLate(n, switches.Ar, switches.HiFirst)};
+}
+
+}  // namespace velkaro

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "words/reader.hpp"
+#include "words/spell_number.hpp"
 #include "words/switches.hpp"
 
 namespace velkaro::late {
@@ -89,3 +90,11 @@ bool IsLateWord(std::string_view word);
 std::optional<std::string_view> SingularOfLatePlural(std::string_view word);
 
 }  // namespace velkaro::late
+
+namespace velkaro {
+
+// The digits of `n` in `base`, and its words: the late words when `late` (they count in tens, and of the
+// switches keep only "ar" and the order), else the tables' words of `base` under `switches`.
+Spelling SpellChosenWords(std::uint64_t n, OutputBase base, const SpellOptions& switches, bool late);
+
+}  // namespace velkaro
