@@ -5,7 +5,6 @@
 #include "app/date_view.hpp"
 
 #include "dates/date_lines.hpp"
-#include "glyphs/numerals_writer.hpp"
 
 namespace velkaro {
 namespace {
@@ -13,8 +12,7 @@ namespace {
 DateNumber NumberOf(DateNumberRole role, std::int32_t value, const NumberStyle& style) {
   const auto n = static_cast<std::uint32_t>(value);
   Spelling spelling = SpellInStyle(n, style);
-  std::string numerals = NumeralsText(n, false, style.base12, style.numerals);
-  return {role, n, std::move(spelling.digits), std::move(spelling.words), std::move(numerals)};
+  return {role, n, std::move(spelling.digits), std::move(spelling.words)};
 }
 
 }  // namespace

@@ -24,9 +24,8 @@ enum class DateNumberRole : std::uint8_t { MonthDay, Year, Yen, Loa };
 struct DateNumber {
   DateNumberRole role = DateNumberRole::MonthDay;
   std::uint32_t value = 0;
-  std::string digits;    // in the style's base, as the numerals draw them
-  std::string words;     // in the style's words
-  std::string numerals;  // as text, in the style's numerals conventions
+  std::string digits;  // in the style's base, as the numerals draw them
+  std::string words;   // in the style's words
 };
 
 struct DatesView {
